@@ -1,0 +1,35 @@
+#include "support/stand_in_fixture.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace {
+
+using ControlFn = const char* (*)(const char*);
+
+ControlFn controlFunction() {
+  static ControlFn fn = [] {
+    void* handle = dlopen("bcr_1_0.so", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) throw std::runtime_error(std::string("cannot open bcr_1_0.so: ") + dlerror());
+    auto found = reinterpret_cast<ControlFn>(dlsym(handle, "BCRSIM_Control"));
+    if (!found) throw std::runtime_error("bcr_1_0.so is not the test build: no BCRSIM_Control");
+    return found;
+  }();
+  return fn;
+}
+
+}  // namespace
+
+void StandInTest::SetUp() {
+  ASSERT_TRUE(m_dir.isValid());
+  qputenv("BCR_DATA_DIR", m_dir.path().toUtf8());
+  auto answer = control({{"cmd", "reset"}, {"dataDir", m_dir.path().toStdString()}});
+  ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+}
+
+void StandInTest::TearDown() { qunsetenv("BCR_DATA_DIR"); }
+
+nlohmann::json StandInTest::control(const nlohmann::json& command) {
+  return nlohmann::json::parse(controlFunction()(command.dump().c_str()));
+}

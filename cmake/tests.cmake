@@ -1,0 +1,33 @@
+# bcr_add_test_suites(PREFIX p DIR d LIBS ...): every subfolder of `d` but
+# `support` becomes one GoogleTest program `<p>_<folder>_tests` in the test
+# folder, built from the folder's sources and linked with LIBS.
+function(bcr_add_test_suites)
+  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS" ${ARGN})
+  file(GLOB _entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${ARG_DIR}/*)
+  foreach(_entry IN LISTS _entries)
+    if(NOT IS_DIRECTORY ${_entry})
+      continue()
+    endif()
+    get_filename_component(_name ${_entry} NAME)
+    if(_name STREQUAL "support" OR _name STREQUAL "fixtures")
+      continue()
+    endif()
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${_entry}/*.cpp ${_entry}/*.h)
+    if(NOT _sources)
+      continue()
+    endif()
+    set(_target ${ARG_PREFIX}_${_name}_tests)
+    add_executable(${_target} ${_sources})
+    target_link_libraries(${_target} PRIVATE ${ARG_LIBS})
+    set_target_properties(${_target} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${BCR_TEST_DIR}
+      BUILD_RPATH "$ORIGIN" AUTOMOC ON)
+    bcr_set_warnings(${_target})
+    gtest_discover_tests(${_target}
+      WORKING_DIRECTORY ${BCR_TEST_DIR}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BCR_AUDIO=null"
+                 TIMEOUT 300)
+  endforeach()
+endfunction()
