@@ -41,8 +41,7 @@ void checkNewPassphrase(const std::string& passphrase) {
 
 void checkUserName(const std::string& userName) {
   const bool valid = text::isValidUtf8(userName) && !text::hasControlCharacters(userName) &&
-                     text::codePoints(userName) >= kMinUserName && text::codePoints(userName) <= kMaxUserName &&
-                     text::trim(userName) == userName;
+                     text::codePoints(userName) >= kMinUserName && text::codePoints(userName) <= kMaxUserName;
   if (!valid) throw Refusal("User name must have 6 to 32 characters.");
 }
 
