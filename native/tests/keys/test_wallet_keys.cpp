@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "core/keys/bip39.h"
 #include "core/keys/cash_addr.h"
@@ -42,6 +44,20 @@ TEST(WalletKeys, GeneratedWordsAreValidAndRecoverTheSameAddresses) {
     }
     EXPECT_NE(bcr::keys::receiveAddress(seed, 0), bcr::keys::receiveAddress(seed, 1));
   }
+}
+
+TEST(WalletKeys, ThreadsDeriveTheSameAddressesAtOnce) {
+  const bcr::keys::Seed seed = bcr::keys::mnemonicToSeed(repeat("abandon", 11, "about"));
+  std::vector<std::vector<std::string>> results(4);
+  std::vector<std::thread> threads;
+  for (auto& result : results) {
+    threads.emplace_back([&seed, &result] {
+      for (std::uint32_t index = 0; index < 20; ++index) result.push_back(bcr::keys::receiveAddress(seed, index));
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (const auto& result : results) EXPECT_EQ(result, results.front());
+  EXPECT_EQ(results.front().front(), "bchtest:qqyx49mu0kkn9ftfj6hje6g2wfer34yfnqseeszx8x");
 }
 
 TEST(WalletKeys, PassphraseChangesTheSeed) {
