@@ -88,6 +88,26 @@ TEST_F(Scenarios, AtSeaTheWorldShowsTheFleetAndFacilities) {
   EXPECT_EQ(call("M83", "V1"), "ERROR: This action is not available yet.");
 }
 
+TEST_F(Scenarios, MarketOrdersShowInTheMarketAndShopViews) {
+  load("market-orders");
+  const json market = json::parse(call("M43", ""));
+  EXPECT_TRUE(record_kinds::matches(market, record_kinds::kMarketView));
+  ASSERT_EQ(market.at("items").size(), 2u);
+  EXPECT_EQ(market.at("items")[0].at("assetCode"), "salmon");
+  EXPECT_EQ(market.at("items")[0].at("tokenSellCount"), 1);
+  EXPECT_EQ(market.at("items")[0].at("tokenBuyCount"), 1);
+  const json orders = json::parse(call("M44", "SAT-LAKE", "salmon"));
+  EXPECT_TRUE(record_kinds::matches(orders, record_kinds::kMarketItemsList));
+  ASSERT_EQ(orders.size(), 2u);
+  EXPECT_EQ(orders[1].at("canCancel"), true);
+  EXPECT_EQ(call("M44", "SAT-LAKE", "carp"), "null");
+  for (const char* symbol : {"M45", "M47"}) {
+    EXPECT_TRUE(record_kinds::matches(json::parse(call(symbol)), record_kinds::kShopMarketItems)) << symbol;
+  }
+  EXPECT_EQ(call("M46"), "") << "no silver draw is open";
+  EXPECT_TRUE(record_kinds::matches(json::parse(call("M10")), record_kinds::kTokenBalanceList));
+}
+
 TEST_F(Scenarios, ReadyForSeaOwnsTheMotorBoat) {
   load("ready-for-sea");
   EXPECT_EQ(call("M35", "motor-boat"), "TRUE");

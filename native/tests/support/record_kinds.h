@@ -136,6 +136,19 @@ inline constexpr const char* kMarketView = R"({
              "tokenBuyCount": "int", "lotteryCount": "int", "isNew": "bool"}]
 })";
 
+inline constexpr const char* kMarketItemsList = R"([{
+  "ID": "int", "type": "text", "txHash": "text", "txDate": "int", "canCancel": "bool", "price": "int",
+  "tokenQuantity": "int", "stockQuantity": "int", "isShopItem": "bool"}])";
+
+inline constexpr const char* kShopMarketItems = R"({
+  "assetCode": "text", "assetImgUrl": "text", "assetLabel": "text", "assetDescription": "text", "assetTier": "int",
+  "volume": "int", "faucetCount": "int", "tokenSellCount": "int", "tokenBuyCount": "int", "lotteryCount": "int",
+  "items": [{"ID": "int", "type": "text", "txHash": "text", "txDate": "int", "canCancel": "bool", "price": "int",
+             "tokenQuantity": "int", "stockQuantity": "int", "isShopItem": "bool"}]})";
+
+inline constexpr const char* kTokenBalanceList = R"([{
+  "name": "text", "tokenId": "text", "ticker": "text", "imageUrl": "text", "balance": "int", "decimals": "int"}])";
+
 inline constexpr const char* kShopContent = R"({
   "MonetaryItems": [{"ShopID": "int", "PriceTicker": "text", "Price": "int", "AssetTypeID": "int", "Code": "text",
                      "Label": "text", "Image": "text", "Description": "text", "MaxQuantity": "int",

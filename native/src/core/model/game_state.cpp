@@ -68,6 +68,8 @@ void to_json(json& out, const GameState& s) {
              {"achievements", s.achievements},
              {"meldsDone", s.meldsDone},
              {"transactions", s.transactions},
+             {"orders", s.orders},
+             {"tokens", s.tokens},
              {"nextItemId", s.nextItemId},
              {"nextTransactionId", s.nextTransactionId},
              {"nextOrderId", s.nextOrderId},
@@ -97,6 +99,8 @@ void from_json(const json& in, GameState& s) {
   s.achievements = in.value("achievements", defaults.achievements);
   s.meldsDone = in.value("meldsDone", defaults.meldsDone);
   s.transactions = in.value("transactions", defaults.transactions);
+  s.orders = in.value("orders", defaults.orders);
+  s.tokens = in.value("tokens", defaults.tokens);
   s.nextItemId = in.value("nextItemId", defaults.nextItemId);
   s.nextTransactionId = in.value("nextTransactionId", defaults.nextTransactionId);
   s.nextOrderId = in.value("nextOrderId", defaults.nextOrderId);

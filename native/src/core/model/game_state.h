@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/ores.h"
+#include "core/model/trade_state.h"
 #include "core/model/world_state.h"
 
 // The player's game data as the library keeps it. It is saved as one JSON
@@ -61,6 +62,8 @@ struct GameState {
   std::vector<std::string> achievements;  // codes gained, in order
   std::vector<std::string> meldsDone;     // meld product codes made at least once
   std::vector<WalletTransaction> transactions;  // oldest first
+  std::vector<MarketOrder> orders;              // open orders, oldest first
+  std::vector<TokenHolding> tokens;
   std::int64_t nextItemId = 1;
   std::int64_t nextTransactionId = 1;
   std::int64_t nextOrderId = 1;

@@ -7,7 +7,8 @@
 #include "core/model/catalogue.h"
 #include "core/records/inventory_records.h"
 #include "core/records/progress_records.h"
-#include "core/records/trade_records.h"
+#include "core/records/market_records.h"
+#include "core/records/shop_records.h"
 #include "core/records/wallet_records.h"
 #include "core/records/world_records.h"
 
@@ -127,7 +128,24 @@ std::string wallet() {
 }
 
 std::string tokenBalance() {
-  return withState([](const GameState&) { return std::string("null"); });
+  return withState([](const GameState& s) {
+    const auto list = records::tokenBalances(s);
+    return list ? list->dump() : std::string("null");
+  });
+}
+
+std::string marketItems(const std::string& location, const std::string& asset) {
+  return withState([&](const GameState& s) {
+    const auto list = records::marketItems(s, location.empty() ? s.home : location, asset);
+    return list ? list->dump() : std::string("null");
+  });
+}
+
+std::string shopOffer(const std::string& offer) {
+  return withState([&](const GameState& s) {
+    const auto record = records::shopOffer(s, offer);
+    return record ? record->dump() : std::string();
+  });
 }
 
 std::string receiveAddress() {

@@ -24,6 +24,8 @@ std::string autoRelease();                          // M32
 std::string achievements();                         // M88
 std::string melds();                                // M89
 std::string market(const std::string& location);    // M43
+std::string marketItems(const std::string& location, const std::string& asset);  // M44, "null" without orders
+std::string shopOffer(const std::string& offer);    // M45 "GOLD", M46 "SILVER", M47 "STOCK"; "" without orders
 std::string shop();                                 // M21
 std::string wallet();                               // M11
 std::string tokenBalance();                         // M10, "null" without tokens

@@ -1,4 +1,4 @@
-#include "core/records/trade_records.h"
+#include "core/records/shop_records.h"
 
 #include "core/model/catalogue.h"
 
@@ -35,12 +35,6 @@ Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
 }
 
 }  // namespace
-
-Json marketView(const GameState&, const std::string& location) {
-  return Json{{"locationCode", location},
-              {"locationLabel", catalogue::locationLabel(location)},
-              {"items", Json::array()}};
-}
 
 Json shop(const GameState& state) {
   Json coin = Json::array();
