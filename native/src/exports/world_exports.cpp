@@ -9,11 +9,7 @@ using namespace bcr::exports;
 extern "C" {
 
 BCR_API const char* M16(const char* fightKey) {
-  // No fight is known until the fleet sails.
-  return call("M16", ResultForm::Empty, {fightKey}, [](const Args&) {
-    views::requireLogin();
-    return std::string();
-  });
+  return call("M16", ResultForm::Empty, {fightKey}, [](const Args& a) { return views::fightLog(a[0]); });
 }
 
 BCR_API const char* M55(const char* cityCode) { return notYet("M55", ResultForm::Ok, {cityCode}); }
@@ -133,11 +129,7 @@ BCR_API const char* M87(const char* vehicleCode) {
 BCR_API const char* M96(const char* fightKey) { return notYet("M96", ResultForm::Unread, {fightKey}); }
 
 BCR_API const char* M97(const char* fightKey) {
-  // No fight is known yet, so there are no spoils.
-  return call("M97", ResultForm::View, {fightKey}, [](const Args&) {
-    views::requireLogin();
-    return std::string("[]");
-  });
+  return call("M97", ResultForm::View, {fightKey}, [](const Args& a) { return views::combatSpoils(a[0]); });
 }
 
 BCR_API const char* M98(const char* mode, const char* groupCode) {

@@ -108,6 +108,33 @@ TEST_F(Scenarios, MarketOrdersShowInTheMarketAndShopViews) {
   EXPECT_TRUE(record_kinds::matches(json::parse(call("M10")), record_kinds::kTokenBalanceList));
 }
 
+TEST_F(Scenarios, BattlesAreReadableAndAnnouncedOnePerAnswer) {
+  load("at-sea");
+  std::vector<std::string> keys;
+  for (const char* winner : {"FISHERMAN", "PIRATE"}) {
+    const json answer = control({{"cmd", "event"}, {"kind", "battle"}, {"vehicle", "V1"}, {"winner", winner},
+                                 {"rounds", 4}, {"sunk", {"pirate"}}, {"spoils", {{{"code", "cod"}, {"quantity", 2}}}}});
+    ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+    keys.push_back(answer.at("fightKey"));
+  }
+  EXPECT_EQ(keys[0].size(), keys[1].size());
+  EXPECT_EQ(keys[1].find(keys[0]), std::string::npos);
+  for (const auto& key : keys) {
+    const json content = loop();
+    ASSERT_TRUE(content.contains("vehicleInBattleEvent"));
+    EXPECT_EQ(content.at("vehicleInBattleEvent").at("fightKey"), key);
+    EXPECT_EQ(content.at("vehicleInBattleEvent").at("vehicleName"), "Sea Breeze");
+    const json log = json::parse(call("M16", key));
+    EXPECT_TRUE(record_kinds::matches(log, record_kinds::kFightLogEntry));
+    EXPECT_EQ(log.at("log").at("rounds").size(), 4u);
+    EXPECT_NE(log.at("winnerPlayerName"), log.at("looserPlayerName"));
+    EXPECT_TRUE(record_kinds::matches(json::parse(call("M97", key)), record_kinds::kCombatSpoilList));
+  }
+  EXPECT_EQ(json::parse(call("M16", keys[0])).at("youAre"), "WINNER");
+  EXPECT_EQ(json::parse(call("M16", keys[1])).at("youAre"), "LOOSER");
+  EXPECT_FALSE(loop().contains("vehicleInBattleEvent"));
+}
+
 TEST_F(Scenarios, ReadyForSeaOwnsTheMotorBoat) {
   load("ready-for-sea");
   EXPECT_EQ(call("M35", "motor-boat"), "TRUE");

@@ -149,6 +149,20 @@ inline constexpr const char* kShopMarketItems = R"({
 inline constexpr const char* kTokenBalanceList = R"([{
   "name": "text", "tokenId": "text", "ticker": "text", "imageUrl": "text", "balance": "int", "decimals": "int"}])";
 
+inline constexpr const char* kFightLogEntry = R"({
+  "winnerVehicleName": "text", "looserVehicleName": "text", "winnerPlayerName": "text", "looserPlayerName": "text",
+  "winnerVehicleCode": "text", "looserVehicleCode": "text", "youAre": "text", "fightAtTime": "int",
+  "log": {"whoFiredFirst": "text", "winner": "text",
+          "rounds": [{"actor": "text", "fired": "bool", "isCriticalHit": "bool", "ammoType": "int",
+                      "damageDone": "int", "damageDoneToCrew": "int", "damageTaken": "int"}],
+          "pirateAtEnd": {"vehicleHealth": "int", "crewCount": "int", "isSunken": "bool"},
+          "fishermanAtEnd": {"vehicleHealth": "int", "crewCount": "int", "isSunken": "bool"},
+          "spoils": [{"code": "text", "quantity": "int"}]}})";
+
+inline constexpr const char* kCombatSpoilList = R"([{
+  "assetCode": "text", "assetImage": "text", "assetLabel": "text", "assetDescription": "text", "assetVolume": "real",
+  "quantity": "int", "assetTier": "int"}])";
+
 inline constexpr const char* kShopContent = R"({
   "MonetaryItems": [{"ShopID": "int", "PriceTicker": "text", "Price": "int", "AssetTypeID": "int", "Code": "text",
                      "Label": "text", "Image": "text", "Description": "text", "MaxQuantity": "int",

@@ -25,6 +25,11 @@ const VehicleState* GameState::findVehicle(const std::string& code) const {
   return found == vehicles.end() ? nullptr : &*found;
 }
 
+const FightRecord* GameState::findFight(const std::string& key) const {
+  auto found = std::find_if(fights.begin(), fights.end(), [&](auto& f) { return f.key == key; });
+  return found == fights.end() ? nullptr : &*found;
+}
+
 std::int64_t GameState::totalHeld(const std::string& code) const {
   std::int64_t total = 0;
   for (const auto& location : inventories) {
@@ -70,9 +75,11 @@ void to_json(json& out, const GameState& s) {
              {"transactions", s.transactions},
              {"orders", s.orders},
              {"tokens", s.tokens},
+             {"fights", s.fights},
              {"nextItemId", s.nextItemId},
              {"nextTransactionId", s.nextTransactionId},
              {"nextOrderId", s.nextOrderId},
+             {"nextFightId", s.nextFightId},
              {"createdAt", s.createdAt},
              {"hostId", s.hostId},
              {"worldDirty", s.worldDirty}};
@@ -101,9 +108,11 @@ void from_json(const json& in, GameState& s) {
   s.transactions = in.value("transactions", defaults.transactions);
   s.orders = in.value("orders", defaults.orders);
   s.tokens = in.value("tokens", defaults.tokens);
+  s.fights = in.value("fights", defaults.fights);
   s.nextItemId = in.value("nextItemId", defaults.nextItemId);
   s.nextTransactionId = in.value("nextTransactionId", defaults.nextTransactionId);
   s.nextOrderId = in.value("nextOrderId", defaults.nextOrderId);
+  s.nextFightId = in.value("nextFightId", defaults.nextFightId);
   s.createdAt = in.value("createdAt", defaults.createdAt);
   s.hostId = in.value("hostId", defaults.hostId);
   s.worldDirty = in.value("worldDirty", defaults.worldDirty);

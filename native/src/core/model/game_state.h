@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/fight_state.h"
 #include "core/model/ores.h"
 #include "core/model/trade_state.h"
 #include "core/model/world_state.h"
@@ -64,9 +65,11 @@ struct GameState {
   std::vector<WalletTransaction> transactions;  // oldest first
   std::vector<MarketOrder> orders;              // open orders, oldest first
   std::vector<TokenHolding> tokens;
+  std::vector<FightRecord> fights;              // announced, kept until finished
   std::int64_t nextItemId = 1;
   std::int64_t nextTransactionId = 1;
   std::int64_t nextOrderId = 1;
+  std::int64_t nextFightId = 1;
   std::int64_t createdAt = 0;
   std::string hostId;
   bool worldDirty = false;
@@ -75,6 +78,7 @@ struct GameState {
   const InventoryLocation* findLocation(const std::string& code) const;
   const CityState* findCity(const std::string& code) const;
   const VehicleState* findVehicle(const std::string& code) const;
+  const FightRecord* findFight(const std::string& key) const;
   // Units of `code` held anywhere.
   std::int64_t totalHeld(const std::string& code) const;
   // Adds units at a location, merging with units already there.

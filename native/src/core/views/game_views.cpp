@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/errors.h"
 #include "core/model/catalogue.h"
+#include "core/records/fight_records.h"
 #include "core/records/inventory_records.h"
 #include "core/records/progress_records.h"
 #include "core/records/market_records.h"
@@ -152,6 +153,20 @@ std::string receiveAddress() {
   return Core::instance().locked([](Context& c) {
     const Session& session = c.requireSession();
     return session.addresses.empty() ? std::string() : session.addresses.back();
+  });
+}
+
+std::string fightLog(const std::string& key) {
+  return withState([&](const GameState& s) {
+    const FightRecord* fight = s.findFight(key);
+    return fight ? records::fightLog(*fight).dump() : std::string();
+  });
+}
+
+std::string combatSpoils(const std::string& key) {
+  return withState([&](const GameState& s) {
+    const FightRecord* fight = s.findFight(key);
+    return fight ? records::combatSpoils(*fight).dump() : std::string("[]");
   });
 }
 

@@ -30,6 +30,8 @@ std::string shop();                                 // M21
 std::string wallet();                               // M11
 std::string tokenBalance();                         // M10, "null" without tokens
 std::string receiveAddress();                       // M8
+std::string fightLog(const std::string& key);       // M16, "" for an unknown fight
+std::string combatSpoils(const std::string& key);   // M97, [] for an unknown fight
 
 // The option and list views of cities, facilities and vehicles: every action
 // closed and nothing to list until the world's rules come.
