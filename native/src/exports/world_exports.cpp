@@ -126,7 +126,12 @@ BCR_API const char* M87(const char* vehicleCode) {
   return call("M87", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicle(a[0]); });
 }
 
-BCR_API const char* M96(const char* fightKey) { return notYet("M96", ResultForm::Unread, {fightKey}); }
+BCR_API const char* M96(const char* fightKey) {
+  return call("M96", ResultForm::Unread, {fightKey}, [](const Args& a) {
+    views::finishFight(a[0]);
+    return std::string("OK");
+  });
+}
 
 BCR_API const char* M97(const char* fightKey) {
   return call("M97", ResultForm::View, {fightKey}, [](const Args& a) { return views::combatSpoils(a[0]); });

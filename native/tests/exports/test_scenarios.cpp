@@ -135,6 +135,19 @@ TEST_F(Scenarios, BattlesAreReadableAndAnnouncedOnePerAnswer) {
   EXPECT_FALSE(loop().contains("vehicleInBattleEvent"));
 }
 
+TEST_F(Scenarios, UnfinishedFightsAreAnnouncedAgainAfterALogin) {
+  load("at-sea");
+  for (int i = 0; i < 2; ++i) control({{"cmd", "event"}, {"kind", "battle"}, {"vehicle", "V1"}});
+  const std::string first = loop().at("vehicleInBattleEvent").at("fightKey");
+  const std::string second = loop().at("vehicleInBattleEvent").at("fightKey");
+  call("M96", first);
+  control({{"cmd", "reopen"}});
+  ASSERT_EQ(envelope(call("M14", kPassphrase, "")).at("errorDescription"), "");
+  EXPECT_EQ(loop().at("vehicleInBattleEvent").at("fightKey"), second);
+  EXPECT_FALSE(loop().contains("vehicleInBattleEvent"));
+  EXPECT_NE(call("M16", first), "") << "a finished fight's report stays readable";
+}
+
 TEST_F(Scenarios, ReadyForSeaOwnsTheMotorBoat) {
   load("ready-for-sea");
   EXPECT_EQ(call("M35", "motor-boat"), "TRUE");

@@ -170,6 +170,23 @@ std::string combatSpoils(const std::string& key) {
   });
 }
 
+void finishFight(const std::string& key) {
+  Core::instance().locked([&](Context& c) {
+    GameState& state = c.requireSession().state;
+    auto fight = std::find_if(state.fights.begin(), state.fights.end(), [&](auto& f) { return f.key == key; });
+    if (fight == state.fights.end()) throw Refusal("Unknown fight.");
+    if (fight->finished) return;
+    fight->finished = true;
+    // Keep the latest finished fights readable for their reports.
+    constexpr std::size_t kKeptFinished = 50;
+    while (std::count_if(state.fights.begin(), state.fights.end(), [](auto& f) { return f.finished; }) >
+           static_cast<std::ptrdiff_t>(kKeptFinished)) {
+      state.fights.erase(std::find_if(state.fights.begin(), state.fights.end(), [](auto& f) { return f.finished; }));
+    }
+    c.commit();
+  });
+}
+
 std::string cityOptions(const std::string& city) {
   return withState([&](const GameState&) {
     requireCity(city);

@@ -32,6 +32,7 @@ std::string tokenBalance();                         // M10, "null" without token
 std::string receiveAddress();                       // M8
 std::string fightLog(const std::string& key);       // M16, "" for an unknown fight
 std::string combatSpoils(const std::string& key);   // M97, [] for an unknown fight
+void finishFight(const std::string& key);           // M96: the replay is over
 
 // The option and list views of cities, facilities and vehicles: every action
 // closed and nothing to list until the world's rules come.
