@@ -10,5 +10,5 @@ mapfile -t files < <(cd "$pictures" && find . -name '*.png' | sed 's|^\./||' | s
 args=()
 for f in "${files[@]}"; do args+=(-label "$f" "$pictures/$f"); done
 montage -background '#8FE8F7' -fill '#004A5B' -pointsize 9 "${args[@]}" \
-  -tile 8x -geometry '+8+8' "$out"
+  -tile 9x -geometry '150x150>+6+6' "$out"
 echo "$out"

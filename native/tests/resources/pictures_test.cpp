@@ -83,6 +83,34 @@ TEST(Pictures, EveryPictureTheClientNamesIsServedAtItsSize) {
   }
 }
 
+// The item pictures of the game's catalogue, as its records name them.
+const char* const kCataloguePictures[] = {
+    "fishes/15-salmon.png",         "fishes/trout.png",
+    "fishes/perch.png",             "fishes/carp.png",
+    "fishes/pike.png",              "fishes/eel.png",
+    "fishes/cod.png",               "fishes/tuna.png",
+    "fishes/golden-carp.png",       "constructs/boat.png",
+    "constructs/motor-boat.png",    "constructs/cannon-mk1.png",
+    "constructs/cannon-mk2.png",    "constructs/hull-plate-mk1.png",
+    "constructs/cargo-plate-mk1.png", "constructs/engine-mk1.png",
+    "constructs/engine-mk2.png",    "constructs/armor-piercing-ammo.png",
+    "constructs/anti-infantry-ammo.png", "constructs/box-small.png",
+    "constructs/scrap-metal.png",   "constructs/old-anchor.png",
+    "constructs/bait.png",          "constructs/rope.png",
+    "constructs/fish-platter.png",  "constructs/sea-chest.png",
+};
+
+TEST(Pictures, EveryCatalogueItemHasItsPicture) {
+  for (const char* path : kCataloguePictures) {
+    const auto bytes = bcr::resources::find(path);
+    ASSERT_TRUE(bytes.has_value()) << "not served: " << path;
+    const auto png = picture_checks::readPng(*bytes);
+    ASSERT_TRUE(png.has_value()) << path;
+    EXPECT_EQ(png->width, 128u) << path;
+    EXPECT_EQ(png->height, 128u) << path;
+  }
+}
+
 TEST(Pictures, EveryServedPngIsWholeAndHasAnAlphaChannel) {
   int pictures = 0;
   for (const auto& entry : bcr::resources::table()) {
