@@ -2,12 +2,30 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "mapforge/tiled/map_cache.h"
 #include "spritecore/engine_log.h"
 
 namespace fixtures {
+namespace {
+
+// Map loads write their copies into a temporary folder, never the user's.
+class MapCacheEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { mapforge::MapCache::setStorePath(m_dir.filePath(QStringLiteral("map_cache.ini"))); }
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+[[maybe_unused]] auto* const mapCacheEnvironment = ::testing::AddGlobalTestEnvironment(new MapCacheEnvironment);
+
+}  // namespace
 
 QByteArray solidPng(int w, int h, QColor color) { return gridPng(1, 1, w, h, {color}); }
 
