@@ -100,22 +100,88 @@ void feedEverywhere(const QString& text, Outcome& outcome) {
     } catch (const RecordParseError&) {
       ++outcome.refused;
     } catch (const std::exception& e) {
-      ADD_FAILURE() << name << " threw a foreign error: " << e.what() << "\n  on: " << text.left(200).toStdString();
+      ADD_FAILURE() << name << " threw a foreign error: " << e.what()
+                    << "\n  on: " << text.left(200).toStdString();
     }
   }
 }
 
 // Keys the records read, so that random objects reach deep into them.
 const char* const kKeys[] = {
-    "chat", "lotteryWins", "tier", "wallet", "network", "listenAddresses", "meldInfo", "resources", "snacks",
-    "deliveryFromMarket", "vehicleInBattleEvent", "tokenDelivery", "newAchievementEvents", "amount", "type",
-    "time", "user", "msg", "TierID", "balance", "errorDescription", "Content", "proffesion", "cities",
-    "vechicles", "base", "facilities", "work", "product", "cost", "engine", "weapons", "hullPlates",
-    "expansionPlates", "inventory", "route", "code", "level", "health", "speedModifier", "embarkableRoutes",
-    "costOfAddingMine", "costOfUpgrade", "dismantleGain", "Items", "MaxCapacity", "CurrentCapacity", "log",
-    "rounds", "spoils", "pirateAtEnd", "fishermanAtEnd", "routeInfo", "inventoryInfo", "melds", "asset",
-    "missingItems", "InventoryItems", "items", "MonetaryItems", "OreItems", "Transactions", "eventSource",
-    "Type", "obtained", "area", "message", "fe", "ID", "Quantity", "Volume", "volume", "isListable", "tokenId",
+    "chat",
+    "lotteryWins",
+    "tier",
+    "wallet",
+    "network",
+    "listenAddresses",
+    "meldInfo",
+    "resources",
+    "snacks",
+    "deliveryFromMarket",
+    "vehicleInBattleEvent",
+    "tokenDelivery",
+    "newAchievementEvents",
+    "amount",
+    "type",
+    "time",
+    "user",
+    "msg",
+    "TierID",
+    "balance",
+    "errorDescription",
+    "Content",
+    "proffesion",
+    "cities",
+    "vechicles",
+    "base",
+    "facilities",
+    "work",
+    "product",
+    "cost",
+    "engine",
+    "weapons",
+    "hullPlates",
+    "expansionPlates",
+    "inventory",
+    "route",
+    "code",
+    "level",
+    "health",
+    "speedModifier",
+    "embarkableRoutes",
+    "costOfAddingMine",
+    "costOfUpgrade",
+    "dismantleGain",
+    "Items",
+    "MaxCapacity",
+    "CurrentCapacity",
+    "log",
+    "rounds",
+    "spoils",
+    "pirateAtEnd",
+    "fishermanAtEnd",
+    "routeInfo",
+    "inventoryInfo",
+    "melds",
+    "asset",
+    "missingItems",
+    "InventoryItems",
+    "items",
+    "MonetaryItems",
+    "OreItems",
+    "Transactions",
+    "eventSource",
+    "Type",
+    "obtained",
+    "area",
+    "message",
+    "fe",
+    "ID",
+    "Quantity",
+    "Volume",
+    "volume",
+    "isListable",
+    "tokenId",
 };
 
 class RandomJson {
@@ -129,17 +195,28 @@ class RandomJson {
 
   std::string value(int depth) {
     switch (pick(depth > 4 ? 9 : 11)) {
-      case 0: return "null";
-      case 1: return pick(2) ? "true" : "false";
-      case 2: return std::to_string(std::uniform_int_distribution<long long>(-1000000, 1000000)(m_random));
-      case 3: return pick(2) ? "3.0" : "-0.25e3";
-      case 4: return pick(2) ? "9223372036854775808" : "-9223372036854775809";
-      case 5: return "\"FISH\"";
-      case 6: return "\"\\u00e9\\ud83d\\ude00\"";
-      case 7: return "\"meld\"";
-      case 8: return "\"\"";
-      case 9: return array(depth + 1);
-      default: return object(depth + 1);
+      case 0:
+        return "null";
+      case 1:
+        return pick(2) ? "true" : "false";
+      case 2:
+        return std::to_string(std::uniform_int_distribution<long long>(-1000000, 1000000)(m_random));
+      case 3:
+        return pick(2) ? "3.0" : "-0.25e3";
+      case 4:
+        return pick(2) ? "9223372036854775808" : "-9223372036854775809";
+      case 5:
+        return "\"FISH\"";
+      case 6:
+        return "\"\\u00e9\\ud83d\\ude00\"";
+      case 7:
+        return "\"meld\"";
+      case 8:
+        return "\"\"";
+      case 9:
+        return array(depth + 1);
+      default:
+        return object(depth + 1);
     }
   }
 
@@ -154,7 +231,8 @@ class RandomJson {
   std::string object(int depth) {
     std::string out = "{";
     for (int i = pick(6); i > 0; --i) {
-      out += "\"" + std::string(kKeys[pick(int(std::size(kKeys)))]) + "\":" + value(depth) + (i > 1 ? "," : "");
+      out +=
+          "\"" + std::string(kKeys[pick(int(std::size(kKeys)))]) + "\":" + value(depth) + (i > 1 ? "," : "");
     }
     return out + "}";
   }
