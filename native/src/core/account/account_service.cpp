@@ -88,6 +88,7 @@ std::string createAccount(const std::string& passphrase, const std::string& user
     session.addresses = {address};
     session.state = std::move(state);
     session.loginAt = now;
+    session.savedAt = now;
     session.chat.startChatter(now, c.rng);
     c.session = std::move(session);
   });
@@ -110,6 +111,7 @@ std::string login(const AccountRecord& account, const std::string& passphrase) {
     session.addresses = store.addresses(account.walletId);
     session.state = std::move(saved.state);
     session.loginAt = now;
+    session.savedAt = saved.simTime;
     session.chat.startChatter(now, c.rng);
     c.session = std::move(session);
   });
