@@ -21,6 +21,11 @@ std::shared_ptr<Sprite> Sprite::fromImage(const QImage& image, double x, double 
   return std::make_shared<Sprite>(std::move(loader), x, y, width, height);
 }
 
+std::shared_ptr<Sprite> getSprite(const QImage& image, double x, double y, std::optional<double> width,
+                                  std::optional<double> height) {
+  return Sprite::fromImage(image, x, y, width, height);
+}
+
 void Sprite::resolve() const {
   if (m_src || !m_loader) return;
   const QImage* image = m_loader->image();

@@ -53,6 +53,11 @@ class Sprite {
   mutable std::optional<QRectF> m_src;
 };
 
+// A sprite of a region of an image already loaded (a missing width or height: the image's own).
+std::shared_ptr<Sprite> getSprite(const QImage& image, double x = 0, double y = 0,
+                                  std::optional<double> width = std::nullopt,
+                                  std::optional<double> height = std::nullopt);
+
 // Draws `source` of `image` into `target` with `paint` (its alpha as opacity,
 // anti-aliasing switched off when the paint says so); never smooths the scaling.
 void drawImageRegion(QPainter& canvas, const QImage& image, const QRectF& target, const QRectF& source,

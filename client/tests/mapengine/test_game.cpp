@@ -177,7 +177,8 @@ TEST(RPGGame, ViewsAreEmptyBeforeTheFirstResizeThenLive) {
   EXPECT_TRUE(controller->players().empty());
   game->resize({100, 100});
   EXPECT_EQ(controller->players().size(), 1u);
-  game->addLater(std::make_shared<Fisher>(QRectF(0, 0, 5, 5)));
+  controller->addGameComponent(std::make_shared<Fisher>(QRectF(0, 0, 5, 5)));
+  EXPECT_EQ(controller->players().size(), 1u);
   game->update(0.016);
   EXPECT_EQ(controller->players().size(), 2u);  // no need to wait for the 200 ms refresh
   auto dead = std::make_shared<Boat>(QRectF(0, 0, 5, 5));
@@ -252,6 +253,21 @@ TEST(Camera, TheLaterOfTwoMovesWins) {
   EXPECT_NEAR(game->camera().position.y(), 100 * ValueGeneratorComponent::curve(0.5), 1e-9);
   game->update(0.1);
   EXPECT_EQ(game->camera().position, spritecore::Position(0, 100));
+}
+
+TEST(RPGGame, ComponentsOutlivingTheGameForgetIt) {
+  auto controller = std::make_shared<GameController>();
+  auto probe = std::make_shared<Probe>(30, Qt::red);
+  {
+    fixtures::GameSetup setup;
+    setup.controller = controller;
+    auto game = fixtures::makeGame(setup);
+    game->addLater(probe);
+    EXPECT_EQ(probe->gameRef, game.get());
+  }
+  EXPECT_EQ(probe->gameRef, nullptr);
+  EXPECT_EQ(controller->gameRef, nullptr);
+  EXPECT_TRUE(controller->players().empty());
 }
 
 TEST(IntervalTick, ReachesItsIntervalAndDropsTheExcess) {

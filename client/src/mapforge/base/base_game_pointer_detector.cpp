@@ -15,7 +15,15 @@ namespace mapforge {
 
 BaseGamePointerDetector::BaseGamePointerDetector() : m_camera(std::make_unique<Camera>()) {}
 
-BaseGamePointerDetector::~BaseGamePointerDetector() = default;
+BaseGamePointerDetector::~BaseGamePointerDetector() {
+  // A component kept alive elsewhere must not reach back into a game that is gone.
+  for (const auto& entry : m_set) forgetGame(*entry.component);
+  for (const auto& component : m_pending) forgetGame(*component);
+}
+
+void BaseGamePointerDetector::forgetGame(spritecore::Component& component) {
+  if (auto* holder = dynamic_cast<HasGameRef*>(&component)) holder->gameRef = nullptr;
+}
 
 void BaseGamePointerDetector::replaceCamera(std::unique_ptr<Camera> camera) { m_camera = std::move(camera); }
 

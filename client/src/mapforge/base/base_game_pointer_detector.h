@@ -61,6 +61,7 @@ class BaseGamePointerDetector : public spritecore::Game {
 
  protected:
   void preAdd(spritecore::Component& component);
+  static void forgetGame(spritecore::Component& component);
   void replaceCamera(std::unique_ptr<Camera> camera);
 
  private:

@@ -9,6 +9,7 @@
 #include "mapforge/joystick/touch_to_position.h"
 #include "mapforge/lighting/lighting_component.h"
 #include "mapforge/map/map_world.h"
+#include "mapforge/map/tile.h"
 #include "mapforge/objects/attackable.h"
 #include "mapforge/player/player.h"
 #include "mapforge/util/camera.h"
@@ -46,6 +47,10 @@ RPGGame::RPGGame(Settings settings)
 
 RPGGame::~RPGGame() {
   if (m_gameController && m_gameController->gameRef == this) m_gameController->gameRef = nullptr;
+  if (m_map) {
+    for (const auto& tile : m_map->tiles()) tile->gameRef = nullptr;
+  }
+  for (const auto& button : m_interface->buttons()) button->gameRef = nullptr;
 }
 
 void RPGGame::update(double dt) {

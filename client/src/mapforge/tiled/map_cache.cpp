@@ -1,5 +1,7 @@
 #include "mapforge/tiled/map_cache.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -13,9 +15,6 @@ QString& configuredPath() {
 
 }  // namespace
 
-MapCache::MapCache() = default;
-MapCache::~MapCache() = default;
-
 void MapCache::setStorePath(const QString& path) { configuredPath() = path; }
 
 QString MapCache::storePath() {
@@ -24,8 +23,16 @@ QString MapCache::storePath() {
 }
 
 QSettings& MapCache::store() {
-  if (!m_store) m_store = std::make_unique<QSettings>(storePath(), QSettings::IniFormat);
-  return *m_store;
+  // Owned by the application object, so it is written out before the process ends.
+  static QPointer<QSettings> shared;
+  static QString openedPath;
+  const QString path = storePath();
+  if (!shared || openedPath != path) {
+    delete shared;
+    shared = new QSettings(path, QSettings::IniFormat, QCoreApplication::instance());
+    openedPath = path;
+  }
+  return *shared;
 }
 
 void MapCache::saveMap(const QString& path, const QString& mapJson) { store().setValue(path, mapJson); }

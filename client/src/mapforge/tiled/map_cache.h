@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
 class QSettings;
 
 namespace mapforge {
@@ -11,10 +9,10 @@ namespace mapforge {
 // Write-only copies of each loaded map (its JSON) and tileset image (its
 // Base64 text), keyed by resource name. They live in a settings file of their
 // own, apart from the user's preferences, so they never swell them. Nothing reads them back.
+// One store serves the process; it is written out from the event loop, so a
+// map load never waits for the disk.
 class MapCache {
  public:
-  MapCache();
-  ~MapCache();
 
   void saveMap(const QString& path, const QString& mapJson);
   void saveBase64(const QString& name, const QString& text);
@@ -24,9 +22,7 @@ class MapCache {
   static QString storePath();
 
  private:
-  QSettings& store();
-
-  std::unique_ptr<QSettings> m_store;
+  static QSettings& store();
 };
 
 }  // namespace mapforge
