@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{[] { return new Achievement; }, "Achievements"},
                       PageCase{[] { return new Market; }, "Market"},
                       PageCase{[] { return new Shop; }, "Shop"},
-                      PageCase{[] { return new WalletPage; }, "Wallet"}));
+                      PageCase{[] { return new WalletPage; }, "Wallet"}),
+    [](const auto& info) {
+      std::string name = info.param.title;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
 
 TEST(InterimPages, MarketAndShopMakeAFreshNavigatorPerBuild) {
   Market first;
