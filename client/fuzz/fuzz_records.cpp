@@ -2,7 +2,6 @@
 // UTF-8 and once byte for byte (as the app strings are). Only RecordParseError
 // may come out; anything else stops the run. Built by scripts/fuzz-records.sh.
 #include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,6 @@
 // Every parse function from text, by name, as one callable each: the robustness
 // test and the fuzz target feed them the same texts.
 #include <QString>
-
 #include <functional>
 #include <utility>
 #include <vector>
