@@ -72,4 +72,20 @@ TEST_F(LoopStandInTest, EventsReachCountersDialogsAndTheChat) {
   EXPECT_EQ(cells().value(chatMessageProvider).last().content, QString("ahoy"));
 }
 
+TEST_F(LoopStandInTest, AnnouncementsCarryTheirTextsWithPlaceholdersFilled) {
+  pollUntil([] { return cells().value(allDataLoadedProvider); });
+  event({{"kind", "tier"}, {"xp", 5000}});
+  event({{"kind", "marketDelivery"}, {"eventName", "BOUGHT-BID"}, {"quantity", 3}});
+  event({{"kind", "tokenDelivery"}, {"eventName", "GTF_SLP"}, {"assetLabel", "Pearl"}});
+  ASSERT_TRUE(waitUntil([this] { return m_hooks.only("event:").size() >= 3; }));
+  const QStringList shown = m_hooks.only("event:");
+  for (const QString& dialog : shown) {
+    EXPECT_FALSE(dialog.contains("missing_text")) << dialog.toStdString();
+    for (const char* placeholder : {"#TIER#", "%a", "%q", "#NAME#"})
+      EXPECT_FALSE(dialog.contains(placeholder)) << dialog.toStdString();
+  }
+  EXPECT_TRUE(shown.last().contains("Pearl"));
+  EXPECT_EQ(m_hooks.only("sound:level_up.mp3").size(), 1);
+}
+
 }  // namespace
