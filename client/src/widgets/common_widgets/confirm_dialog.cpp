@@ -1,0 +1,38 @@
+#include "widgets/common_widgets/confirm_dialog.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "widgets/common_widgets/dialog_frame.h"
+#include "widgets/common_widgets/dialog_route.h"
+
+Completion showConfirmDialog(QWidget* context, const QString& question, ConfirmAction onYes) {
+  auto* frame = new DialogFrame(QSize(400, 250), {}, QMargins(20, 20, 20, 15), QStringLiteral("confirmDialog"));
+  DialogCard* card = frame->card();
+  auto* column = new QVBoxLayout(card);
+  column->setContentsMargins(card->contentsMargins());
+  column->setSpacing(0);
+  column->addWidget(DialogCard::makeHeader(question, QStringLiteral("confirmDialogQuestion"), card));
+  column->addStretch();
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(10);
+  buttons->addStretch();
+  auto* no = new ImageButton(QStringLiteral("assets/buttons/no.png"), ImageButton::dialogButtonWidth,
+                             QStringLiteral("confirmDialogNo"), card);
+  auto* yes = new ImageButton(QStringLiteral("assets/buttons/yes.png"), ImageButton::dialogButtonWidth,
+                              QStringLiteral("confirmDialogYes"), card);
+  buttons->addWidget(no);
+  buttons->addWidget(yes);
+  buttons->addStretch();
+  column->addLayout(buttons);
+  Route* route = DialogRoute::open(context, frame, QStringLiteral("confirmDialog"));
+  if (route) {
+    QObject::connect(no, &QAbstractButton::clicked, route, [route] { route->close(); });
+    QPointer<QWidget> caller(context);
+    QObject::connect(yes, &QAbstractButton::clicked, route, [route, caller, onYes] {
+      if (onYes) onYes(caller.data(), route);
+    });
+  }
+  return DialogRoute::completionOf(route);
+}
