@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "support/wait_until.h"
+#include "widgets/common_widgets/dialog_card.h"
 #include "widgets/navigation/navigator.h"
 
 // A main window of 1100 x 650 with the root navigator attached, for tests

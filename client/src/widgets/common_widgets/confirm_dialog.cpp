@@ -15,17 +15,11 @@ Completion showConfirmDialog(QWidget* context, const QString& question, ConfirmA
   column->setSpacing(0);
   column->addWidget(DialogCard::makeHeader(question, QStringLiteral("confirmDialogQuestion"), card));
   column->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(10);
-  buttons->addStretch();
   auto* no = new ImageButton(QStringLiteral("assets/buttons/no.png"), ImageButton::dialogButtonWidth,
                              QStringLiteral("confirmDialogNo"), card);
   auto* yes = new ImageButton(QStringLiteral("assets/buttons/yes.png"), ImageButton::dialogButtonWidth,
                               QStringLiteral("confirmDialogYes"), card);
-  buttons->addWidget(no);
-  buttons->addWidget(yes);
-  buttons->addStretch();
-  column->addLayout(buttons);
+  column->addLayout(DialogCard::makeButtonRow({no, yes}));
   Route* route = DialogRoute::open(context, frame, QStringLiteral("confirmDialog"));
   if (route) {
     QObject::connect(no, &QAbstractButton::clicked, route, [route] { route->close(); });

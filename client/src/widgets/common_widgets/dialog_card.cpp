@@ -44,6 +44,15 @@ QLabel* DialogCard::makeBody(const QString& text, int pixelSize, bool italic, Qt
   return label;
 }
 
+QHBoxLayout* DialogCard::makeButtonRow(std::initializer_list<QWidget*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(10);
+  row->addStretch();
+  for (QWidget* button : buttons) row->addWidget(button);
+  row->addStretch();
+  return row;
+}
+
 void DialogCard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

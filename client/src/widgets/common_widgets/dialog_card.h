@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHBoxLayout>
 #include <QLabel>
+
+#include <initializer_list>
 #include <QWidget>
 
 // The card every dialog of the game draws its body on: fill 0xFF8FE8F7, a
@@ -28,6 +31,8 @@ class DialogCard : public QWidget {
   // A body text in "Baloo" of the card's colour, plain text, word-wrapped.
   static QLabel* makeBody(const QString& text, int pixelSize, bool italic, Qt::Alignment alignment,
                           const QString& objectName, QWidget* parent = nullptr);
+  // A centred row of picture buttons, 5 px of space on each side of each.
+  static QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,14 +1,33 @@
 #include "widgets/common_widgets/shell_images.h"
 
-namespace ShellImages {
+#include <QtGlobal>
 
-QImage image(const QString&) { return {}; }
+#include <exception>
 
-QByteArray bytes(const QString&) { return {}; }
-
-}  // namespace ShellImages
+#include "helper/internal_image_cache.h"
 
 namespace ShellImages {
+
+namespace {
+std::shared_ptr<const CachedImage> cached(const QString& path) {
+  try {
+    return InternalImageCache::instance().getCachedImage(path);
+  } catch (const std::exception& error) {
+    qWarning("Picture '%s' could not be fetched: %s", qPrintable(path), error.what());
+  }
+  return nullptr;
+}
+}  // namespace
+
+QImage image(const QString& path) {
+  const auto picture = cached(path);
+  return picture ? picture->image() : QImage();
+}
+
+QByteArray bytes(const QString& path) {
+  const auto picture = cached(path);
+  return picture ? picture->bytes() : QByteArray();
+}
 
 QPixmap scaledDown(const QImage& image, QSize box) {
   if (image.isNull()) return {};
