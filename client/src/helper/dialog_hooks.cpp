@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "widgets/common_widgets/home_city_dialog.h"
+
 namespace {
 
 QFuture<void> closedAtOnce() { return QtFuture::makeReadyFuture(); }
@@ -19,7 +21,7 @@ DialogHooks defaultHooks() {
   hooks.showAchievementDialog = [](const QString&, const QString&, const QString&) {
     return closedAtOnce();
   };
-  hooks.showHomeCityDialog = [] { return closedAtOnce(); };
+  hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
   hooks.showBattleAftermathDialog = [](const BattleData&) { return closedAtOnce(); };
   hooks.playSound = [](const QString&, std::chrono::milliseconds) {};
   hooks.snackQueueEmpty = [] { return true; };
