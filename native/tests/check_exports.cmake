@@ -1,4 +1,4 @@
-# Checks that the shipped library defines no dynamic symbol outside exports.txt.
+# Checks that the shipped library defines exactly the dynamic symbols of exports.txt.
 execute_process(COMMAND nm -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
 if(NOT _rc EQUAL 0)
@@ -17,5 +17,15 @@ foreach(_line IN LISTS _lines)
     endif()
   endif()
 endforeach()
+foreach(_symbol IN LISTS _allowed)
+  list(FIND _found ${_symbol} _index)
+  if(_index EQUAL -1)
+    message(FATAL_ERROR "bcr_1_0.so lacks ${_symbol}, which exports.txt lists")
+  endif()
+endforeach()
 list(LENGTH _found _count)
-message(STATUS "bcr_1_0.so exports ${_count} symbols, all listed")
+list(LENGTH _allowed _wanted)
+if(NOT _count EQUAL _wanted)
+  message(FATAL_ERROR "bcr_1_0.so exports ${_count} symbols, exports.txt lists ${_wanted}")
+endif()
+message(STATUS "bcr_1_0.so exports exactly the ${_count} listed symbols")

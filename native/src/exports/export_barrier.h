@@ -1,7 +1,12 @@
 #pragma once
 
 #include <exception>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/errors.h"
 
 namespace bcr::exports {
 
@@ -9,11 +14,63 @@ namespace bcr::exports {
 // it; the pointer stays valid until the same thread's next call.
 const char* keep(std::string text) noexcept;
 
+// The truth words of the library.
+inline std::string boolWord(bool value) { return value ? "TRUE" : "FALSE"; }
+
 // Reads an argument; a null pointer reads as "".
 inline std::string arg(const char* text) { return text ? std::string(text) : std::string(); }
 
-// Runs `work` (which returns the answer text) and turns any exception into
-// the export's refusal text, so nothing but a text ever leaves the library.
+// The result kinds of the exports; each has its own failure form.
+enum class ResultForm {
+  Envelope,  // {"errorId":..,"errorDescription":"<reason>","Content":""}
+  Ok,        // "OK", or the reason
+  Bool,      // "FALSE"
+  View,      // "ERROR: <reason>"
+  PlayerId,  // "0"
+  HomeCity,  // "SAT-LAKE"
+  Resource,  // "" (zero bytes)
+  Text,      // version and address: never fails in practice; "" otherwise
+  Empty,     // ""
+  Null,      // "null"
+  Unread     // "ERROR"
+};
+
+// The failure form of `form` for a refusal (`internal` false) or an internal
+// failure. Never throws; falls back to a fixed text.
+const char* failure(ResultForm form, std::string_view reason, bool internal) noexcept;
+
+using Args = std::vector<std::string>;
+
+// Test hooks (call log, injected answers) and the call's latency.
+// Returns true and sets `answer` when an injected answer replaces the call.
+bool beforeCall(const char* symbol, const Args& args, std::string& answer);
+
+// Runs one export: reads its arguments, runs `work(args)` (which returns the
+// answer text) and turns every exception into the call's failure form, so
+// nothing but a text ever leaves the library.
+template <typename Work>
+const char* call(const char* symbol, ResultForm form, std::initializer_list<const char*> raw, Work&& work) noexcept {
+  try {
+    Args args;
+    args.reserve(raw.size());
+    for (const char* text : raw) args.push_back(arg(text));
+    std::string answer;
+    if (beforeCall(symbol, args, answer)) return keep(std::move(answer));
+    return keep(work(static_cast<const Args&>(args)));
+  } catch (const Refusal& refusal) {
+    return failure(form, refusal.what(), false);
+  } catch (const std::exception& error) {
+    return failure(form, error.what(), true);
+  } catch (...) {
+    return failure(form, "unexpected failure", true);
+  }
+}
+
+// A command whose rules come later: "Not logged in." or "not available yet",
+// in the call's own failure form.
+const char* notYet(const char* symbol, ResultForm form, std::initializer_list<const char*> raw) noexcept;
+
+// Turns an older-style guarded block into the same barrier (test control).
 template <typename Work>
 const char* guarded(Work&& work, const char* refusal) noexcept {
   try {

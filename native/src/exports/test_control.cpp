@@ -2,21 +2,16 @@
 #include <nlohmann/json.hpp>
 
 #include "bcr_1_0.h"
-#include "core/core.h"
+#include "core/call_hooks.h"
+#include "core/testing/test_commands.h"
 #include "exports/export_barrier.h"
 
 using nlohmann::json;
 
 namespace {
 
-json runCommand(const json& command) {
-  const std::string cmd = command.value("cmd", "");
-  if (cmd == "reset") {
-    bcr::Core::instance().reset(command.at("dataDir").get<std::string>());
-    return {{"ok", true}};
-  }
-  return {{"ok", false}, {"error", "Unknown command: " + cmd}};
-}
+// The test build answers at once and logs every call.
+[[maybe_unused]] const bool kTesting = (bcr::CallHooks::instance().enableTesting(), true);
 
 }  // namespace
 
@@ -24,7 +19,7 @@ extern "C" BCR_API const char* BCRSIM_Control(const char* commandJson) {
   return bcr::exports::guarded(
       [&] {
         try {
-          return runCommand(json::parse(bcr::exports::arg(commandJson))).dump();
+          return bcr::testing::runCommand(json::parse(bcr::exports::arg(commandJson))).dump();
         } catch (const std::exception& e) {
           return json{{"ok", false}, {"error", e.what()}}.dump();
         }

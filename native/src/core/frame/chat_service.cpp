@@ -1,0 +1,42 @@
+#include "core/frame/chat_service.h"
+
+#include <algorithm>
+
+#include "core/core.h"
+#include "core/envelope.h"
+#include "core/errors.h"
+#include "core/text_rules.h"
+
+namespace bcr::chat {
+
+namespace {
+
+std::string cleaned(const std::string& message) {
+  if (!text::isValidUtf8(message)) throw Refusal("Message is not valid text.");
+  std::string line = text::trim(message);
+  std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
+                  ' ');
+  return text::truncate(line, kMaxMessage);
+}
+
+}  // namespace
+
+std::string send(const std::string& message, const std::string&) {
+  return Core::instance().locked([&](Context& c) {
+    Session& session = c.requireSession();
+    std::string line = cleaned(message);
+    if (line.empty()) throw Refusal("Message is empty.");
+    session.chat.post({c.now(), session.userName, line, session.chat.filter()}, session.userName, session.events);
+    return envelopeOk(line);
+  });
+}
+
+void setRoom(const std::string& room) {
+  Core::instance().locked([&](Context& c) {
+    Session& session = c.requireSession();
+    if (!text::isValidUtf8(room) || text::hasControlCharacters(room)) throw Refusal("Unknown room.");
+    session.chat.setFilter(text::truncate(room, 64), session.events);
+  });
+}
+
+}  // namespace bcr::chat

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The player's game data as the library keeps it. It is saved as one JSON
+// document per state-changing call (see store/game_store.h), so a later rule
+// adds a field here and a line to the JSON mapping, nothing else.
+namespace bcr {
+
+inline constexpr const char* kLakeHome = "SAT-LAKE";
+
+struct Ores {
+  std::int64_t fe = 0;
+  std::int64_t al = 0;
+  std::int64_t cu = 0;
+  std::int64_t ti = 0;
+};
+
+// Units of one item at one location. `id` stays fixed per (location, code).
+struct StoredItem {
+  std::int64_t id = 0;
+  std::string code;
+  std::int64_t quantity = 0;
+};
+
+// A store that holds items: the lake home, a city, or a boat.
+struct InventoryLocation {
+  std::string code;
+  std::int64_t capacity = 0;  // whole volume units
+  std::vector<StoredItem> items;
+};
+
+struct WalletTransaction {
+  std::int64_t id = 0;
+  std::string hash;
+  std::string type;  // "RECEIVE" or "SEND"
+  std::int64_t value = 0;
+  std::string tokenTicker;
+  std::int64_t tokenId = 0;
+  std::int64_t tokenQuantity = 0;
+  std::int64_t date = 0;
+  std::int64_t status = 1;
+};
+
+struct GameState {
+  std::string profession = "FISHERMAN";
+  std::string home = kLakeHome;
+  int ecoSystem = 1;
+  bool canGoToSea = false;
+  std::int64_t xp = 0;
+  std::int64_t balanceSat = 0;
+  Ores ores;
+  int meldCount = 0;
+  int maxMeldCount = 10;
+  std::int64_t fishingCooldownUntil = 0;
+  std::vector<InventoryLocation> inventories;
+  std::vector<std::string> autoRelease;   // asset codes
+  std::vector<std::string> achievements;  // codes gained, in order
+  std::vector<std::string> meldsDone;     // meld product codes made at least once
+  std::vector<WalletTransaction> transactions;  // oldest first
+  std::int64_t nextItemId = 1;
+  std::int64_t nextTransactionId = 1;
+  std::int64_t nextOrderId = 1;
+  std::int64_t createdAt = 0;
+  std::string hostId;
+  bool worldDirty = false;
+
+  InventoryLocation* findLocation(const std::string& code);
+  const InventoryLocation* findLocation(const std::string& code) const;
+  // Units of `code` held anywhere.
+  std::int64_t totalHeld(const std::string& code) const;
+  // Adds units at a location, merging with units already there.
+  void addItem(InventoryLocation& location, const std::string& code, std::int64_t quantity);
+};
+
+void to_json(nlohmann::json& out, const GameState& state);
+void from_json(const nlohmann::json& in, GameState& state);
+
+}  // namespace bcr

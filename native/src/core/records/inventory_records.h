@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/model/game_state.h"
+#include "core/records/json.h"
+
+namespace bcr::records {
+
+// Space in use at a location, in hundredths of a volume unit.
+std::int64_t usedHundredths(const InventoryLocation& location);
+
+// InventoryContent of one location.
+Json inventory(const InventoryLocation& location);
+// InventoryCapacity of one location.
+Json capacity(const InventoryLocation& location);
+// List of AutoReleaseData: one entry per kind of fish.
+Json autoRelease(const GameState& state);
+
+}  // namespace bcr::records

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace bcr {
+
+// Records keep their keys in the documented order. Integers are written as
+// std::int64_t and reals as double, so 2 stays 2 and 2.0 stays 2.0.
+using Json = nlohmann::ordered_json;
+
+// A volume kept in hundredths, written as a real.
+inline double volumeReal(std::int64_t hundredths) { return static_cast<double>(hundredths) / 100.0; }
+
+}  // namespace bcr

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "core/model/game_state.h"
+#include "core/records/json.h"
+
+namespace bcr::records {
+
+// MarketView of one market location (the lake or a city).
+Json marketView(const GameState& state, const std::string& location);
+// ShopContent: the coin-priced and the ore-priced offers.
+Json shop(const GameState& state);
+
+}  // namespace bcr::records

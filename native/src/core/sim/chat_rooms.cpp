@@ -1,0 +1,75 @@
+#include "core/sim/chat_rooms.h"
+
+#include <algorithm>
+#include <array>
+
+namespace bcr {
+
+namespace {
+
+constexpr std::array<const char*, 3> kChatterRooms = {"", "#trade", "#pirates"};
+constexpr std::array<const char*, 6> kSimulatedPlayers = {"SaltyPete", "MarinaK",   "CaptainJo",
+                                                          "AnnOfTheBay", "DeckhandLu", "BosunBerg"};
+constexpr std::array<const char*, 10> kLines = {
+    "Fair winds, everyone!",
+    "Anyone selling rope in Alderon?",
+    "The trout are biting on the lake today.",
+    "Watch out for pirates near the Lighthouse.",
+    "Buying copper, good prices.",
+    "Just upgraded my mine, feels great.",
+    "Who else is heading to Fengxiang?",
+    "My boat needs repairs again...",
+    "Caught a golden carp once. Never again since.",
+    "The BeachBar serves the best fish soup."};
+constexpr std::int64_t kMinGap = 20;
+constexpr std::int64_t kMaxGap = 90;
+const std::deque<ChatLine> kNoLines;
+
+std::int64_t gap(std::mt19937_64& rng) { return std::uniform_int_distribution<std::int64_t>(kMinGap, kMaxGap)(rng); }
+
+template <typename List>
+const char* pick(const List& list, std::mt19937_64& rng) {
+  return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(rng)];
+}
+
+}  // namespace
+
+void ChatRooms::setFilter(std::string room, EventQueue& events) {
+  m_filter = std::move(room);
+  std::erase_if(events.chat, [&](const ChatLine& line) { return line.room != m_filter; });
+}
+
+void ChatRooms::post(ChatLine line, const std::string& playerName, EventQueue& events) {
+  auto& log = m_logs[line.room];
+  log.push_back(line);
+  if (log.size() > kLogSize) log.pop_front();
+  if (line.room == m_filter && line.user != playerName) events.addChat(std::move(line));
+}
+
+void ChatRooms::startChatter(std::int64_t now, std::mt19937_64& rng) {
+  for (const char* room : kChatterRooms) m_nextLine[room] = now + gap(rng);
+}
+
+void ChatRooms::advanceTo(std::int64_t now, const std::string& playerName, std::mt19937_64& rng,
+                          EventQueue& events) {
+  for (auto& [room, next] : m_nextLine) {
+    // After a long pause only the last few lines are worth writing.
+    constexpr std::int64_t kLongestBacklog = static_cast<std::int64_t>(kLogSize) * kMaxGap;
+    if (now - next > kLongestBacklog) next = now - kLongestBacklog;
+    while (next <= now) {
+      if (m_chatter) {
+        std::string user = pick(kSimulatedPlayers, rng);
+        if (user == playerName) user += "_";
+        post({next, std::move(user), pick(kLines, rng), room}, playerName, events);
+      }
+      next += gap(rng);
+    }
+  }
+}
+
+const std::deque<ChatLine>& ChatRooms::log(const std::string& room) const {
+  auto found = m_logs.find(room);
+  return found == m_logs.end() ? kNoLines : found->second;
+}
+
+}  // namespace bcr

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/sim/session.h"
+#include "core/sim/sim_clock.h"
+#include "core/store/game_store.h"
+
+namespace bcr {
+
+// Words the test control can force into the loop answer's status fields.
+struct StatusOverrides {
+  std::optional<std::string> chain;
+  std::optional<std::string> network;
+  std::optional<std::string> wallet;
+};
+
+// Everything behind the core's one mutex. Only code running inside
+// Core::locked() touches it.
+struct Context {
+  std::filesystem::path dataDir;
+  SimClock clock;
+  std::unique_ptr<GameStore> store;
+  std::optional<Session> session;
+  std::mt19937_64 rng{std::random_device{}()};
+  StatusOverrides status;
+  bool chatter = true;
+
+  std::int64_t now() const { return clock.now(); }
+  // Opens bcr.db on first use.
+  GameStore& openStore();
+  // The session, or a refusal "Not logged in.".
+  Session& requireSession();
+  // Saves the session's game data in one transaction.
+  void commit();
+};
+
+}  // namespace bcr

@@ -1,0 +1,125 @@
+#include "core/store/game_store.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bcr {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS ACCOUNT (
+  PLAYER_ID INTEGER PRIMARY KEY,
+  USER_NAME TEXT NOT NULL,
+  KDF_SALT BLOB NOT NULL,
+  KDF_OPS INTEGER NOT NULL,
+  KDF_MEM INTEGER NOT NULL,
+  VERIFIER BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS WALLET (
+  ID INTEGER PRIMARY KEY,
+  PLAYER_ID INTEGER NOT NULL REFERENCES ACCOUNT(PLAYER_ID),
+  BIP_39_SEED BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS PUBLIC_ADDR (
+  ID INTEGER PRIMARY KEY,
+  WALLET_ID INTEGER NOT NULL REFERENCES WALLET(ID),
+  BCH_ADDR TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS GAME_STATE (
+  PLAYER_ID INTEGER PRIMARY KEY REFERENCES ACCOUNT(PLAYER_ID),
+  STATE TEXT NOT NULL,
+  SIM_TIME INTEGER NOT NULL);
+)sql";
+
+std::filesystem::path databaseFile(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  return dir / "bcr.db";
+}
+
+}  // namespace
+
+GameStore::GameStore(const std::filesystem::path& dataDir) : m_db(databaseFile(dataDir)) {
+  m_db.execute("PRAGMA journal_mode=WAL");
+  m_db.execute("PRAGMA synchronous=NORMAL");
+  m_db.execute("PRAGMA foreign_keys=ON");
+  m_db.execute(kSchema);
+}
+
+bool GameStore::hasAccount() {
+  SqliteStatement query(m_db, "SELECT COUNT(*) FROM ACCOUNT");
+  return query.step() && query.intColumn(0) > 0;
+}
+
+std::optional<AccountRecord> GameStore::account() {
+  SqliteStatement query(m_db,
+                        "SELECT ACCOUNT.PLAYER_ID, USER_NAME, KDF_SALT, KDF_OPS, KDF_MEM, VERIFIER, WALLET.ID, "
+                        "WALLET.BIP_39_SEED FROM ACCOUNT JOIN WALLET ON WALLET.PLAYER_ID = ACCOUNT.PLAYER_ID "
+                        "ORDER BY ACCOUNT.PLAYER_ID, WALLET.ID LIMIT 1");
+  if (!query.step()) return std::nullopt;
+  AccountRecord record;
+  record.playerId = query.intColumn(0);
+  record.userName = query.textColumn(1);
+  const auto salt = query.blobColumn(2);
+  if (salt.size() != record.salt.size()) throw std::runtime_error("Database damaged: account salt");
+  std::copy(salt.begin(), salt.end(), record.salt.begin());
+  record.params = {static_cast<std::uint64_t>(query.intColumn(3)), static_cast<std::uint64_t>(query.intColumn(4))};
+  record.verifier = query.blobColumn(5);
+  record.walletId = query.intColumn(6);
+  record.sealedSeed = query.blobColumn(7);
+  return record;
+}
+
+void GameStore::createAccount(const AccountRecord& account, const std::vector<std::string>& addresses,
+                              const GameState& state, std::int64_t simTime) {
+  SqliteTransaction transaction(m_db);
+  SqliteStatement(m_db, "INSERT INTO ACCOUNT VALUES (?, ?, ?, ?, ?, ?)")
+      .bind(1, account.playerId)
+      .bind(2, account.userName)
+      .bindBlob(3, std::vector<unsigned char>(account.salt.begin(), account.salt.end()))
+      .bind(4, static_cast<std::int64_t>(account.params.opsLimit))
+      .bind(5, static_cast<std::int64_t>(account.params.memLimit))
+      .bindBlob(6, account.verifier)
+      .run();
+  SqliteStatement(m_db, "INSERT INTO WALLET VALUES (?, ?, ?)")
+      .bind(1, account.walletId)
+      .bind(2, account.playerId)
+      .bindBlob(3, account.sealedSeed)
+      .run();
+  for (const auto& address : addresses) {
+    SqliteStatement(m_db, "INSERT INTO PUBLIC_ADDR (WALLET_ID, BCH_ADDR) VALUES (?, ?)")
+        .bind(1, account.walletId)
+        .bind(2, address)
+        .run();
+  }
+  writeGame(account.playerId, state, simTime);
+  transaction.commit();
+}
+
+std::vector<std::string> GameStore::addresses(std::int64_t walletId) {
+  SqliteStatement query(m_db, "SELECT BCH_ADDR FROM PUBLIC_ADDR WHERE WALLET_ID = ? ORDER BY ID");
+  query.bind(1, walletId);
+  std::vector<std::string> out;
+  while (query.step()) out.push_back(query.textColumn(0));
+  return out;
+}
+
+GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
+  SqliteStatement query(m_db, "SELECT STATE, SIM_TIME FROM GAME_STATE WHERE PLAYER_ID = ?");
+  query.bind(1, playerId);
+  if (!query.step()) throw std::runtime_error("Database damaged: no game data");
+  return {nlohmann::json::parse(query.textColumn(0)).get<GameState>(), query.intColumn(1)};
+}
+
+void GameStore::saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime) {
+  SqliteTransaction transaction(m_db);
+  writeGame(playerId, state, simTime);
+  transaction.commit();
+}
+
+void GameStore::writeGame(std::int64_t playerId, const GameState& state, std::int64_t simTime) {
+  SqliteStatement(m_db, "INSERT OR REPLACE INTO GAME_STATE VALUES (?, ?, ?)")
+      .bind(1, playerId)
+      .bind(2, nlohmann::json(state).dump())
+      .bind(3, simTime)
+      .run();
+}
+
+}  // namespace bcr

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/account/secrets.h"
+#include "core/model/game_state.h"
+#include "core/store/sqlite_db.h"
+
+namespace bcr {
+
+// The stored account: what is needed to check a passphrase and unseal the seed.
+struct AccountRecord {
+  std::int64_t playerId = 0;
+  std::string userName;
+  secrets::Salt salt{};
+  secrets::KdfParams params;
+  std::vector<unsigned char> verifier;
+  std::int64_t walletId = 0;
+  std::vector<unsigned char> sealedSeed;
+};
+
+// The player's database "bcr.db" (SQLite, WAL). The account, wallet and
+// address rows are tables of their own; the game data is one JSON document
+// per player, written in one transaction per state-changing call.
+class GameStore {
+ public:
+  explicit GameStore(const std::filesystem::path& dataDir);
+
+  bool hasAccount();
+  std::optional<AccountRecord> account();
+  // Creates account, wallet, first addresses and game data in one transaction.
+  void createAccount(const AccountRecord& account, const std::vector<std::string>& addresses,
+                     const GameState& state, std::int64_t simTime);
+
+  std::vector<std::string> addresses(std::int64_t walletId);
+
+  struct SavedGame {
+    GameState state;
+    std::int64_t simTime = 0;
+  };
+  SavedGame loadGame(std::int64_t playerId);
+  void saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime);
+
+ private:
+  void writeGame(std::int64_t playerId, const GameState& state, std::int64_t simTime);
+  SqliteDb m_db;
+};
+
+}  // namespace bcr

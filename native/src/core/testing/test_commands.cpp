@@ -1,0 +1,159 @@
+#include "core/testing/test_commands.h"
+
+#include <map>
+
+#include "core/audio/sound_output.h"
+#include "core/call_hooks.h"
+#include "core/core.h"
+#include "core/testing/test_events.h"
+
+namespace bcr::testing {
+
+namespace {
+
+using nlohmann::json;
+
+json ok() { return {{"ok", true}}; }
+json refused(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+
+json locked(const std::function<json(Context&)>& work) { return Core::instance().locked(work); }
+
+// Replaces the session's game data by `next`, checked by reading it back.
+json replaceState(Context& c, const json& next) {
+  Session& session = c.requireSession();
+  GameState state = next.get<GameState>();
+  session.state = std::move(state);
+  session.state.worldDirty = true;
+  c.commit();
+  return ok();
+}
+
+json clock(const json& command) {
+  return locked([&](Context& c) {
+    if (command.contains("mode")) {
+      c.clock.setMode(command.at("mode").get<std::string>() == "manual" ? SimClock::Mode::Manual
+                                                                        : SimClock::Mode::Real);
+    }
+    if (command.contains("speed")) c.clock.setSpeed(command.at("speed").get<double>());
+    if (command.contains("set")) c.clock.set(command.at("set").get<std::int64_t>());
+    if (command.contains("advance")) c.clock.advance(command.at("advance").get<std::int64_t>());
+    return json{{"ok", true}, {"now", c.now()}};
+  });
+}
+
+json status(const json& command) {
+  return locked([&](Context& c) {
+    const auto word = [&](const char* key, std::optional<std::string>& slot) {
+      if (!command.contains(key)) return;
+      const json& value = command.at(key);
+      slot = value.is_string() && !value.get<std::string>().empty() ? std::optional(value.get<std::string>())
+                                                                   : std::nullopt;
+    };
+    word("chain", c.status.chain);
+    word("network", c.status.network);
+    word("wallet", c.status.wallet);
+    return ok();
+  });
+}
+
+json dump() {
+  return locked([](Context& c) {
+    json out{{"ok", true}, {"now", c.now()}, {"dataDir", c.dataDir.string()}, {"loggedIn", c.session.has_value()}};
+    if (c.session) {
+      const Session& s = *c.session;
+      out["session"] = {{"playerId", s.playerId},     {"userName", s.userName},         {"walletId", s.walletId},
+                        {"addresses", s.addresses},   {"chatRoom", s.chat.filter()},   {"shopRevision", s.shopRevision},
+                        {"loginAt", s.loginAt},       {"passphraseCheckedUntil", s.passphraseCheckedUntil}};
+      out["state"] = s.state;
+    }
+    return out;
+  });
+}
+
+json sound(const json& command) {
+  SoundOutput& output = SoundOutput::instance();
+  if (command.value("cmd", "") == "soundlog") {
+    json out{{"ok", true}, {"log", output.recorded()}};
+    if (command.value("clear", false)) output.clearRecorded();
+    return out;
+  }
+  const std::string sink = command.value("sink", "");
+  output.setSink(SoundOutput::sinkFromString(sink, SoundOutput::Sink::Null));
+  output.clearRecorded();
+  return ok();
+}
+
+json calls(const json& command) {
+  CallHooks& hooks = CallHooks::instance();
+  if (command.value("clear", false)) {
+    hooks.clearCalls();
+    return ok();
+  }
+  return {{"ok", true}, {"calls", hooks.calls()}};
+}
+
+json stateCommand(const std::string& cmd, const json& command) {
+  return locked([&](Context& c) -> json {
+    Session& session = c.requireSession();
+    if (cmd == "event") return queueEvent(c, command);
+    if (cmd == "set") {
+      json state = session.state;
+      state[json::json_pointer(command.at("pointer").get<std::string>())] = command.at("value");
+      return replaceState(c, state);
+    }
+    if (cmd == "scenario") {
+      if (!command.contains("json")) return refused("Unknown scenario: " + command.value("name", ""));
+      json state = session.state;
+      state.merge_patch(command.at("json"));
+      return replaceState(c, state);
+    }
+    if (cmd == "dirty") {
+      session.state.worldDirty = true;
+      c.commit();
+      return ok();
+    }
+    c.chatter = command.value("enabled", true);
+    return ok();
+  });
+}
+
+}  // namespace
+
+json runCommand(const json& command) {
+  const std::string cmd = command.value("cmd", "");
+  if (cmd == "reset") {
+    CallHooks::instance().clear();
+    Core::instance().reset(command.at("dataDir").get<std::string>());
+    return ok();
+  }
+  if (cmd == "reopen") {
+    Core::instance().reopen();
+    return ok();
+  }
+  if (cmd == "seed") {
+    return locked([&](Context& c) {
+      c.rng.seed(command.at("value").get<std::uint64_t>());
+      return ok();
+    });
+  }
+  if (cmd == "clock") return clock(command);
+  if (cmd == "latency") {
+    CallHooks::instance().setLatency(command.at("symbol").get<std::string>(), command.value("ms", 0));
+    return ok();
+  }
+  if (cmd == "inject") {
+    CallHooks::instance().inject(command.at("symbol").get<std::string>(), command.at("answer").get<std::string>(),
+                                 command.value("times", 1));
+    return ok();
+  }
+  if (cmd == "status") return status(command);
+  if (cmd == "dump") return dump();
+  if (cmd == "calls") return calls(command);
+  if (cmd == "sound" || cmd == "soundlog") return sound(command);
+  if (cmd == "event" || cmd == "set" || cmd == "scenario" || cmd == "dirty" || cmd == "chatter") {
+    return stateCommand(cmd, command);
+  }
+  return refused("Unknown command: " + cmd);
+}
+
+}  // namespace bcr::testing

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Checks for untrusted text arguments.
+namespace bcr::text {
+
+bool isValidUtf8(std::string_view text);
+// Number of code points of valid UTF-8 text.
+std::size_t codePoints(std::string_view text);
+bool hasControlCharacters(std::string_view text);
+// Strips blanks at both ends.
+std::string trim(std::string_view text);
+// Cuts valid UTF-8 text to at most `maxCodePoints` code points.
+std::string truncate(std::string_view text, std::size_t maxCodePoints);
+
+// A decimal argument: 1 to 18 ASCII digits, nothing else.
+std::optional<std::int64_t> parseDecimal(std::string_view text);
+
+}  // namespace bcr::text

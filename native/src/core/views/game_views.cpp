@@ -1,0 +1,165 @@
+#include "core/views/game_views.h"
+
+#include "core/core.h"
+#include "core/errors.h"
+#include "core/model/catalogue.h"
+#include "core/records/inventory_records.h"
+#include "core/records/progress_records.h"
+#include "core/records/trade_records.h"
+#include "core/records/wallet_records.h"
+#include "core/records/world_records.h"
+
+namespace bcr::views {
+
+namespace {
+
+// Runs `read(GameState&)` for the session under the lock.
+template <typename Read>
+auto withState(Read&& read) {
+  return Core::instance().locked([&](Context& c) { return read(c.requireSession().state); });
+}
+
+const InventoryLocation* resolve(const GameState& state, const std::string& location) {
+  return state.findLocation(location.empty() ? state.home : location);
+}
+
+void requireCity(const std::string& city) {
+  if (!catalogue::findCity(city)) throw Refusal("Unknown city.");
+}
+
+}  // namespace
+
+void requireLogin() {
+  Core::instance().locked([](Context& c) { c.requireSession(); });
+}
+
+void notAvailableYet() {
+  requireLogin();
+  throw Refusal(kNotAvailableYet);
+}
+
+std::string world() {
+  return withState([](const GameState& s) { return records::world(s).dump(); });
+}
+
+std::string homeCity() {
+  return withState([](const GameState& s) { return s.home; });
+}
+
+bool takeWorldDirty() {
+  return Core::instance().locked([](Context& c) {
+    GameState& state = c.requireSession().state;
+    if (!state.worldDirty) return false;
+    state.worldDirty = false;
+    c.commit();
+    return true;
+  });
+}
+
+void setEcoSystem(const std::string& value) {
+  Core::instance().locked([&](Context& c) {
+    GameState& state = c.requireSession().state;
+    int wanted = value == "1" ? 1 : value == "2" ? 2 : 0;
+    if (wanted == 0) throw Refusal("Unknown ecosystem.");
+    // The sea opens only once the player has a home city there.
+    if (wanted == 2 && state.home == kLakeHome) wanted = 1;
+    if (state.ecoSystem == wanted) return;
+    state.ecoSystem = wanted;
+    c.commit();
+  });
+}
+
+std::string inventory(const std::string& location) {
+  return withState([&](const GameState& s) {
+    const InventoryLocation* found = resolve(s, location);
+    return found ? records::inventory(*found).dump() : std::string("null");
+  });
+}
+
+std::string capacity(const std::string& location) {
+  return withState([&](const GameState& s) {
+    const InventoryLocation* found = resolve(s, location);
+    return found ? records::capacity(*found).dump() : std::string("null");
+  });
+}
+
+std::string itemOptions(const std::string&, const std::string&) {
+  return withState([](const GameState&) {
+    return Json{{"isDroppable", false},   {"isListable", false},       {"isBidable", false},
+                {"IsRecycleable", false}, {"isAutoReleaseSet", false}, {"isMeldable", false},
+                {"isEquipable", false},   {"melds", Json::array()},    {"isAutoReleasable", false}}
+        .dump();
+  });
+}
+
+bool hasItem(const std::string& code) {
+  return withState([&](const GameState& s) { return s.totalHeld(code) > 0; });
+}
+
+std::string autoRelease() {
+  return withState([](const GameState& s) { return records::autoRelease(s).dump(); });
+}
+
+std::string achievements() {
+  return withState([](const GameState& s) { return records::achievements(s).dump(); });
+}
+
+std::string melds() {
+  return withState([](const GameState& s) { return records::melds(s).dump(); });
+}
+
+std::string market(const std::string& location) {
+  return withState([&](const GameState& s) {
+    const std::string code = location.empty() ? s.home : location;
+    if (code != kLakeHome && !catalogue::findCity(code)) throw Refusal("There is no market here.");
+    return records::marketView(s, code).dump();
+  });
+}
+
+std::string shop() {
+  return withState([](const GameState& s) { return records::shop(s).dump(); });
+}
+
+std::string wallet() {
+  return withState([](const GameState& s) { return records::walletData(s).dump(); });
+}
+
+std::string tokenBalance() {
+  return withState([](const GameState&) { return std::string("null"); });
+}
+
+std::string receiveAddress() {
+  return Core::instance().locked([](Context& c) {
+    const Session& session = c.requireSession();
+    return session.addresses.empty() ? std::string() : session.addresses.back();
+  });
+}
+
+std::string cityOptions(const std::string& city) {
+  return withState([&](const GameState&) {
+    requireCity(city);
+    return Json{{"canAddMine", false},      {"canAddFactory", false}, {"canAddResearchCentre", false},
+                {"canOpenInventory", false}, {"canOpenMarket", false}}
+        .dump();
+  });
+}
+
+std::string facilityOptions(const std::string& city, const std::string&) {
+  return withState([&](const GameState&) -> std::string {
+    requireCity(city);
+    throw Refusal("There is no such facility.");
+  });
+}
+
+std::string cityWorkItems(const std::string& city) {
+  return withState([&](const GameState&) {
+    requireCity(city);
+    return std::string("[]");
+  });
+}
+
+std::string vehicleView(const std::string&) {
+  return withState([](const GameState&) -> std::string { throw Refusal("Unknown vehicle."); });
+}
+
+}  // namespace bcr::views

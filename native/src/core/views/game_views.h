@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// The views of a player's data, as the exports answer them. Each runs under
+// the core's lock and needs a session; without one it refuses "Not logged in.".
+namespace bcr::views {
+
+// Refuses "Not logged in." without a session, else "not available yet":
+// the answer of the commands whose rules come later.
+[[noreturn]] void notAvailableYet();
+// Refuses "Not logged in." without a session.
+void requireLogin();
+
+std::string world();                                // M58 WorldLoop
+std::string homeCity();                             // M56
+bool takeWorldDirty();                              // M57, reported once
+void setEcoSystem(const std::string& value);        // M76
+std::string inventory(const std::string& location); // M28, "null" without a store
+std::string capacity(const std::string& location);  // M82, "null" without a store
+std::string itemOptions(const std::string& location, const std::string& code);  // M30
+bool hasItem(const std::string& code);              // M35
+std::string autoRelease();                          // M32
+std::string achievements();                         // M88
+std::string melds();                                // M89
+std::string market(const std::string& location);    // M43
+std::string shop();                                 // M21
+std::string wallet();                               // M11
+std::string tokenBalance();                         // M10, "null" without tokens
+std::string receiveAddress();                       // M8
+
+// The option and list views of cities and vehicles for a player at the lake:
+// every action closed, nothing to list.
+std::string cityOptions(const std::string& city);     // M59
+std::string facilityOptions(const std::string& city, const std::string& type);  // M60
+std::string cityWorkItems(const std::string& city);   // M65, M66
+std::string vehicleView(const std::string& vehicle);  // M61, M83-M87: no such vehicle yet
+
+}  // namespace bcr::views
