@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -24,6 +25,9 @@ class Completion {
   // Runs `fn(value)` once finished (queued). `guard` may be null.
   const Completion& then(QObject* guard, std::function<void(const QVariant&)> fn) const;
   const Completion& then(std::function<void(const QVariant&)> fn) const { return then(nullptr, std::move(fn)); }
+
+  // A future that finishes (with no value) when this does.
+  QFuture<void> toFuture() const;
 
   bool isDone() const;
   QVariant result() const;

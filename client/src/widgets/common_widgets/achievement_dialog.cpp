@@ -28,7 +28,7 @@ Completion showAchievementDialog(const QString& title, const QString& message, c
   picture->setObjectName(QStringLiteral("achievementDialogImage"));
   picture->setAlignment(Qt::AlignCenter);
   picture->setMargin(15);
-  picture->setPixmap(ShellImages::scaledDown(ShellImages::image(imagePath), QSize(280, 150)));
+  picture->setPixmap(ShellImages::scaledDown(ShellImages::image(imagePath), QSize(280, 110)));
   column->addWidget(picture, 1);
   frame->addPicture(QStringLiteral("assets/achievement/star-illumination-background.png"), QPoint(54, -80), 230, true,
                     QStringLiteral("achievementDialogGlow"));

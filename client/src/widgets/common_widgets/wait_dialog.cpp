@@ -4,9 +4,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "helper/app_fonts.h"
 #include "widgets/common_widgets/dialog_card.h"
 #include "widgets/common_widgets/loading_image.h"
 #include "widgets/common_widgets/modal_timing.h"
+#include "widgets/common_widgets/tight_label.h"
 #include "widgets/navigation/navigator.h"
 
 namespace {
@@ -25,13 +27,14 @@ WaitState& state() {
 }
 
 QWidget* makeContent(const QString& message) {
-  auto* card = new DialogCard(150, 150, nullptr, 10);
+  auto* card = new DialogCard(150, 150, nullptr, 2);
   card->setObjectName(QStringLiteral("waitDialog"));
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(card->contentsMargins());
   column->setSpacing(0);
   column->addStretch();
-  auto* text = DialogCard::makeHeader(message, QStringLiteral("waitDialogMessage"), card);
+  auto* text = new TightLabel(message, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), DialogCard::textColor(),
+                              QStringLiteral("waitDialogMessage"), card);
   column->addWidget(text);
   column->addSpacing(20);
   column->addWidget(new LoadingImage(60, QStringLiteral("waitDialogImage"), card), 0, Qt::AlignHCenter);
