@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "models/providers/fight_log_provider.h"
+#include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 
 namespace {
@@ -22,7 +24,9 @@ DialogHooks defaultHooks() {
     return closedAtOnce();
   };
   hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
-  hooks.showBattleAftermathDialog = [](const BattleData&) { return closedAtOnce(); };
+  hooks.showBattleAftermathDialog = [](const BattleData& battle) {
+    return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
+  };
   hooks.playSound = [](const QString&, std::chrono::milliseconds) {};
   hooks.snackQueueEmpty = [] { return true; };
   hooks.snackCount = [] { return 0; };

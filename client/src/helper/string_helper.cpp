@@ -1,22 +1,7 @@
 #include "helper/string_helper.h"
 
-#include <nlohmann/json.hpp>
-
-#include <stdexcept>
-
 #include "api/backend.h"
-
-namespace {
-
-std::optional<QString> optionalText(const nlohmann::json& entry, const char* key) {
-  auto it = entry.find(key);
-  if (it == entry.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string())
-    throw std::runtime_error(std::string("app strings: '") + key + "' is not a text");
-  return QString::fromStdString(it->get<std::string>());
-}
-
-}  // namespace
+#include "models/backend/message_strings.h"
 
 StringHelper& StringHelper::instance() {
   static StringHelper table(
@@ -27,14 +12,9 @@ StringHelper& StringHelper::instance() {
 StringHelper::StringHelper(const QString& resourceText) {
   // The resource arrives one character per byte; its characters go to the
   // parser as they are and come back unchanged.
-  const nlohmann::json list = nlohmann::json::parse(resourceText.toStdString());
-  if (!list.is_array()) throw std::runtime_error("app strings: the resource is not a list");
-  for (const auto& entry : list) {
-    if (!entry.is_object()) throw std::runtime_error("app strings: an entry is not an object");
-    std::optional<QString> area = optionalText(entry, "area");
-    std::optional<QString> message = optionalText(entry, "message");
-    if (area) m_messages.insert(*area, message);
-  }
+  const SharedList<MessageStrings> entries = messageStringsFromJson(resourceText);
+  for (const MessageStrings& entry : *entries)
+    if (entry.area) m_messages.insert(*entry.area, entry.message);
 }
 
 QString StringHelper::getAppString(const QString& key) const {

@@ -24,6 +24,7 @@ class FrameExports : public ::testing::Test {
 
 TEST_F(FrameExports, VersionNamesTheGame) {
   EXPECT_EQ(LibraryHandle::instance().call("M92").rfind("BrineCrest", 0), 0u);
+  EXPECT_EQ(LibraryHandle::instance().control({{"cmd", "dump"}}).value("loggedIn", true), false);
 }
 
 TEST_F(FrameExports, FreshDataFolderIsFirstRun) {

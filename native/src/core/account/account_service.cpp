@@ -41,8 +41,7 @@ void checkNewPassphrase(const std::string& passphrase) {
 
 void checkUserName(const std::string& userName) {
   const bool valid = text::isValidUtf8(userName) && !text::hasControlCharacters(userName) &&
-                     text::codePoints(userName) >= kMinUserName && text::codePoints(userName) <= kMaxUserName &&
-                     text::trim(userName) == userName;
+                     text::codePoints(userName) >= kMinUserName && text::codePoints(userName) <= kMaxUserName;
   if (!valid) throw Refusal("User name must have 6 to 32 characters.");
 }
 
@@ -89,6 +88,7 @@ std::string createAccount(const std::string& passphrase, const std::string& user
     session.addresses = {address};
     session.state = std::move(state);
     session.loginAt = now;
+    session.savedAt = now;
     session.chat.startChatter(now, c.rng);
     c.session = std::move(session);
   });
@@ -111,6 +111,7 @@ std::string login(const AccountRecord& account, const std::string& passphrase) {
     session.addresses = store.addresses(account.walletId);
     session.state = std::move(saved.state);
     session.loginAt = now;
+    session.savedAt = saved.simTime;
     session.chat.startChatter(now, c.rng);
     c.session = std::move(session);
   });

@@ -6,11 +6,16 @@
 
 namespace bcr::loop {
 
+namespace {
+constexpr std::int64_t kSaveClockEvery = 30;
+}
+
 std::string answer() {
   return Core::instance().locked([](Context& c) {
     Session& session = c.requireSession();
     const std::string content = records::loopContent(c, session).dump();
-    c.commit();  // keeps the simulation time, so time passes while the program is closed
+    // Keeps the simulation time, so that time passes while the program is closed.
+    c.commitIfOlderThan(kSaveClockEvery);
     return envelopeOk(content);
   });
 }

@@ -16,7 +16,13 @@ Session& Context::requireSession() {
 
 void Context::commit() {
   Session& s = requireSession();
-  openStore().saveGame(s.playerId, s.state, now());
+  const std::int64_t time = now();
+  openStore().saveGame(s.playerId, s.state, time);
+  s.savedAt = time;
+}
+
+void Context::commitIfOlderThan(std::int64_t seconds) {
+  if (now() - requireSession().savedAt >= seconds) commit();
 }
 
 }  // namespace bcr

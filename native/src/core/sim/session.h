@@ -25,6 +25,7 @@ struct Session {
   std::int64_t loginAt = 0;
   std::int64_t passphraseCheckedUntil = 0;  // the wallet read of M17 is open until then
   std::int64_t shopRevision = 1;
+  std::int64_t savedAt = 0;  // simulation time of the last save
 };
 
 }  // namespace bcr

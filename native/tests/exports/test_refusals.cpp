@@ -1,0 +1,155 @@
+#include <dlfcn.h>
+
+#include <array>
+#include <vector>
+
+#include "support/stand_in_test.h"
+
+namespace {
+
+using nlohmann::json;
+
+enum class Form { Envelope, Ok, Bool, View, Null, Empty, PlayerId, HomeCity, Unread };
+
+struct Export {
+  const char* symbol;
+  int arity;
+  Form form;
+};
+
+// Calls an export of any arity with the same argument in every place.
+std::string callAny(const Export& e, const std::string& argument) {
+  void* fn = LibraryHandle::instance().symbol(e.symbol);
+  const char* a = argument.c_str();
+  using F0 = const char* (*)();
+  using F1 = const char* (*)(const char*);
+  using F2 = const char* (*)(const char*, const char*);
+  using F3 = const char* (*)(const char*, const char*, const char*);
+  using F4 = const char* (*)(const char*, const char*, const char*, const char*);
+  using F6 = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*);
+  const char* out = nullptr;
+  switch (e.arity) {
+    case 0: out = reinterpret_cast<F0>(fn)(); break;
+    case 1: out = reinterpret_cast<F1>(fn)(a); break;
+    case 2: out = reinterpret_cast<F2>(fn)(a, "1"); break;
+    case 3: out = reinterpret_cast<F3>(fn)(a, "1", "1"); break;
+    case 4: out = reinterpret_cast<F4>(fn)(a, a, "1", "1"); break;
+    case 6: out = reinterpret_cast<F6>(fn)(a, a, a, "100", a, "5"); break;
+    default: ADD_FAILURE() << "arity " << e.arity;
+  }
+  EXPECT_NE(out, nullptr) << e.symbol;
+  return out ? out : "";
+}
+
+// The commands whose rules come later: each refuses in its own form.
+const std::vector<Export>& notYetAvailable() {
+  static const std::vector<Export> list = {
+      {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},
+      {"M22", 1, Form::Ok},       {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope},
+      {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope}, {"M27", 0, Form::Null},
+      {"M29", 3, Form::Envelope}, {"M31", 2, Form::Ok},       {"M33", 1, Form::Unread},
+      {"M34", 1, Form::Unread},   {"M37", 1, Form::Envelope}, {"M38", 2, Form::Envelope},
+      {"M39", 2, Form::Envelope}, {"M40", 3, Form::Ok},       {"M41", 4, Form::Ok},
+      {"M42", 0, Form::Unread},   {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope},
+      {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope}, {"M52", 1, Form::Envelope},
+      {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M55", 1, Form::Ok},
+      {"M62", 2, Form::Ok},       {"M63", 2, Form::Ok},       {"M64", 2, Form::Ok},
+      {"M67", 1, Form::Unread},   {"M68", 1, Form::Unread},   {"M69", 2, Form::Ok},
+      {"M70", 2, Form::Ok},       {"M71", 4, Form::Ok},       {"M72", 4, Form::Ok},
+      {"M73", 1, Form::Ok},       {"M74", 1, Form::Ok},       {"M75", 1, Form::Ok},
+      {"M78", 2, Form::Ok},       {"M80", 1, Form::Ok},       {"M93", 6, Form::Ok},
+      {"M93c", 0, Form::Ok},      {"M96", 1, Form::Unread},   {"M98", 2, Form::Unread},
+  };
+  return list;
+}
+
+// Every export that needs a session, with the form of its failure.
+const std::vector<Export>& sessionExports() {
+  static const std::vector<Export> list = [] {
+    std::vector<Export> all = notYetAvailable();
+    const std::vector<Export> views = {
+        {"M10", 0, Form::Null},     {"M11", 0, Form::View},     {"M15", 0, Form::Envelope},
+        {"M16", 1, Form::Empty},    {"M17", 1, Form::Envelope}, {"M19", 2, Form::Envelope},
+        {"M21", 0, Form::View},     {"M28", 1, Form::View},     {"M30", 2, Form::View},
+        {"M32", 0, Form::View},     {"M35", 1, Form::Bool},     {"M36", 0, Form::PlayerId},
+        {"M43", 1, Form::View},     {"M44", 2, Form::Null},     {"M45", 0, Form::Empty},
+        {"M46", 0, Form::Empty},    {"M47", 0, Form::Empty},    {"M56", 0, Form::HomeCity},
+        {"M57", 0, Form::Bool},     {"M58", 0, Form::View},     {"M59", 1, Form::View},
+        {"M60", 2, Form::View},     {"M61", 1, Form::View},     {"M65", 1, Form::View},
+        {"M66", 1, Form::View},     {"M81", 0, Form::Null},     {"M82", 1, Form::View},
+        {"M83", 1, Form::View},     {"M84", 1, Form::View},     {"M85", 1, Form::View},
+        {"M86", 1, Form::View},     {"M87", 1, Form::View},     {"M88", 0, Form::View},
+        {"M89", 0, Form::View},     {"M94", 1, Form::Bool},     {"M97", 1, Form::View},
+    };
+    all.insert(all.end(), views.begin(), views.end());
+    return all;
+  }();
+  return list;
+}
+
+void expectFailureForm(const Export& e, const std::string& answer, const std::string& reason) {
+  switch (e.form) {
+    case Form::Envelope: {
+      const json parsed = json::parse(answer);
+      EXPECT_EQ(parsed.at("errorDescription"), reason) << e.symbol;
+      EXPECT_EQ(parsed.at("Content"), "") << e.symbol;
+      EXPECT_NE(parsed.at("errorId"), 0) << e.symbol;
+      break;
+    }
+    case Form::Ok: EXPECT_EQ(answer, reason) << e.symbol; break;
+    case Form::Bool: EXPECT_EQ(answer, "FALSE") << e.symbol; break;
+    case Form::View: EXPECT_EQ(answer, "ERROR: " + reason) << e.symbol; break;
+    case Form::Null: EXPECT_EQ(answer, "null") << e.symbol; break;
+    case Form::Empty: EXPECT_EQ(answer, "") << e.symbol; break;
+    case Form::PlayerId: EXPECT_EQ(answer, "0") << e.symbol; break;
+    case Form::HomeCity: EXPECT_EQ(answer, "SAT-LAKE") << e.symbol; break;
+    case Form::Unread: EXPECT_FALSE(answer.empty()) << e.symbol; break;
+  }
+}
+
+using Refusals = StandInTest;
+
+TEST_F(Refusals, BeforeLoginEverySessionCallAnswersItsFailureForm) {
+  for (const Export& e : sessionExports()) expectFailureForm(e, callAny(e, "AL"), "Not logged in.");
+}
+
+TEST_F(Refusals, CommandsOfLaterRulesRefuseAndChangeNothing) {
+  login();
+  const json before = state();
+  for (const Export& e : notYetAvailable()) {
+    for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --"}) {
+      expectFailureForm(e, callAny(e, argument), "This action is not available yet.");
+    }
+  }
+  EXPECT_EQ(state(), before);
+}
+
+TEST_F(Refusals, RefusalsNeverLookLikeSuccess) {
+  login();
+  for (const Export& e : notYetAvailable()) {
+    const std::string answer = callAny(e, "AL");
+    EXPECT_NE(answer, "OK") << e.symbol;
+    EXPECT_NE(answer, "TRUE") << e.symbol;
+    if (e.form == Form::Ok) {
+      EXPECT_NE(answer.front(), '{') << e.symbol;
+    }
+  }
+}
+
+TEST_F(Refusals, ViewsOfUnknownThingsAnswerTheirNoDataForm) {
+  login();
+  EXPECT_EQ(call("M28", "NOWHERE"), "null");
+  EXPECT_EQ(call("M82", "X"), "null");
+  EXPECT_EQ(call("M61", "V1"), "ERROR: Unknown vehicle.");
+  EXPECT_EQ(call("M59", "ZZ"), "ERROR: Unknown city.");
+  EXPECT_EQ(call("M43", "X"), "ERROR: There is no market here.");
+  EXPECT_EQ(call("M16", "fight-000001"), "");
+  EXPECT_EQ(call("M97", "fight-000001"), "[]");
+  EXPECT_EQ(call("M65", "AL"), "[]");
+  EXPECT_EQ(call("M66", "AL"), "[]");
+  EXPECT_EQ(call("M44", "SAT-LAKE", "salmon"), "null");
+  for (const char* symbol : {"M45", "M46", "M47"}) EXPECT_EQ(call(symbol), "") << symbol;
+  EXPECT_EQ(call("M81"), "null");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "support/stand_in_test.h"
+
+namespace {
+
+using nlohmann::json;
+
+class ResourcesAndSound : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    control({{"cmd", "sound"}, {"sink", "record"}});
+  }
+  void TearDown() override {
+    control({{"cmd", "sound"}, {"sink", "null"}});
+    StandInTest::TearDown();
+  }
+  json soundLog() { return control({{"cmd", "soundlog"}}).at("log"); }
+};
+
+TEST_F(ResourcesAndSound, PathsOutsideTheResourceRootAnswerNothing) {
+  const std::string refused[] = {"",
+                                 "/etc/passwd",
+                                 "../bcr.db",
+                                 "icons/../../bcr.db",
+                                 "icons/./chat.png",
+                                 "icons//chat.png",
+                                 "icons\\chat.png",
+                                 "C:/Windows/win.ini",
+                                 "C:icons/chat.png",
+                                 "http://example.com/a.png",
+                                 "file:///etc/passwd",
+                                 "icons/chat.png/",
+                                 "icons/ch at.png",
+                                 "no/such/resource.png"};
+  for (const auto& path : refused) EXPECT_EQ(call("M91", path), "") << path;
+}
+
+TEST_F(ResourcesAndSound, ResourcesWorkWithoutASessionAndDecodeAsBase64) {
+  const std::string text = call("M91", "strings/app_strings.json");
+  if (text.empty()) GTEST_SKIP() << "the resource table is not filled in this build";
+  EXPECT_EQ(text.size() % 4, 0u);
+  EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+            std::string::npos);
+  EXPECT_EQ(call("M91", "strings/app_strings.json"), text) << "the same text every time";
+}
+
+TEST_F(ResourcesAndSound, SoundCallsAreRecordedInOrder) {
+  call("M101", "56");
+  call("M99", "audio/level_up.mp3");
+  call("M100");
+  call("M99", "audio/lake_sound.mp3");
+  EXPECT_EQ(soundLog(), json::array({"setVolume 56", "play audio/level_up.mp3", "stop", "play audio/lake_sound.mp3"}));
+}
+
+TEST_F(ResourcesAndSound, BadSoundArgumentsDoNothing) {
+  for (const char* path : {"level_up.mp3", "audio/../bcr.db", "/audio/x.mp3", "images/x.png", "audio/", ""}) {
+    EXPECT_FALSE(call("M99", path).empty());
+  }
+  for (const char* volume : {"loud", "-5", "", "1e2", "12345678901234567890"}) call("M101", volume);
+  call("M101", "150");
+  EXPECT_EQ(soundLog(), json::array({"setVolume 100"}));
+}
+
+TEST_F(ResourcesAndSound, VersionAndSoundNeedNoSession) {
+  EXPECT_EQ(call("M92"), "BrineCrest 1.0.0");
+  call("M99", "audio/level_up.mp3");
+  EXPECT_EQ(soundLog().size(), 1u);
+}
+
+}  // namespace
