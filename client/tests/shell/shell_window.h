@@ -6,11 +6,33 @@
 #include <QTest>
 #include <QWidget>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <memory>
+
+#include "global_state.h"
+#include "models/preferences.h"
 
 #include "support/wait_until.h"
 #include "widgets/common_widgets/dialog_card.h"
 #include "widgets/navigation/navigator.h"
+
+// Points the preference store at a temporary folder for one test and opens
+// it there, so tests never touch the user's own settings.
+class PreferencesSandbox {
+ public:
+  PreferencesSandbox() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    Preferences::closeForTesting();
+    globalStateContainer().read(sharedPrefsProvider).init();
+  }
+  ~PreferencesSandbox() { Preferences::closeForTesting(); }
+  Preferences& prefs() const { return globalStateContainer().read(sharedPrefsProvider); }
+
+ private:
+  QTemporaryDir m_dir;
+};
 
 // A main window of 1100 x 650 with the root navigator attached, for tests
 // that open and click through real dialogs.

@@ -11,8 +11,7 @@
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Preferences::closeForTesting();
-    prefs().init();
+    m_sandbox = std::make_unique<PreferencesSandbox>();
     nativeSound().play = [this](const QString& path) { m_calls << QStringLiteral("play ") + path; };
     nativeSound().stop = [this] { m_calls << QStringLiteral("stop"); };
     nativeSound().setVolume = [this](int volume) { m_calls << QStringLiteral("volume %1").arg(volume); };
@@ -20,9 +19,13 @@ class AudioTest : public ::testing::Test {
     NotificationAudio::instance().setFolder(QStringLiteral("audio/"));
     m_calls.clear();
   }
-  void TearDown() override { resetNativeSound(); }
+  void TearDown() override {
+    resetNativeSound();
+    m_sandbox.reset();
+  }
   static Preferences& prefs() { return globalStateContainer().read(sharedPrefsProvider); }
   QStringList m_calls;
+  std::unique_ptr<PreferencesSandbox> m_sandbox;
 };
 
 TEST_F(AudioTest, NativeVolumeIsCutTowardZero) {

@@ -132,8 +132,7 @@ class SplashScreenTest : public ShellWindowTest {
  protected:
   void SetUp() override {
     ShellWindowTest::SetUp();
-    Preferences::closeForTesting();
-    globalStateContainer().read(sharedPrefsProvider).init();
+    m_sandbox = std::make_unique<PreferencesSandbox>();
     nativeSound().setVolume = [this](int volume) { m_volumes << volume; };
     nativeSound().play = [](const QString&) {};
     BackgroundAudio::instance();
@@ -141,8 +140,10 @@ class SplashScreenTest : public ShellWindowTest {
   void TearDown() override {
     resetNativeSound();
     ShellWindowTest::TearDown();
+    m_sandbox.reset();
   }
   QList<int> m_volumes;
+  std::unique_ptr<PreferencesSandbox> m_sandbox;
 };
 
 TEST_F(SplashScreenTest, VolumeButtonSilencesTheNativeSideOnlyAndSitsTopRight) {

@@ -31,9 +31,7 @@ Completion showAboutAppDialog(QWidget* context, const QString& text) {
   auto* frame = new DialogFrame(QSize(640, 540), QMargins(0, 8, 10, 0), QMargins(20, 20, 20, 20),
                                 QStringLiteral("aboutDialog"));
   DialogCard* card = frame->card();
-  auto* column = new QVBoxLayout(card);
-  column->setContentsMargins(card->contentsMargins());
-  column->setSpacing(0);
+  QVBoxLayout* column = frame->makeColumn();
   auto* header = DialogCard::makeHeader(QStringLiteral("About"), QStringLiteral("aboutDialogHeader"), card);
   header->setFixedHeight(40);
   column->addWidget(header);

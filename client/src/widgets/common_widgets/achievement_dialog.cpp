@@ -17,9 +17,7 @@ Completion showAchievementDialog(const QString& title, const QString& message, c
   auto* frame = new DialogFrame(QSize(350, 300), QMargins(0, reachAbove, 8, 0), QMargins(20, 40, 20, 5),
                                 QStringLiteral("achievementDialog"));
   DialogCard* card = frame->card();
-  auto* column = new QVBoxLayout(card);
-  column->setContentsMargins(card->contentsMargins());
-  column->setSpacing(0);
+  QVBoxLayout* column = frame->makeColumn();
   auto* header = DialogCard::makeHeader(title, QStringLiteral("achievementDialogTitle"), card);
   header->setFont(AppFonts::font(AppFonts::baloo, 24, QFont::Bold));
   column->addWidget(header);

@@ -10,9 +10,7 @@
 Completion showConfirmDialog(QWidget* context, const QString& question, ConfirmAction onYes) {
   auto* frame = new DialogFrame(QSize(400, 250), {}, QMargins(20, 20, 20, 15), QStringLiteral("confirmDialog"));
   DialogCard* card = frame->card();
-  auto* column = new QVBoxLayout(card);
-  column->setContentsMargins(card->contentsMargins());
-  column->setSpacing(0);
+  QVBoxLayout* column = frame->makeColumn();
   column->addWidget(DialogCard::makeHeader(question, QStringLiteral("confirmDialogQuestion"), card));
   column->addStretch();
   auto* no = new ImageButton(QStringLiteral("assets/buttons/no.png"), ImageButton::dialogButtonWidth,

@@ -12,6 +12,14 @@ DialogFrame::DialogFrame(QSize cardSize, QMargins overflow, QMargins padding, co
                overflow.top() + m_card->height() + qMax(0, overflow.bottom() - DialogCard::shadowOffset));
 }
 
+QVBoxLayout* DialogFrame::makeColumn(int spacing) {
+  if (auto* existing = qobject_cast<QVBoxLayout*>(m_card->layout())) return existing;
+  auto* column = new QVBoxLayout(m_card);
+  column->setContentsMargins(m_card->contentsMargins());
+  column->setSpacing(spacing);
+  return column;
+}
+
 ImageButton* DialogFrame::addCornerCross(int side, int above, int right, const QString& objectName) {
   auto* cross = new ImageButton(QStringLiteral("assets/buttons/close-x.png"), QSize(side, side), objectName, this);
   cross->move(fromCard(QPoint(m_card->cardSize().width() + right - side, -above)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "widgets/common_widgets/dialog_card.h"
@@ -17,6 +18,8 @@ class DialogFrame : public QWidget {
   DialogFrame(QSize cardSize, QMargins overflow, QMargins padding, const QString& objectName);
 
   DialogCard* card() const { return m_card; }
+  // The card's column layout inside its padding (made on the first call).
+  QVBoxLayout* makeColumn(int spacing = 0);
 
   // The close cross "assets/buttons/close-x.png" (side x side) whose top edge
   // stands `above` px over the card and whose right edge `right` px beyond it.

@@ -10,9 +10,7 @@
 Completion showErrorDialog(QWidget* context, const Error& error) {
   auto* frame = new DialogFrame(QSize(400, 400), {}, QMargins(20, 20, 20, 15), QStringLiteral("errorDialog"));
   DialogCard* card = frame->card();
-  auto* column = new QVBoxLayout(card);
-  column->setContentsMargins(card->contentsMargins());
-  column->setSpacing(0);
+  QVBoxLayout* column = frame->makeColumn();
   column->addWidget(DialogCard::makeHeader(appString(QStringLiteral("error_dialog_header")),
                                            QStringLiteral("errorDialogHeader"), card));
   column->addWidget(DialogCard::makeBody(error.errorDescription.value_or(QString()), 14, true,

@@ -60,9 +60,7 @@ QTextEdit* licenceView(QWidget* parent) {
 Completion showEulaDialog(QWidget* context) {
   auto* frame = new DialogFrame(QSize(550, 550), {}, QMargins(20, 20, 20, 15), QStringLiteral("eulaDialog"));
   DialogCard* card = frame->card();
-  auto* column = new QVBoxLayout(card);
-  column->setContentsMargins(card->contentsMargins());
-  column->setSpacing(0);
+  QVBoxLayout* column = frame->makeColumn();
   column->addWidget(DialogCard::makeHeader(QStringLiteral("Accept EULA?"), QStringLiteral("eulaDialogHeader"), card));
   column->addSpacing(15);
   column->addWidget(licenceView(card), 1);

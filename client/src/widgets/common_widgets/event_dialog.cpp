@@ -10,9 +10,7 @@ Completion showEventDialog(QWidget* context, const QString& header, const QStrin
   auto* frame = new DialogFrame(QSize(400, 375), QMargins(0, 5, 8, 0), QMargins(20, 20, 20, 20),
                                 QStringLiteral("eventDialog"));
   DialogCard* card = frame->card();
-  auto* column = new QVBoxLayout(card);
-  column->setContentsMargins(card->contentsMargins());
-  column->setSpacing(0);
+  QVBoxLayout* column = frame->makeColumn();
   column->addWidget(DialogCard::makeHeader(header, QStringLiteral("eventDialogHeader"), card));
   column->addWidget(DialogCard::makeBody(message, 14, true, Qt::AlignJustify | Qt::AlignTop,
                                          QStringLiteral("eventDialogMessage"), card));

@@ -24,7 +24,7 @@ ImageButton::ImageButton(const QString& imagePath, QSize size, const QString& ob
 void ImageButton::setImagePath(const QString& imagePath) {
   if (imagePath == m_path && !m_image.isNull()) return;
   m_path = imagePath;
-  setImage(ShellImages::image(imagePath));
+  setImage(imagePath.isEmpty() ? QImage() : ShellImages::image(imagePath));
 }
 
 void ImageButton::setImage(const QImage& image) {

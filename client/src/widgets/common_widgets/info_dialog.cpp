@@ -9,9 +9,7 @@
 Completion showInfoDialog(QWidget* context, const QString& header, const QString& message) {
   auto* frame = new DialogFrame(QSize(400, 250), {}, QMargins(20, 20, 20, 15), QStringLiteral("infoDialog"));
   DialogCard* card = frame->card();
-  auto* column = new QVBoxLayout(card);
-  column->setContentsMargins(card->contentsMargins());
-  column->setSpacing(0);
+  QVBoxLayout* column = frame->makeColumn();
   column->addWidget(DialogCard::makeHeader(header, QStringLiteral("infoDialogHeader"), card));
   column->addSpacing(20);
   column->addWidget(DialogCard::makeBody(message, 16, true, Qt::AlignCenter, QStringLiteral("infoDialogMessage"), card));
