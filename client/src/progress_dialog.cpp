@@ -15,7 +15,7 @@ namespace {
 struct ProgressState {
   bool showing = false;
   QPointer<QWidget> opener;
-  QPointer<Route> route;
+  QPointer<ModalRoute> route;
   QString message;
   QColor background = Qt::white;
   QFont messageFont;
@@ -105,11 +105,11 @@ Completion ProgressDialog::show() {
   options.alignment = Qt::AlignLeft | Qt::AlignBottom;
   options.margin = 24;
   options.name = QStringLiteral("progressDialog");
-  Route* route = navigator->push(new ProgressBody, options);
+  ModalRoute* route = navigator->push(new ProgressBody, options);
   module.route = route;
   Completion shown;
   // The strip no longer shows once its route has gone, however it went.
-  route->completion().then([shown, guard = QPointer<Route>(route)](const QVariant&) {
+  route->completion().then([shown, guard = QPointer<ModalRoute>(route)](const QVariant&) {
     if (state().route == guard || !state().route) state().showing = false;
     shown.complete(false);
   });
@@ -123,7 +123,7 @@ Completion ProgressDialog::show() {
 
 Completion ProgressDialog::hide() {
   ProgressState& module = state();
-  QPointer<Route> route = module.route;
+  QPointer<ModalRoute> route = module.route;
   module.route = nullptr;
   module.showing = false;
   if (!route || route->isClosed()) return Completion::done(false);

@@ -51,7 +51,7 @@ class ShellWindowTest : public ::testing::Test {
 
   QWidget* window() const { return m_window.get(); }
   Navigator* navigator() const { return m_navigator; }
-  Route* top() const { return m_navigator->top(); }
+  ModalRoute* top() const { return m_navigator->top(); }
   int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
 
   template <typename T>

@@ -72,7 +72,7 @@ TEST_F(ShellWindowTest, ConfirmYesOnlyCallsTheActionWhichClosesTheDialogItself) 
   int calls = 0;
   QWidget* seenContext = nullptr;
   bool finished = false;
-  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget* context, Route*) {
+  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget* context, ModalRoute*) {
     ++calls;
     seenContext = context;
   }).then(window(), [&](const QVariant&) { finished = true; });
@@ -83,7 +83,7 @@ TEST_F(ShellWindowTest, ConfirmYesOnlyCallsTheActionWhichClosesTheDialogItself) 
   EXPECT_EQ(routeCount(), 1);  // an action that does not close leaves it open
   EXPECT_FALSE(finished);
 
-  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget*, Route* dialog) {
+  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget*, ModalRoute* dialog) {
     ++calls;
     dialog->close();
   });
@@ -96,7 +96,7 @@ TEST_F(ShellWindowTest, ConfirmYesOnlyCallsTheActionWhichClosesTheDialogItself) 
 TEST_F(ShellWindowTest, ConfirmClosedOutsideRunsTheContinuationButNotTheAction) {
   int calls = 0;
   bool finished = false;
-  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget*, Route*) { ++calls; })
+  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget*, ModalRoute*) { ++calls; })
       .then(window(), [&](const QVariant&) { finished = true; });
   tapOutside();
   ASSERT_TRUE(waitUntil([&] { return finished; }));

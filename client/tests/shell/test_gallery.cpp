@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogGalleryTest,
     ::testing::Values(
         Shot{"info", [](QWidget* w) { showInfoDialog(w, QStringLiteral("Notice"), QStringLiteral("The passphrase needs six characters or more.")); }},
-        Shot{"confirm", [](QWidget* w) { showConfirmDialog(w, QStringLiteral("Repair this boat?"), [](QWidget*, Route*) {}); }},
+        Shot{"confirm", [](QWidget* w) { showConfirmDialog(w, QStringLiteral("Repair this boat?"), [](QWidget*, ModalRoute*) {}); }},
         Shot{"event", [](QWidget* w) { showEventDialog(w, QStringLiteral("Level up"), QStringLiteral("You reached tier 3. New boats and facilities are waiting for you."), QStringLiteral("assets/achievement/36-level-up.png")); }},
         Shot{"achievement", [](QWidget*) { showAchievementDialog(QStringLiteral("First catch"), QStringLiteral("You caught your first fish."), QStringLiteral("achievement/won-a-lottery.png")); }},
         Shot{"error", [](QWidget* w) { showErrorDialog(w, Error{QStringLiteral("The passphrase is not correct.")}); }},

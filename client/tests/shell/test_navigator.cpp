@@ -16,8 +16,8 @@ QWidget* box(const QString& name) {
 }  // namespace
 
 TEST_F(ShellWindowTest, ClosingARouteBelowLeavesTheTopOneOpen) {
-  Route* lower = navigator()->push(box(QStringLiteral("lower")));
-  Route* upper = navigator()->push(box(QStringLiteral("upper")));
+  ModalRoute* lower = navigator()->push(box(QStringLiteral("lower")));
+  ModalRoute* upper = navigator()->push(box(QStringLiteral("upper")));
   QVariant lowerResult;
   bool lowerDone = false;
   lower->completion().then(window(), [&](const QVariant& value) { lowerResult = value; lowerDone = true; });
@@ -29,7 +29,7 @@ TEST_F(ShellWindowTest, ClosingARouteBelowLeavesTheTopOneOpen) {
 }
 
 TEST_F(ShellWindowTest, ContentIsCentredAndFollowsTheWindowSize) {
-  Route* route = navigator()->push(box(QStringLiteral("centred")));
+  ModalRoute* route = navigator()->push(box(QStringLiteral("centred")));
   EXPECT_EQ(route->content()->geometry(), QRect(450, 275, 200, 100));
   window()->resize(1920, 1080);
   EXPECT_EQ(route->geometry(), QRect(0, 0, 1920, 1080));
@@ -48,7 +48,7 @@ class RouteDismissTest : public ShellWindowTest, public ::testing::WithParamInte
 TEST_P(RouteDismissTest, EscapeAndOutsideTapCloseOnlyDismissibleRoutes) {
   RouteOptions options;
   options.dismissible = GetParam().dismissible;
-  QPointer<Route> route = navigator()->push(box(QStringLiteral("content")), options);
+  QPointer<ModalRoute> route = navigator()->push(box(QStringLiteral("content")), options);
   bool done = false;
   route->completion().then(window(), [&](const QVariant& value) { done = !value.isValid(); });
   if (GetParam().byEscape) {
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RouteDismissTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellWindowTest, ATapOnTheContentDoesNotCloseTheRoute) {
-  Route* route = navigator()->push(box(QStringLiteral("content")));
+  ModalRoute* route = navigator()->push(box(QStringLiteral("content")));
   QTest::mouseClick(route, Qt::LeftButton, {}, route->content()->geometry().center());
   EXPECT_FALSE(route->isClosed());
 }

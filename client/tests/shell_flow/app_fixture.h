@@ -64,7 +64,7 @@ class AppTest : public StandInTest {
     QTest::qWait(5);
   }
 
-  Route* top() const { return navigatorKey().currentNavigator() ? navigatorKey().currentNavigator()->top() : nullptr; }
+  ModalRoute* top() const { return navigatorKey().currentNavigator() ? navigatorKey().currentNavigator()->top() : nullptr; }
   bool topIs(const char* route) const { return top() && top()->objectName() == QLatin1String(route); }
   template <typename T>
   T* inTop(const char* name) const {
@@ -93,6 +93,46 @@ class AppTest : public StandInTest {
       if (call.is_object() && call.contains("symbol")) symbols << QString::fromStdString(call["symbol"].get<std::string>());
     }
     return symbols;
+  }
+
+  // Starts the client on a fresh library and goes through the first run to
+  // the main layout.
+  void loginFirstRun(const QString& user = QStringLiteral("captain1"), const QString& secret = QStringLiteral("sea-secret")) {
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
+    click(inTop<QWidget>("eulaDialogYes"));
+    ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
+    type("passphraseDialogUserName", user);
+    type("passphraseDialogPassphrase", secret);
+    type("passphraseDialogRepeat", secret);
+    click(inTop<QWidget>("passphraseDialogConfirm"));
+    ASSERT_TRUE(waitUntil([] { return mainShown(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
+  }
+  template <typename T>
+  T* find(const char* name) const {
+    return m_app ? m_app->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+  // The argument lists of every call of `symbol`, in order.
+  static QList<QStringList> callsOf(const char* symbol) {
+    QList<QStringList> found;
+    for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
+      if (!call.is_object() || call.value("symbol", "") != symbol) continue;
+      QStringList args;
+      for (const auto& arg : call.value("args", nlohmann::json::array())) {
+        args << QString::fromStdString(arg.is_string() ? arg.get<std::string>() : arg.dump());
+      }
+      found << args;
+    }
+    return found;
+  }
+  // The sounds the library played (paths), in order.
+  static QStringList playedSounds() {
+    QStringList played;
+    for (const auto& entry : control({{"cmd", "soundlog"}}).value("log", nlohmann::json::array())) {
+      played << QString::fromStdString(entry.is_string() ? entry.get<std::string>() : entry.dump());
+    }
+    return played;
   }
 
   std::unique_ptr<MyApp> m_app;

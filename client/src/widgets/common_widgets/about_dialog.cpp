@@ -38,7 +38,7 @@ Completion showAboutAppDialog(QWidget* context, const QString& text) {
   column->addWidget(aboutText(text, card), 1);
   column->addSpacing(10);
   ImageButton* cross = frame->addCornerCross(40, 8, 10, QStringLiteral("aboutDialogClose"));
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("aboutDialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("aboutDialog"));
   if (route) QObject::connect(cross, &QAbstractButton::clicked, route, [route] { route->close(); });
   return DialogRoute::completionOf(route);
 }

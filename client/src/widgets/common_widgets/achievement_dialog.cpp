@@ -33,7 +33,7 @@ Completion showAchievementDialog(const QString& title, const QString& message, c
   frame->addPicture(QStringLiteral("assets/achievement/stars.png"), QPoint(80, -reachAbove), 180, false,
                     QStringLiteral("achievementDialogStars"));
   ImageButton* cross = frame->addCornerCross(30, 5, 8, QStringLiteral("achievementDialogClose"));
-  Route* route = DialogRoute::open(navigatorKey().currentContext(), frame, QStringLiteral("achievementDialog"));
+  ModalRoute* route = DialogRoute::open(navigatorKey().currentContext(), frame, QStringLiteral("achievementDialog"));
   if (route) QObject::connect(cross, &QAbstractButton::clicked, route, [route] { route->close(); });
   return DialogRoute::completionOf(route);
 }

@@ -18,7 +18,7 @@ Completion showConfirmDialog(QWidget* context, const QString& question, ConfirmA
   auto* yes = new ImageButton(QStringLiteral("assets/buttons/yes.png"), ImageButton::dialogButtonWidth,
                               QStringLiteral("confirmDialogYes"), card);
   column->addLayout(DialogCard::makeButtonRow({no, yes}));
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("confirmDialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("confirmDialog"));
   if (route) {
     QObject::connect(no, &QAbstractButton::clicked, route, [route] { route->close(); });
     QPointer<QWidget> caller(context);

@@ -4,7 +4,7 @@
 
 namespace DialogRoute {
 
-Route* open(QWidget* context, QWidget* content, const QString& name, bool dismissible) {
+ModalRoute* open(QWidget* context, QWidget* content, const QString& name, bool dismissible) {
   Navigator* navigator = Navigator::of(context);
   if (!navigator) {
     qWarning("No root navigator to open the dialog '%s' on", qPrintable(name));
@@ -17,6 +17,6 @@ Route* open(QWidget* context, QWidget* content, const QString& name, bool dismis
   return navigator->push(content, options);
 }
 
-Completion completionOf(Route* route) { return route ? route->completion() : Completion::done(); }
+Completion completionOf(ModalRoute* route) { return route ? route->completion() : Completion::done(); }
 
 }  // namespace DialogRoute

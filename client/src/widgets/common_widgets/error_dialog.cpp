@@ -19,7 +19,7 @@ Completion showErrorDialog(QWidget* context, const Error& error) {
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
                                 QStringLiteral("errorDialogClose"), card);
   column->addWidget(close, 0, Qt::AlignHCenter);
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("errorDialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("errorDialog"));
   if (route) QObject::connect(close, &QAbstractButton::clicked, route, [route] { route->close(); });
   return DialogRoute::completionOf(route);
 }

@@ -70,7 +70,7 @@ Completion showEulaDialog(QWidget* context) {
   auto* yes = new ImageButton(QStringLiteral("assets/buttons/yes.png"), ImageButton::dialogButtonWidth,
                               QStringLiteral("eulaDialogYes"), card);
   column->addLayout(DialogCard::makeButtonRow({no, yes}));
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("eulaDialog"), false);
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("eulaDialog"), false);
   if (route) {
     QObject::connect(yes, &QAbstractButton::clicked, route, [route] { route->close(); });
     QObject::connect(no, &QAbstractButton::clicked, route, [] { dialogHooks().exitApplication(0); });

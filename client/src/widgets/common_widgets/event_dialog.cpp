@@ -22,7 +22,7 @@ Completion showEventDialog(QWidget* context, const QString& header, const QStrin
   column->addWidget(picture);
   column->addStretch();
   ImageButton* cross = frame->addCornerCross(30, 5, 8, QStringLiteral("eventDialogClose"));
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("eventDialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("eventDialog"));
   if (route) QObject::connect(cross, &QAbstractButton::clicked, route, [route] { route->close(); });
   return DialogRoute::completionOf(route);
 }

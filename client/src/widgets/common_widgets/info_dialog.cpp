@@ -17,7 +17,7 @@ Completion showInfoDialog(QWidget* context, const QString& header, const QString
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
                                 QStringLiteral("infoDialogClose"), card);
   column->addWidget(close, 0, Qt::AlignHCenter);
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("infoDialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("infoDialog"));
   if (route) QObject::connect(close, &QAbstractButton::clicked, route, [route] { route->close(); });
   return DialogRoute::completionOf(route);
 }

@@ -34,7 +34,7 @@ class PassphraseForm : public QObject {
     applyHint();
   }
 
-  void setRoute(Route* route) { m_route = route; }
+  void setRoute(ModalRoute* route) { m_route = route; }
   QLineEdit* firstFocus() const { return m_isNew ? m_userName : m_passphrase; }
 
  private:
@@ -124,7 +124,7 @@ class PassphraseForm : public QObject {
   QLineEdit* m_repeat = nullptr;
   QLabel* m_hint = nullptr;
   QList<QAction*> m_eyes;
-  QPointer<Route> m_route;
+  QPointer<ModalRoute> m_route;
 };
 
 }  // namespace
@@ -133,7 +133,7 @@ Completion showPassphraseDialog(QWidget* context, bool isNew) {
   auto* frame = new DialogFrame(QSize(400, isNew ? 525 : 225), {}, QMargins(20, 20, 20, 15),
                                 QStringLiteral("passphraseDialog"));
   auto* form = new PassphraseForm(frame->card(), context, isNew);
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("passphraseDialog"), false);
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("passphraseDialog"), false);
   if (!route) return Completion::done();
   form->setRoute(route);
   QPointer<QLineEdit> focus = form->firstFocus();

@@ -16,7 +16,7 @@ namespace {
 struct WaitState {
   bool showing = false;
   QPointer<QWidget> opener;
-  QPointer<Route> route;
+  QPointer<ModalRoute> route;
   QString message;
   Completion pendingShow;
 };
@@ -80,7 +80,7 @@ Completion WaitDialog::hide() {
     return Completion::done(false);
   }
   module.showing = false;
-  QPointer<Route> route = module.route;
+  QPointer<ModalRoute> route = module.route;
   module.route = nullptr;
   route->close();
   return Completion::done(true);

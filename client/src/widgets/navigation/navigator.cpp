@@ -7,13 +7,13 @@ Navigator::Navigator(QWidget* window) : QObject(window), m_window(window) {
   window->installEventFilter(this);
 }
 
-Route* Navigator::push(QWidget* content, RouteOptions options) {
+ModalRoute* Navigator::push(QWidget* content, RouteOptions options) {
   prune();
-  auto* route = new Route(m_window, content, std::move(options));
+  auto* route = new ModalRoute(m_window, content, std::move(options));
   m_routes.append(route);
-  connect(route, &Route::closed, this, [this] {
+  connect(route, &ModalRoute::closed, this, [this] {
     prune();
-    if (Route* below = top()) below->setFocus(Qt::OtherFocusReason);
+    if (ModalRoute* below = top()) below->setFocus(Qt::OtherFocusReason);
   });
   route->show();
   route->raise();
@@ -21,15 +21,15 @@ Route* Navigator::push(QWidget* content, RouteOptions options) {
   return route;
 }
 
-QList<Route*> Navigator::routes() const {
-  QList<Route*> open;
+QList<ModalRoute*> Navigator::routes() const {
+  QList<ModalRoute*> open;
   for (const auto& route : m_routes) {
     if (route && !route->isClosed()) open.append(route);
   }
   return open;
 }
 
-Route* Navigator::top() const {
+ModalRoute* Navigator::top() const {
   const auto open = routes();
   return open.isEmpty() ? nullptr : open.last();
 }
@@ -47,7 +47,7 @@ Navigator* Navigator::of(QWidget* context) {
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_window && event->type() == QEvent::Resize) {
-    for (Route* route : routes()) {
+    for (ModalRoute* route : routes()) {
       route->setGeometry(m_window->rect());
       route->placeContent();
     }
@@ -56,7 +56,7 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Navigator::prune() {
-  m_routes.removeIf([](const QPointer<Route>& route) { return !route || route->isClosed(); });
+  m_routes.removeIf([](const QPointer<ModalRoute>& route) { return !route || route->isClosed(); });
 }
 
 NavigatorKey& navigatorKey() {

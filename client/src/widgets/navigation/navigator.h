@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "widgets/navigation/route.h"
+#include "widgets/navigation/modal_route.h"
 
 // The root navigator: a stack of modal overlay routes over one window. Routes
-// are pushed on top; each closes itself (`Route::close`), wherever it lies in
+// are pushed on top; each closes itself (`ModalRoute::close`), wherever it lies in
 // the stack, so closing one dialog never closes "whatever is on top". There
 // is no blocking wait anywhere: callers chain on the route's completion.
 class Navigator : public QObject {
@@ -19,11 +19,11 @@ class Navigator : public QObject {
   QWidget* window() const { return m_window; }
 
   // Opens `content` as a new top route; the route takes the content.
-  Route* push(QWidget* content, RouteOptions options = {});
+  ModalRoute* push(QWidget* content, RouteOptions options = {});
 
   // Open routes, bottom first.
-  QList<Route*> routes() const;
-  Route* top() const;
+  QList<ModalRoute*> routes() const;
+  ModalRoute* top() const;
 
   // The navigator of the window that holds `context`, else the root one.
   static Navigator* of(QWidget* context);
@@ -34,7 +34,7 @@ class Navigator : public QObject {
  private:
   void prune();
   QPointer<QWidget> m_window;
-  QList<QPointer<Route>> m_routes;
+  QList<QPointer<ModalRoute>> m_routes;
 };
 
 // The global key of the root navigator. The application root attaches its

@@ -69,7 +69,7 @@ Completion showPassDialog(QWidget* context) {
   applyVisibility();
   cells_detail::connectDeferred(card, visible, applyVisibility);
   QObject::connect(eye, &QAction::triggered, card, [&visible] { visible.set(!visible.get()); });
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("passDialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("passDialog"));
   if (!route) return Completion::done();
   const auto validate = [route, field] {
     const QString text = field->text();
@@ -105,7 +105,7 @@ Completion openWalletInfo(QWidget* context, const QString& text) {
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
                                 QStringLiteral("walletInfoClose"), card);
   column->addWidget(close, 0, Qt::AlignHCenter);
-  Route* route = DialogRoute::open(context, frame, QStringLiteral("walletInfoDialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("walletInfoDialog"));
   if (route) QObject::connect(close, &QAbstractButton::clicked, route, [route] { route->close(); });
   return DialogRoute::completionOf(route);
 }

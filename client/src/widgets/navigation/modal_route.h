@@ -27,11 +27,11 @@ struct RouteOptions {
 // route closes itself: `close` removes exactly this route wherever it lies in
 // the navigator's stack, completes its completion with the value and deletes
 // the barrier and the content later. Made by `Navigator::push`.
-class Route : public QWidget {
+class ModalRoute : public QWidget {
   Q_OBJECT
  public:
-  Route(QWidget* window, QWidget* content, RouteOptions options);
-  ~Route() override;
+  ModalRoute(QWidget* window, QWidget* content, RouteOptions options);
+  ~ModalRoute() override;
 
   // Closes this route with `value`; does nothing when it is closed already.
   void close(const QVariant& value = {});

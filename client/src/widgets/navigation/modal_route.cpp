@@ -1,10 +1,10 @@
-#include "widgets/navigation/route.h"
+#include "widgets/navigation/modal_route.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-Route::Route(QWidget* window, QWidget* content, RouteOptions options)
+ModalRoute::ModalRoute(QWidget* window, QWidget* content, RouteOptions options)
     : QWidget(window), m_content(content), m_options(std::move(options)) {
   setObjectName(m_options.name + QStringLiteral("Route"));
   setAttribute(Qt::WA_NoSystemBackground);
@@ -16,12 +16,12 @@ Route::Route(QWidget* window, QWidget* content, RouteOptions options)
   placeContent();
 }
 
-Route::~Route() {
+ModalRoute::~ModalRoute() {
   // A route deleted with its window still counts as closed for its waiters.
   if (!m_closed) m_completion.complete();
 }
 
-void Route::close(const QVariant& value) {
+void ModalRoute::close(const QVariant& value) {
   if (m_closed) return;
   m_closed = true;
   hide();
@@ -30,7 +30,7 @@ void Route::close(const QVariant& value) {
   deleteLater();
 }
 
-void Route::placeContent() {
+void ModalRoute::placeContent() {
   if (!m_content) return;
   const QSize size = m_content->size();
   const QRect area = rect().marginsRemoved(QMargins(m_options.margin, m_options.margin, m_options.margin, m_options.margin));
@@ -44,25 +44,25 @@ void Route::placeContent() {
   m_content->move(x, y);
 }
 
-void Route::paintEvent(QPaintEvent*) {
+void ModalRoute::paintEvent(QPaintEvent*) {
   if (m_options.barrierColor.alpha() == 0) return;
   QPainter painter(this);
   painter.fillRect(rect(), m_options.barrierColor);
 }
 
-void Route::mousePressEvent(QMouseEvent* event) {
+void ModalRoute::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (!m_options.dismissible) return;
   if (m_content && m_content->geometry().contains(event->position().toPoint())) return;
   close();
 }
 
-void Route::keyPressEvent(QKeyEvent* event) {
+void ModalRoute::keyPressEvent(QKeyEvent* event) {
   event->accept();
   if (event->key() == Qt::Key_Escape && m_options.dismissible) close();
 }
 
-bool Route::focusNextPrevChild(bool next) {
+bool ModalRoute::focusNextPrevChild(bool next) {
   // Tab moves focus only among the route's own widgets.
   QWidget* current = focusWidget();
   QWidget* candidate = current ? (next ? current->nextInFocusChain() : current->previousInFocusChain()) : nullptr;
@@ -80,7 +80,7 @@ bool Route::focusNextPrevChild(bool next) {
   return true;
 }
 
-bool Route::eventFilter(QObject* watched, QEvent* event) {
+bool ModalRoute::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_content && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
     placeContent();
   }
