@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPromise>
 
+#include <algorithm>
 #include <memory>
 
 #include "api/backend.h"
@@ -25,7 +26,7 @@ void PollWorker::start() {
 void PollWorker::arm() {
   // The next point of the period's grid still ahead: a slow poll delays the
   // next one, and the ticks it overran are not made up.
-  const qint64 period = m_period.count();
+  const qint64 period = std::max<qint64>(1, m_period.count());
   const qint64 elapsed = m_clock.elapsed();
   m_timer->start(static_cast<int>((elapsed / period + 1) * period - elapsed));
 }

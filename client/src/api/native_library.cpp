@@ -4,8 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "api/backend_error.h"
 
@@ -59,10 +59,11 @@ const char* call(void* library, void*& slot, const char* symbol,
   void* fn = lookUp(library, slot, symbol);
   // QByteArray keeps a terminating NUL after its data: each argument is one
   // buffer of its UTF-8 length plus one, released when the call has returned.
-  std::vector<Text> a;
-  a.reserve(args.size());
-  for (const QByteArray& arg : args) a.push_back(arg.constData());
-  switch (a.size()) {
+  if (args.size() > 6) throw BackendError(std::string(symbol) + ": too many arguments");
+  std::array<Text, 6> a{};
+  std::size_t n = 0;
+  for (const QByteArray& arg : args) a[n++] = arg.constData();
+  switch (n) {
     case 0: return as<Fn0>(fn)();
     case 1: return as<Fn1>(fn)(a[0]);
     case 2: return as<Fn2>(fn)(a[0], a[1]);

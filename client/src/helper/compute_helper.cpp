@@ -21,55 +21,36 @@ struct Run {
   QString failure;
 };
 
-void finish(const std::shared_ptr<Run>& run) {
-  if (run->text) {
-    run->promise.addResult(*run->text);
+void settle(Run& run) {
+  if (run.text) {
+    run.promise.addResult(*run.text);
   } else {
-    run->promise.setException(std::make_exception_ptr(ComputeError(run->failure.toStdString())));
+    run.promise.setException(std::make_exception_ptr(ComputeError(run.failure.toStdString())));
   }
-  run->promise.finish();
+  run.promise.finish();
 }
 
-// Closes the wait dialog, then asks once more (nothing is left to close) and
-// completes the run.
-void hideAndFinish(const std::shared_ptr<Run>& run) {
-  QFuture<void> first;
+void execute(Run& run) {
   try {
-    first = dialogHooks().hideWaitDialog();
-  } catch (...) {
-    first = QtFuture::makeReadyFuture();
-  }
-  first.then(QCoreApplication::instance(), [run] {
-    try {
-      dialogHooks().hideWaitDialog();
-    } catch (...) {
-    }
-    finish(run);
-  });
-}
-
-void startWorker(const std::shared_ptr<Run>& run) {
-  try {
-    WorkerThreads::run(
-        [run] {
-          try {
-            run->text = run->operation(run->argument);
-          } catch (const std::exception& error) {
-            run->failure = QString::fromUtf8(error.what());
-          } catch (...) {
-            run->failure = QStringLiteral("The command failed.");
-          }
-        },
-        QCoreApplication::instance(), [run] { hideAndFinish(run); });
+    run.text = run.operation(run.argument);
   } catch (const std::exception& error) {
-    run->failure = QString::fromUtf8(error.what());
-    hideAndFinish(run);
+    run.failure = QString::fromUtf8(error.what());
+  } catch (...) {
+    run.failure = QStringLiteral("The command failed.");
+  }
+}
+
+QFuture<void> safely(const std::function<QFuture<void>()>& step) {
+  try {
+    return step();
+  } catch (...) {
+    return QtFuture::makeReadyFuture();
   }
 }
 
 }  // namespace
 
-QFuture<QString> ComputeHelper::computeOperation(const QStringList& argument, Operation operation) {
+QFuture<QString> ComputeHelper::runOnWorker(const QStringList& argument, Operation operation) {
   auto run = std::make_shared<Run>();
   run->argument = argument;
   run->operation = operation;
@@ -77,19 +58,43 @@ QFuture<QString> ComputeHelper::computeOperation(const QStringList& argument, Op
   QFuture<QString> result = run->promise.future();
   if (!operation) {
     run->failure = QStringLiteral("No command to run.");
-    hideAndFinish(run);
+    settle(*run);
     return result;
   }
-  QFuture<void> shown;
   try {
-    shown = dialogHooks().showWaitDialog();
-  } catch (...) {
-    shown = QtFuture::makeReadyFuture();
+    WorkerThreads::run([run] { execute(*run); }, QCoreApplication::instance(),
+                       [run] { settle(*run); });
+  } catch (const std::exception& error) {
+    run->failure = QString::fromUtf8(error.what());
+    settle(*run);
   }
-  shown.then(QCoreApplication::instance(), [run] { startWorker(run); })
-      .onFailed(QCoreApplication::instance(), [run] {
-        run->failure = QStringLiteral("The wait dialog could not open.");
-        hideAndFinish(run);
-      });
   return result;
+}
+
+QFuture<QString> ComputeHelper::computeOperation(const QStringList& argument, Operation operation) {
+  auto promise = std::make_shared<QPromise<QString>>();
+  promise->start();
+  // Completes the caller's future with the worker's outcome once the wait
+  // dialog has been asked to close twice (nothing is left the second time).
+  auto finish = [promise](QFuture<QString> done) {
+    safely([] { return dialogHooks().hideWaitDialog(); })
+        .then(QCoreApplication::instance(), [promise, done] {
+          safely([] { return dialogHooks().hideWaitDialog(); });
+          try {
+            promise->addResult(done.result());
+          } catch (...) {
+            promise->setException(std::current_exception());
+          }
+          promise->finish();
+        });
+  };
+  auto start = [argument, operation, finish] {
+    QFuture<QString> done = runOnWorker(argument, operation);
+    done.then(QCoreApplication::instance(), [finish, done](const QString&) { finish(done); })
+        .onFailed(QCoreApplication::instance(), [finish, done] { finish(done); });
+  };
+  safely([] { return dialogHooks().showWaitDialog(); })
+      .then(QCoreApplication::instance(), start)
+      .onFailed(QCoreApplication::instance(), start);
+  return promise->future();
 }

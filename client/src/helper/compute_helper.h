@@ -28,4 +28,9 @@ class ComputeHelper {
   using Operation = QString (*)(const QStringList& argument);
 
   static QFuture<QString> computeOperation(const QStringList& argument, Operation operation);
+
+  // Runs the operation on a new short-lived worker without any dialog (the
+  // login's initialisation uses it); the future fails with a ComputeError
+  // when the operation throws.
+  static QFuture<QString> runOnWorker(const QStringList& argument, Operation operation);
 };

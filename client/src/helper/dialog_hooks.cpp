@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "models/providers/fight_log_provider.h"
+#include "models/preferences.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 
@@ -32,7 +32,12 @@ DialogHooks defaultHooks() {
   hooks.snackCount = [] { return 0; };
   hooks.setSnackCount = [](int) {};
   hooks.addSnack = [](const QString&, const QDateTime&) {};
-  hooks.exitApplication = [](int code) { QCoreApplication::exit(code); };
+  hooks.exitApplication = [](int code) {
+    // The normal exit: the preferences are written out and the workers are
+    // stopped (on aboutToQuit) before the process ends; no library call.
+    Preferences::sync();
+    QCoreApplication::exit(code);
+  };
   return hooks;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <concepts>
+#include <nlohmann/json.hpp>
+#include <tuple>
+#include <type_traits>
+
 #include "models/enum_values.h"
 #include "models/record_parse_error.h"
 #include "models/record_types.h"
-
-#include <nlohmann/json.hpp>
-
-#include <concepts>
-#include <tuple>
-#include <type_traits>
 
 // Reads the keys of one JSON object into the fields of a record, by the rules
 // every record shares:
@@ -69,7 +68,7 @@ class FieldReader {
   void readOne(const char* key, OptBool& field) const;
 
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void readOne(const char* key, std::optional<E>& field) const {
     if (const Json* value = find(key)) {
       field = enumTable(E{}).fromString(text(*value, m_record, key));
@@ -100,7 +99,7 @@ class FieldReader {
 
   // A nested record that must be there.
   template <class T>
-    requires requires(const Json& j) { T::fromJson(j); }
+  requires requires(const Json& j) { T::fromJson(j); }
   void readOne(const char* key, T& field) const {
     const Json* value = find(key);
     if (value == nullptr) {

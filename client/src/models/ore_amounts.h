@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/record_types.h"
-
 #include <tuple>
+
+#include "models/record_types.h"
 
 // Amounts of the four ores, iron, aluminium, copper and titanium: the player's
 // ores, and every price or yield in ore. Each record that holds them is its
@@ -14,5 +14,5 @@ struct OreAmounts {
   OptInt ti;
 };
 
-inline constexpr auto oreAmountKeys =
-    std::make_tuple("fe", &OreAmounts::fe, "al", &OreAmounts::al, "cu", &OreAmounts::cu, "ti", &OreAmounts::ti);
+inline constexpr auto oreAmountKeys = std::make_tuple("fe", &OreAmounts::fe, "al", &OreAmounts::al, "cu",
+                                                      &OreAmounts::cu, "ti", &OreAmounts::ti);

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QString>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <tuple>
 #include <vector>

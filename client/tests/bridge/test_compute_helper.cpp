@@ -73,4 +73,11 @@ TEST_F(ComputeHelperTest, TheCommandStartsOnlyOnceTheDialogShows) {
   EXPECT_NE(ranOn.load(), nullptr);
 }
 
+TEST_F(ComputeHelperTest, RunOnWorkerShowsNoDialog) {
+  QFuture<QString> future = ComputeHelper::runOnWorker({"x"}, &versionOperation);
+  ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
+  EXPECT_TRUE(future.result().endsWith("x"));
+  EXPECT_TRUE(m_events.isEmpty());
+}
+
 }  // namespace

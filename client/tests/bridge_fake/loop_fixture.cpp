@@ -3,7 +3,6 @@
 #include <QByteArray>
 
 #include "global_state.h"
-#include "helper/dialog_hooks.h"
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/game_data_provider.h"
 
@@ -28,8 +27,6 @@ std::string appStrings() {
   return QByteArray::fromStdString(list.dump()).toBase64().toStdString();
 }
 
-QFuture<void> closed() { return QtFuture::makeReadyFuture(); }
-
 }  // namespace
 
 void LoopAnswerTest::SetUp() {
@@ -39,47 +36,11 @@ void LoopAnswerTest::SetUp() {
   setAnswer("M56", "SAT-LAKE");
   for (const char* view : {"M28", "M43", "M21", "M11"}) setAnswer(view, "{}");
   for (const char* list : {"M89", "M88"}) setAnswer(list, "[]");
-  DialogHooks& hooks = dialogHooks();
-  hooks.playSound = [this](const QString& sound, std::chrono::milliseconds delay) {
-    m_calls << "sound:" + sound + (delay.count() ? "@" + QString::number(delay.count()) : "");
-  };
-  hooks.showAchievementDialog = [this](const QString& t, const QString& m, const QString& i) {
-    m_calls << "achievement:" + t + "|" + m + "|" + i;
-    return closed();
-  };
-  hooks.showEventDialog = [this](const QString& h, const QString& m, const QString& i) {
-    m_calls << "event:" + h + "|" + m + "|" + i;
-    return closed();
-  };
-  hooks.showInfoDialog = [this](const QString& h, const QString& m) {
-    m_calls << "info:" + h + "|" + m;
-    return m_infoClosed ? m_infoClosed->future() : closed();
-  };
-  hooks.showHomeCityDialog = [this] {
-    m_calls << "homeCity";
-    return closed();
-  };
-  hooks.showBattleAftermathDialog = [this](const BattleData& battle) {
-    m_calls << "aftermath:" + battle.fightKey();
-    return closed();
-  };
-  hooks.snackQueueEmpty = [this] { return m_snackQueueEmpty; };
-  hooks.snackCount = [this] { return m_snackCount; };
-  hooks.setSnackCount = [this](int count) {
-    m_snackCount = count;
-    m_calls << "snackCount:" + QString::number(count);
-  };
-  hooks.addSnack = [this](const QString& message, const QDateTime& time) {
-    const qint64 ahead = QDateTime::currentDateTime().msecsTo(time);
-    m_calls << "snack:" + message + "@" + QString::number((ahead + 500) / 1000);
-    m_snackQueueEmpty = false;
-    ++m_snackCount;
-  };
-  hooks.exitApplication = [this](int code) { m_calls << "exit:" + QString::number(code); };
+  m_hooks.install();
 }
 
 void LoopAnswerTest::TearDown() {
-  resetDialogHooks();
+  m_hooks.uninstall();
   globalStateContainer().clear();
 }
 
@@ -87,11 +48,4 @@ void LoopAnswerTest::apply(const nlohmann::json& content) {
   globalStateContainer()
       .read(gameDataProvider)
       .changeGameData(aLoopContentFromJson(QString::fromStdString(content.dump())));
-}
-
-QStringList LoopAnswerTest::only(const QString& prefix) const {
-  QStringList kept;
-  for (const QString& call : m_calls)
-    if (call.startsWith(prefix)) kept << call;
-  return kept;
 }

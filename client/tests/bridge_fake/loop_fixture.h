@@ -1,16 +1,11 @@
 #pragma once
 
 // Applies loop answers against the scripted fake library, with the shell's
-// dialogs, sounds and snackbar replaced by a recorder that lists every call
-// in order ("sound:level_up.mp3", "event:header|text|image", ...).
+// dialogs, sounds and snackbar replaced by a HookRecorder.
 
-#include <QFuture>
-#include <QPromise>
 #include <QStringList>
 
-#include <memory>
-
-#include "bridge/qt_print.h"
+#include "bridge/hook_recorder.h"
 #include "fake_control.h"
 #include "models/backend/a_loop.h"
 
@@ -21,16 +16,8 @@ class LoopAnswerTest : public FakeLibraryTest {
 
   // Parses `json` as the game status of one poll and applies it.
   void apply(const nlohmann::json& content);
+  QStringList only(const QString& prefix) const { return m_hooks.only(prefix); }
 
-  // Recorded calls of the hooks, in order; `only(prefix)` keeps those that
-  // start with it.
-  QStringList m_calls;
-  QStringList only(const QString& prefix) const;
-
-  // The snackbar queue as the hooks see it.
-  bool m_snackQueueEmpty = true;
-  int m_snackCount = 0;
-
-  // When set, info dialogs stay open until the test finishes the promise.
-  std::shared_ptr<QPromise<void>> m_infoClosed;
+  HookRecorder m_hooks;
+  QStringList& m_calls = m_hooks.calls;
 };

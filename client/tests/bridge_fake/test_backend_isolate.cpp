@@ -98,4 +98,13 @@ TEST_F(BackendIsolateTest, StopsItsThread) {
   EXPECT_EQ(calls("M15").size(), polls);
 }
 
+TEST_F(BackendIsolateTest, EveryWorkerIsStoppedAtExit) {
+  setAnswer("M15", envelope({}));
+  start();
+  ASSERT_GE(WorkerThreads::liveCount(), 1);
+  WorkerThreads::stopAll();
+  EXPECT_EQ(WorkerThreads::liveCount(), 0);
+  EXPECT_FALSE(BackendIsolate::instance().isRunning());
+}
+
 }  // namespace

@@ -72,14 +72,14 @@ TEST_F(ChangeGameData, AnnouncesStockLotteryAndTierOnceEach) {
 }
 
 TEST_F(ChangeGameData, RestartNoticeOpensOnceAndEndsTheProcessWhenClosed) {
-  m_infoClosed = std::make_shared<QPromise<void>>();
-  m_infoClosed->start();
+  m_hooks.infoClosed = std::make_shared<QPromise<void>>();
+  m_hooks.infoClosed->start();
   apply({{"restartRequired", true}});
   apply({{"restartRequired", true}});
   EXPECT_EQ(only("info:"), QStringList{"info:restart_required_header|restart_required_content"});
   QCoreApplication::processEvents();
   EXPECT_TRUE(only("exit:").isEmpty());
-  m_infoClosed->finish();
+  m_hooks.infoClosed->finish();
   EXPECT_TRUE(waitUntil([&] { return !only("exit:").isEmpty(); }));
   EXPECT_EQ(only("exit:"), QStringList{"exit:0"});
 }

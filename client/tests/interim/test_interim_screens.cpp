@@ -10,7 +10,14 @@
 #include <functional>
 #include <memory>
 
+#include "global_state.h"
+#include "models/providers/autorelease_data_provider.h"
+#include "models/providers/inventory_data_provider.h"
+#include "models/providers/news_feed_provider.h"
 #include "support/wait_until.h"
+#include "widgets/common_widgets/autorelease_dialog.h"
+#include "widgets/game/news_feed/news_feed_dialog.h"
+#include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/game/lake_map/lake_map.h"
@@ -46,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{[] { return new Achievement; }, "Achievements"},
                       PageCase{[] { return new Market; }, "Market"},
                       PageCase{[] { return new Shop; }, "Shop"},
-                      PageCase{[] { return new WalletPage; }, "Wallet"}));
+                      PageCase{[] { return new WalletPage; }, "Wallet"}),
+    [](const auto& info) {
+      std::string name = info.param.title;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
 
 TEST(InterimPages, MarketAndShopMakeAFreshNavigatorPerBuild) {
   Market first;
@@ -79,6 +92,52 @@ TEST(InterimDialog, HomeCityChoiceIsNotDismissedByEscape) {
   EXPECT_FALSE(closed.isFinished());
   dialog->accept();
   EXPECT_TRUE(waitUntil([&] { return closed.isFinished(); }));
+}
+
+}  // namespace
+
+namespace {
+
+QStringList labelTexts(QWidget* dialog) {
+  QStringList texts;
+  for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+  return texts;
+}
+
+class InterimDialogsWithState : public ::testing::Test {
+ protected:
+  void SetUp() override { globalStateContainer().clear(); }
+  void TearDown() override { globalStateContainer().clear(); }
+  QWidget m_host;
+};
+
+TEST_F(InterimDialogsWithState, NewsFeedListsItsRoutes) {
+  globalStateContainer().read(newsFeedProvider).replace(
+      newsFeedFromJson(R"({"routeInfo":[{"startPoint":"AL","destinationPoint":"X","totalFishingBoats":2}]})"));
+  showNewsFeedDialog(&m_host);
+  auto* dialog = m_host.findChild<QDialog*>("newsFeedDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(labelTexts(dialog).contains("News feed"));
+  EXPECT_TRUE(labelTexts(dialog).contains("AL - X: 2 fishing boats, 0 pirate boats"));
+}
+
+TEST_F(InterimDialogsWithState, FishingRemembersTheInventoryOnShow) {
+  globalStateContainer().read(inventoryDataProvider).fillInventory(
+      inventoryContentFromJson(R"({"LocationCode":"CU"})"));
+  showFishingDialog(&m_host, fishingContentFromJson(R"([{"EventLabel":"Trout","quantity":2}])"));
+  EXPECT_EQ(globalStateContainer().value(prevInventoryLocationProvider), QString("CU"));
+  auto* dialog = m_host.findChild<QDialog*>("fishingDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(labelTexts(dialog).contains("Trout x2"));
+}
+
+TEST_F(InterimDialogsWithState, AutoReleaseListsTheSettings) {
+  globalStateContainer().read(autoreleaseDataProvider).fillData(
+      autoReleaseDataFromJson(R"([{"Code":"fe","Label":"Iron","IsAutoReleaseSet":true}])"));
+  showAutoReleaseDialog(&m_host);
+  auto* dialog = m_host.findChild<QDialog*>("autoReleaseDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(labelTexts(dialog).contains("Iron: on"));
 }
 
 }  // namespace

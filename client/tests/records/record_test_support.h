@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-
 #include <functional>
 #include <string>
 

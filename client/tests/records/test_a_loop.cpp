@@ -120,7 +120,8 @@ TEST(ALoopRecords, EmptyContentHasEveryFieldAbsent) {
 }
 
 TEST(ALoopRecords, NullAndAbsentAreTheSameAndEmptyListsStayLists) {
-  const auto nulls = aLoopContentFromJson(qs(R"({"chat":null,"tier":null,"playerUsername":null,"canGoToSee":null})"));
+  const auto nulls =
+      aLoopContentFromJson(qs(R"({"chat":null,"tier":null,"playerUsername":null,"canGoToSee":null})"));
   EXPECT_FALSE(nulls->chat);
   EXPECT_FALSE(nulls->tier);
   EXPECT_FALSE(nulls->playerUsername);
@@ -144,33 +145,36 @@ TEST(ALoopRecords, RealsTakeIntegers) {
 }
 
 TEST(ALoopRecords, IntegerLimits) {
-  const auto c = aLoopContentFromJson(
-      qs(R"({"playerId":-9223372036854775808,"gameTime":9223372036854775807})"));
+  const auto c =
+      aLoopContentFromJson(qs(R"({"playerId":-9223372036854775808,"gameTime":9223372036854775807})"));
   EXPECT_EQ(c->playerId, std::numeric_limits<std::int64_t>::min());
   EXPECT_EQ(c->gameTime, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(ALoopRecords, WrongKindsFailTheWholeAnswer) {
-  expectParseErrors(aLoopContentFromJson, {
-      {"not JSON", "", "ALoopContent", ""},
-      {"null text", "null", "ALoopContent", ""},
-      {"array", "[]", "ALoopContent", ""},
-      {"truncated", R"({"chat":[)", "ALoopContent", ""},
-      {"real in integer", R"({"tier":{"TierID":2.0}})", "Tier", "TierID"},
-      {"text in integer", R"({"listingEvents":"1"})", "ALoopContent", "listingEvents"},
-      {"beyond 64 bits", R"({"gameTime":9223372036854775808})", "ALoopContent", "gameTime"},
-      {"number among texts", R"({"newAchievementEvents":["A",1]})", "ALoopContent", "newAchievementEvents"},
-      {"one bad chat line", R"({"chat":[{"user":"a"},7]})", "ALoopContent", "chat"},
-      {"bad key in a chat line", R"({"chat":[{"time":"noon"}]})", "ALoopChat", "time"},
-      {"record not object", R"({"wallet":[]})", "ALoopContent", "wallet"},
-      {"list not array", R"({"snacks":{}})", "ALoopContent", "snacks"},
-      {"number in bool", R"({"canGoToSee":1})", "ALoopContent", "canGoToSee"},
-      {"text in real", R"({"wallet":{"balance":"1"}})", "Wallet", "balance"},
-      {"lottery amount real", R"({"lotteryWins":[{"amount":1.5}]})", "Lottery", "amount"},
-      {"nested text list", R"({"network":{"listenAddresses":[null]}})", "Network", "listenAddresses"},
-  });
+  expectParseErrors(
+      aLoopContentFromJson,
+      {
+          {"not JSON", "", "ALoopContent", ""},
+          {"null text", "null", "ALoopContent", ""},
+          {"array", "[]", "ALoopContent", ""},
+          {"truncated", R"({"chat":[)", "ALoopContent", ""},
+          {"real in integer", R"({"tier":{"TierID":2.0}})", "Tier", "TierID"},
+          {"text in integer", R"({"listingEvents":"1"})", "ALoopContent", "listingEvents"},
+          {"beyond 64 bits", R"({"gameTime":9223372036854775808})", "ALoopContent", "gameTime"},
+          {"number among texts", R"({"newAchievementEvents":["A",1]})", "ALoopContent",
+           "newAchievementEvents"},
+          {"one bad chat line", R"({"chat":[{"user":"a"},7]})", "ALoopContent", "chat"},
+          {"bad key in a chat line", R"({"chat":[{"time":"noon"}]})", "ALoopChat", "time"},
+          {"record not object", R"({"wallet":[]})", "ALoopContent", "wallet"},
+          {"list not array", R"({"snacks":{}})", "ALoopContent", "snacks"},
+          {"number in bool", R"({"canGoToSee":1})", "ALoopContent", "canGoToSee"},
+          {"text in real", R"({"wallet":{"balance":"1"}})", "Wallet", "balance"},
+          {"lottery amount real", R"({"lotteryWins":[{"amount":1.5}]})", "Lottery", "amount"},
+          {"nested text list", R"({"network":{"listenAddresses":[null]}})", "Network", "listenAddresses"},
+      });
   expectParseErrors(aLoopFromJson, {
-      {"envelope id real", R"({"errorId":0.0})", "ALoop", "errorId"},
-      {"envelope content object", R"({"Content":{}})", "ALoop", "Content"},
-  });
+                                       {"envelope id real", R"({"errorId":0.0})", "ALoop", "errorId"},
+                                       {"envelope content object", R"({"Content":{}})", "ALoop", "Content"},
+                                   });
 }

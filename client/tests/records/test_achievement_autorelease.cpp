@@ -25,11 +25,12 @@ TEST(AutoReleaseDataRecords, StandInAnswer) {
 
 TEST(AchievementAutoReleaseRecords, WrongKindsFail) {
   expectParseErrors(achievementDataFromJson, {
-      {"null", "null", "AchievementData", ""},
-      {"real id", R"([{"ID":1.0}])", "AchievementData", "ID"},
-  });
+                                                 {"null", "null", "AchievementData", ""},
+                                                 {"real id", R"([{"ID":1.0}])", "AchievementData", "ID"},
+                                             });
   expectParseErrors(autoReleaseDataFromJson, {
-      {"object", "{}", "AutoReleaseData", ""},
-      {"text flag", R"([{"IsAutoReleaseSet":"false"}])", "AutoReleaseData", "IsAutoReleaseSet"},
-  });
+                                                 {"object", "{}", "AutoReleaseData", ""},
+                                                 {"text flag", R"([{"IsAutoReleaseSet":"false"}])",
+                                                  "AutoReleaseData", "IsAutoReleaseSet"},
+                                             });
 }

@@ -11,7 +11,8 @@ FightLogEntry entryFromText(const QString& text) {
   return FightLogEntry::fromJson(decodeJsonText(text, "FightLogEntry"));
 }
 
-const char* const kFight = R"({"winnerVehicleName":"Shark","looserVehicleName":"Gull","winnerPlayerName":"rex",
+const char* const kFight =
+    R"({"winnerVehicleName":"Shark","looserVehicleName":"Gull","winnerPlayerName":"rex",
   "looserPlayerName":"skipper","winnerVehicleCode":"P7","looserVehicleCode":"V1","youAre":"LOOSER",
   "log":{"whoFiredFirst":"PIRATE",
          "rounds":[{"actor":"PIRATE","fired":true,"isCriticalHit":false,"ammoType":1,"damageDone":12,
@@ -54,17 +55,20 @@ TEST(BattleLogRecords, MissingOrNullListsAreEmpty) {
 }
 
 TEST(BattleLogRecords, RequiredPartsAndWrongKindsFail) {
-  expectParseErrors(entryFromText, {
-      {"no log", "{}", "FightLogEntry", "log"},
-      {"null log", R"({"log":null})", "FightLogEntry", "log"},
-      {"log not object", R"({"log":[]})", "FightLogEntry", "log"},
-      {"no pirate end", R"({"log":{"fishermanAtEnd":{}}})", "FightLog", "pirateAtEnd"},
-      {"null fisherman end", R"({"log":{"pirateAtEnd":{},"fishermanAtEnd":null}})", "FightLog", "fishermanAtEnd"},
-      {"bad round", R"({"log":{"pirateAtEnd":{},"fishermanAtEnd":{},"rounds":[{"damageDone":1.5}]}})", "Round",
-       "damageDone"},
-      {"round not object", R"({"log":{"pirateAtEnd":{},"fishermanAtEnd":{},"rounds":[1]}})", "FightLog",
-       "rounds"},
-      {"text time", R"({"fightAtTime":"now","log":{"pirateAtEnd":{},"fishermanAtEnd":{}}})", "FightLogEntry",
-       "fightAtTime"},
-  });
+  expectParseErrors(
+      entryFromText,
+      {
+          {"no log", "{}", "FightLogEntry", "log"},
+          {"null log", R"({"log":null})", "FightLogEntry", "log"},
+          {"log not object", R"({"log":[]})", "FightLogEntry", "log"},
+          {"no pirate end", R"({"log":{"fishermanAtEnd":{}}})", "FightLog", "pirateAtEnd"},
+          {"null fisherman end", R"({"log":{"pirateAtEnd":{},"fishermanAtEnd":null}})", "FightLog",
+           "fishermanAtEnd"},
+          {"bad round", R"({"log":{"pirateAtEnd":{},"fishermanAtEnd":{},"rounds":[{"damageDone":1.5}]}})",
+           "Round", "damageDone"},
+          {"round not object", R"({"log":{"pirateAtEnd":{},"fishermanAtEnd":{},"rounds":[1]}})", "FightLog",
+           "rounds"},
+          {"text time", R"({"fightAtTime":"now","log":{"pirateAtEnd":{},"fishermanAtEnd":{}}})",
+           "FightLogEntry", "fightAtTime"},
+      });
 }

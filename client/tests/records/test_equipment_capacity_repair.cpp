@@ -6,7 +6,8 @@
 #include "record_test_support.h"
 
 TEST(AvailableEquipmentRecords, StandInAnswer) {
-  const auto e = availableEquipmentFromJson(qs(R"({"LocationCode":"AL","LocationLabel":"Alba","MaxCapacity":500,
+  const auto e =
+      availableEquipmentFromJson(qs(R"({"LocationCode":"AL","LocationLabel":"Alba","MaxCapacity":500,
       "CurrentCapacity":12,"Items":[{"ID":4,"Code":"W_CANNON","Label":"Cannon","Description":"Fires",
       "Image":"images/items/cannon.png","Quantity":2,"Tier":1}]})"));
   EXPECT_EQ(e->LocationLabel, qs("Alba"));
@@ -32,15 +33,19 @@ TEST(VehicleRepairPriceRecords, StandInAnswer) {
 }
 
 TEST(EquipmentCapacityRepairRecords, WrongKindsFail) {
-  expectParseErrors(availableEquipmentFromJson, {
-      {"real max capacity", R"({"MaxCapacity":100.5})", "AvailableEquipment", "MaxCapacity"},
-      {"text quantity", R"({"Items":[{"Quantity":"2"}]})", "EquipItem", "Quantity"},
-  });
-  expectParseErrors(inventoryCapacityFromJson, {
-      {"text capacity", R"({"MaxCapacity":"100"})", "InventoryCapacity", "MaxCapacity"},
-  });
-  expectParseErrors(vehicleRepairPriceFromJson, {
-      {"empty answer", "", "VehicleRepairPrice", ""},
-      {"real total", R"({"total":1.0})", "VehicleRepairPrice", "total"},
-  });
+  expectParseErrors(
+      availableEquipmentFromJson,
+      {
+          {"real max capacity", R"({"MaxCapacity":100.5})", "AvailableEquipment", "MaxCapacity"},
+          {"text quantity", R"({"Items":[{"Quantity":"2"}]})", "EquipItem", "Quantity"},
+      });
+  expectParseErrors(inventoryCapacityFromJson,
+                    {
+                        {"text capacity", R"({"MaxCapacity":"100"})", "InventoryCapacity", "MaxCapacity"},
+                    });
+  expectParseErrors(vehicleRepairPriceFromJson,
+                    {
+                        {"empty answer", "", "VehicleRepairPrice", ""},
+                        {"real total", R"({"total":1.0})", "VehicleRepairPrice", "total"},
+                    });
 }

@@ -5,7 +5,8 @@
 
 namespace {
 
-const char* const kInventory = R"({"LocationCode":"AL","LocationLabel":"Alba","MaxCapacity":40,"CurrentCapacity":12.5,
+const char* const kInventory =
+    R"({"LocationCode":"AL","LocationLabel":"Alba","MaxCapacity":40,"CurrentCapacity":12.5,
   "Items":[{"ID":1,"Code":"FISH_T1","Label":"Herring","Description":"#VOL# of fish","Image":"images/fish/h.png",
             "Quantity":4,"Tier":1,"XpValue":3,"Type":"FISH","Volume":0.5},
            {"ID":2,"Code":"ORE_FE","Type":"fish","Volume":1},
@@ -61,11 +62,12 @@ TEST(InventoryContentRecords, TypeTableIsExact) {
 }
 
 TEST(InventoryContentRecords, WrongKindsFail) {
-  expectParseErrors(inventoryContentFromJson, {
-      {"real quantity", R"({"Items":[{"Quantity":2.5}]})", "Item", "Quantity"},
-      {"type not text", R"({"Items":[{"Type":2}]})", "Item", "Type"},
-      {"text capacity", R"({"MaxCapacity":"40"})", "InventoryContent", "MaxCapacity"},
-      {"one bad item", R"({"Items":[{},true]})", "InventoryContent", "Items"},
-      {"null text", "null", "InventoryContent", ""},
-  });
+  expectParseErrors(inventoryContentFromJson,
+                    {
+                        {"real quantity", R"({"Items":[{"Quantity":2.5}]})", "Item", "Quantity"},
+                        {"type not text", R"({"Items":[{"Type":2}]})", "Item", "Type"},
+                        {"text capacity", R"({"MaxCapacity":"40"})", "InventoryContent", "MaxCapacity"},
+                        {"one bad item", R"({"Items":[{},true]})", "InventoryContent", "Items"},
+                        {"null text", "null", "InventoryContent", ""},
+                    });
 }

@@ -23,9 +23,10 @@ TEST(InventoryItemOptionsRecords, RecycleKeyIsCapitalised) {
 }
 
 TEST(InventoryItemOptionsRecords, WrongKindsFail) {
-  expectParseErrors(inventoryItemOptionsFromJson, {
-      {"number flag", R"({"isListable":1})", "InventoryItemOptions", "isListable"},
-      {"bad meld", R"({"melds":[{"isEnabled":"yes"}]})", "Meld", "isEnabled"},
-      {"melds not list", R"({"melds":"M1"})", "InventoryItemOptions", "melds"},
-  });
+  expectParseErrors(inventoryItemOptionsFromJson,
+                    {
+                        {"number flag", R"({"isListable":1})", "InventoryItemOptions", "isListable"},
+                        {"bad meld", R"({"melds":[{"isEnabled":"yes"}]})", "Meld", "isEnabled"},
+                        {"melds not list", R"({"melds":"M1"})", "InventoryItemOptions", "melds"},
+                    });
 }

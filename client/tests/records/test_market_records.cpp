@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const kOrder = R"({"ID":31,"type":"TOKEN-SELL","txHash":"ab12","txDate":1700000000,"canCancel":true,
+const char* const kOrder =
+    R"({"ID":31,"type":"TOKEN-SELL","txHash":"ab12","txDate":1700000000,"canCancel":true,
   "price":120000,"tokenQuantity":2,"stockQuantity":0,"isShopItem":false})";
 
 template <class Order>
@@ -39,9 +40,11 @@ TEST(MarketItemsRecords, OrdersOfBothKinds) {
   const auto orders = marketItemsFromJson(qs("[") + qs(kOrder) + qs("]"));
   expectStandInOrder((*orders)[0]);
   EXPECT_TRUE(marketItemsFromJson(qs("[]"))->empty());
-  const auto stock = shopMarketItemsFromJson(qs(R"({"assetCode":"STOCK_1","assetImgUrl":"s.png","assetLabel":"Stock",
+  const auto stock =
+      shopMarketItemsFromJson(qs(R"({"assetCode":"STOCK_1","assetImgUrl":"s.png","assetLabel":"Stock",
       "assetDescription":"d","assetTier":1,"volume":12,"faucetCount":1,"tokenSellCount":2,"tokenBuyCount":0,
-      "lotteryCount":5,"items":[)") + qs(kOrder) + qs("]}"));
+      "lotteryCount":5,"items":[)") +
+                              qs(kOrder) + qs("]}"));
   EXPECT_EQ(stock->volume, 12);
   EXPECT_EQ(stock->lotteryCount, 5);
   expectStandInOrder((*stock->items)[0]);
@@ -58,18 +61,21 @@ TEST(TokenSaleAcceptTxRecords, StandInContent) {
 
 TEST(MarketRecords, WrongKindsFail) {
   expectParseErrors(marketItemsFromJson, {
-      {"null", "null", "MarketItems", ""},
-      {"real price", R"([{"price":1.5}])", "MarketItems", "price"},
-  });
-  expectParseErrors(shopMarketItemsFromJson, {
-      {"empty answer", "", "ShopMarketItems", ""},
-      {"real volume", R"({"volume":12.5})", "ShopMarketItems", "volume"},
-      {"bad order", R"({"items":[{"canCancel":"no"}]})", "ShopMarketItem", "canCancel"},
-  });
-  expectParseErrors(marketViewFromJson, {
-      {"text volume", R"({"items":[{"volume":"12"}]})", "MarketViewItem", "volume"},
-  });
-  expectParseErrors(tokenSaleAcceptTxFromJson, {
-      {"numeric token id", R"({"tokenId":17})", "TokenSaleAcceptTx", "tokenId"},
-  });
+                                             {"null", "null", "MarketItems", ""},
+                                             {"real price", R"([{"price":1.5}])", "MarketItems", "price"},
+                                         });
+  expectParseErrors(shopMarketItemsFromJson,
+                    {
+                        {"empty answer", "", "ShopMarketItems", ""},
+                        {"real volume", R"({"volume":12.5})", "ShopMarketItems", "volume"},
+                        {"bad order", R"({"items":[{"canCancel":"no"}]})", "ShopMarketItem", "canCancel"},
+                    });
+  expectParseErrors(marketViewFromJson,
+                    {
+                        {"text volume", R"({"items":[{"volume":"12"}]})", "MarketViewItem", "volume"},
+                    });
+  expectParseErrors(tokenSaleAcceptTxFromJson,
+                    {
+                        {"numeric token id", R"({"tokenId":17})", "TokenSaleAcceptTx", "tokenId"},
+                    });
 }

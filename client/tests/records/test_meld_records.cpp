@@ -5,7 +5,8 @@
 #include "record_test_support.h"
 
 TEST(MeldContentRecords, StandInAnswer) {
-  const auto melds = meldContentFromJson(qs(R"([{"asset":{"ID":9,"code":"NET","label":"Net","description":"#XP#",
+  const auto melds =
+      meldContentFromJson(qs(R"([{"asset":{"ID":9,"code":"NET","label":"Net","description":"#XP#",
       "power":2,"image":"images/melds/net.png","rndBumper":0,"tier":2,"volume":3,"ecosystem":1,"rndScript":"",
       "obtained":"meld","tokenHex":"0a","xpValue":15,"isListable":1},
       "hasMeld":false,"quantity":0,"isMeldable":true,
@@ -36,14 +37,16 @@ TEST(MeldInfoDataRecords, StandInContent) {
 }
 
 TEST(MeldRecords, WrongKindsFail) {
-  expectParseErrors(meldContentFromJson, {
-      {"null", "null", "MeldContent", ""},
-      {"real volume", R"([{"asset":{"volume":3.5}}])", "Asset", "volume"},
-      {"bool listable", R"([{"asset":{"isListable":true}}])", "Asset", "isListable"},
-      {"obtained not text", R"([{"asset":{"obtained":1}}])", "Asset", "obtained"},
-  });
-  expectParseErrors(meldInfoDataFromJson, {
-      {"real max", R"({"MaxQuantity":1.0})", "MeldInfoData", "MaxQuantity"},
-      {"bad item", R"({"InventoryItems":[{"Name":5}]})", "InventoryItem", "Name"},
-  });
+  expectParseErrors(meldContentFromJson,
+                    {
+                        {"null", "null", "MeldContent", ""},
+                        {"real volume", R"([{"asset":{"volume":3.5}}])", "Asset", "volume"},
+                        {"bool listable", R"([{"asset":{"isListable":true}}])", "Asset", "isListable"},
+                        {"obtained not text", R"([{"asset":{"obtained":1}}])", "Asset", "obtained"},
+                    });
+  expectParseErrors(meldInfoDataFromJson,
+                    {
+                        {"real max", R"({"MaxQuantity":1.0})", "MeldInfoData", "MaxQuantity"},
+                        {"bad item", R"({"InventoryItems":[{"Name":5}]})", "InventoryItem", "Name"},
+                    });
 }

@@ -21,7 +21,8 @@ TEST(ShopContentRecords, StandInAnswer) {
 }
 
 TEST(ShopCartRecords, StandInContentAndNullItems) {
-  const auto cart = shopCartFromJson(qs(R"({"id":5,"orderDate":1700000000,"TxID":0,"PlayerID":7,"Total":100000,
+  const auto cart =
+      shopCartFromJson(qs(R"({"id":5,"orderDate":1700000000,"TxID":0,"PlayerID":7,"Total":100000,
       "commission":1000,"status":1,"StatusName":"OPEN","statusDate":1700000000,"NetworkFee":250,
       "AmountToPay":101250,"Items":[{"id":1,"salesOrderId":5,"shopCatalogId":1,"quantity":2,"price":50000,
       "code":"AMMO_1"}]})"));
@@ -34,12 +35,13 @@ TEST(ShopCartRecords, StandInContentAndNullItems) {
 }
 
 TEST(ShopRecords, WrongKindsFail) {
-  expectParseErrors(shopContentFromJson, {
-      {"text price", R"({"OreItems":[{"Price":"5"}]})", "ShopItem", "Price"},
-      {"list not array", R"({"MonetaryItems":{}})", "ShopContent", "MonetaryItems"},
-  });
+  expectParseErrors(shopContentFromJson,
+                    {
+                        {"text price", R"({"OreItems":[{"Price":"5"}]})", "ShopItem", "Price"},
+                        {"list not array", R"({"MonetaryItems":{}})", "ShopContent", "MonetaryItems"},
+                    });
   expectParseErrors(shopCartFromJson, {
-      {"real total", R"({"Total":1.0})", "ShopCart", "Total"},
-      {"bad line", R"({"Items":[{"code":1}]})", "ShopCartItem", "code"},
-  });
+                                          {"real total", R"({"Total":1.0})", "ShopCart", "Total"},
+                                          {"bad line", R"({"Items":[{"code":1}]})", "ShopCartItem", "code"},
+                                      });
 }

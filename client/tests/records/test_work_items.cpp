@@ -44,8 +44,9 @@ TEST(WorkItemRecords, WrongShapesFail) {
       {"real ore", R"([{"cost":{"cu":2.5}}])", "Cost", "cu"},
   };
   expectParseErrors(factoryItemsFromJson, factory);
-  expectParseErrors(researchItemsFromJson, {
-      {"null", "null", "ResearchItems", ""},
-      {"text flag", R"([{"researchDone":"no"}])", "ResearchItems", "researchDone"},
-  });
+  expectParseErrors(researchItemsFromJson,
+                    {
+                        {"null", "null", "ResearchItems", ""},
+                        {"text flag", R"([{"researchDone":"no"}])", "ResearchItems", "researchDone"},
+                    });
 }

@@ -31,7 +31,8 @@ QString worldText() {
                                       "cost":{"fe":1,"al":2,"cu":3,"ti":4}}},
                              {"type":"shipyard"}]},
               {"base":{"code":"CU"},"isHomeCity":false}],
-    "vechicles":[)") + qs(kBoat) + qs(R"(],
+    "vechicles":[)") +
+         qs(kBoat) + qs(R"(],
     "canChangeProffesion":true,"canSeeNewsFeed":false})");
 }
 
@@ -85,7 +86,8 @@ TEST(WorldLoopRecords, EmptyNullAndEmptyList) {
     const char* text;
     bool present;
   };
-  for (const Case& c : {Case{"{}", false}, Case{R"({"cities":null})", false}, Case{R"({"cities":[]})", true}}) {
+  for (const Case& c :
+       {Case{"{}", false}, Case{R"({"cities":null})", false}, Case{R"({"cities":[]})", true}}) {
     const auto w = worldLoopFromJson(qs(c.text));
     EXPECT_EQ(bool(w->cities), c.present) << c.text;
     EXPECT_FALSE(w->proffesion);
@@ -94,21 +96,24 @@ TEST(WorldLoopRecords, EmptyNullAndEmptyList) {
 }
 
 TEST(WorldLoopRecords, WrongKindsFail) {
-  expectParseErrors(worldLoopFromJson, {
-      {"real health", R"({"vechicles":[{"health":2.5}]})", "Vechicle", "health"},
-      {"real level", R"({"cities":[{"base":{"level":1.0}}]})", "Base", "level"},
-      {"type not text", R"({"cities":[{"facilities":[{"type":1}]}]})", "Facility", "type"},
-      {"misspelt list not array", R"({"vechicles":{}})", "WorldLoop", "vechicles"},
-      {"one bad city", R"({"cities":[{},"AL"]})", "WorldLoop", "cities"},
-      {"text flag", R"({"canChangeProffesion":"true"})", "WorldLoop", "canChangeProffesion"},
-      {"not JSON", "<html>", "WorldLoop", ""},
-      {"array", "[]", "WorldLoop", ""},
-  });
-  expectParseErrors(vehicleFromJson, {
-      {"real crew", R"({"crewCount":3.0})", "Vechicle", "crewCount"},
-      {"text accuracy", R"({"weapons":[{"accuracy":"high"}]})", "Weapon", "accuracy"},
-      {"empty text", "", "Vechicle", ""},
-  });
+  expectParseErrors(
+      worldLoopFromJson,
+      {
+          {"real health", R"({"vechicles":[{"health":2.5}]})", "Vechicle", "health"},
+          {"real level", R"({"cities":[{"base":{"level":1.0}}]})", "Base", "level"},
+          {"type not text", R"({"cities":[{"facilities":[{"type":1}]}]})", "Facility", "type"},
+          {"misspelt list not array", R"({"vechicles":{}})", "WorldLoop", "vechicles"},
+          {"one bad city", R"({"cities":[{},"AL"]})", "WorldLoop", "cities"},
+          {"text flag", R"({"canChangeProffesion":"true"})", "WorldLoop", "canChangeProffesion"},
+          {"not JSON", "<html>", "WorldLoop", ""},
+          {"array", "[]", "WorldLoop", ""},
+      });
+  expectParseErrors(vehicleFromJson,
+                    {
+                        {"real crew", R"({"crewCount":3.0})", "Vechicle", "crewCount"},
+                        {"text accuracy", R"({"weapons":[{"accuracy":"high"}]})", "Weapon", "accuracy"},
+                        {"empty text", "", "Vechicle", ""},
+                    });
 }
 
 TEST(WorldLoopRecords, CorrectlySpeltKeysAreNotRead) {

@@ -62,4 +62,18 @@ TEST_F(Chat, SimulatedPlayersTalkAsTimePasses) {
   for (const auto& line : lines) EXPECT_NE(line.at("user"), kUserName);
 }
 
+TEST_F(Chat, SimulatedPlayersSometimesAnswerThePlayer) {
+  control({{"cmd", "chatter"}, {"enabled", true}});
+  control({{"cmd", "clock"}, {"mode", "manual"}});
+  call("M20", "#quiet-room");
+  for (int i = 0; i < 40; ++i) call("M19", "anyone there?", "");
+  control({{"cmd", "clock"}, {"advance", 16}});
+  const json lines = chatLines();
+  ASSERT_FALSE(lines.empty());
+  for (const auto& line : lines) {
+    EXPECT_NE(line.at("user"), kUserName);
+    EXPECT_NE(line.at("msg"), "anyone there?");
+  }
+}
+
 }  // namespace

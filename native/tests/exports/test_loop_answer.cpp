@@ -161,4 +161,11 @@ TEST_F(LoopAnswer, AnInjectedAnswerIsReturnedVerbatim) {
   EXPECT_TRUE(record_kinds::matches(loop(), record_kinds::kLoopContent));
 }
 
+TEST_F(LoopAnswer, TheNextFishingStartAnswersAGivenCatch) {
+  const json catchList = json::array({{{"eventId", 1}, {"eventCode", "salmon"}, {"quantity", 2}}});
+  control({{"cmd", "catch"}, {"answer", catchList}});
+  EXPECT_EQ(json::parse(call("M27")), catchList);
+  EXPECT_EQ(call("M27"), "null");
+}
+
 }  // namespace

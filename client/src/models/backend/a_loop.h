@@ -4,8 +4,8 @@
 #include "models/record_types.h"
 
 // The records of one poll: the envelope many native answers come in, and the game status that `aLoop` carries
-// in the envelope's `Content`. Both parse functions throw RecordParseError on a text that is not a JSON object
-// or holds a value of the wrong kind.
+// in the envelope's `Content`. Both parse functions throw RecordParseError on a text that is not a JSON
+// object or holds a value of the wrong kind.
 
 // The keys a market delivery and a token delivery share, in their order.
 struct AssetEvent {
@@ -28,7 +28,7 @@ inline constexpr auto assetEventKeys = std::make_tuple(
 struct ALoop {
   OptInt errorId;
   OptText errorDescription;  // "" on success, else the error text to show
-  OptText Content;  // the payload, itself a text (for aLoop the JSON of an ALoopContent)
+  OptText Content;           // the payload, itself a text (for aLoop the JSON of an ALoopContent)
 
   static ALoop fromJson(const Json& object);
 
@@ -76,7 +76,7 @@ struct Wallet {
   OptReal balance;
   OptInt balanceInSatoshi;
   OptText walletStatus;  // contains "RESCAN IN PROGRESS" while the wallet rescans
-  OptText chainStatus;  // "READY", "SYNCING" or another text
+  OptText chainStatus;   // "READY", "SYNCING" or another text
   OptInt currentBlockHeight;
   OptText currentBlockHash;
   OptInt currentBlockTimeStampUnix;

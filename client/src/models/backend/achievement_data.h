@@ -6,13 +6,13 @@
 
 // One achievement.
 struct AchievementData {
-  OptInt ID;  // the achievements page orders by it
+  OptInt ID;     // the achievements page orders by it
   OptText code;  // the loop's new-achievement events carry these codes
   OptText label;
   OptText description;
   OptInt rndBumper;
   OptText imgActive;  // picture once gained
-  OptText imgNa;  // picture while not gained
+  OptText imgNa;      // picture while not gained
   OptInt xpValue;
   OptText message;
   OptBool hasAchivement;  // spelt so

@@ -3,8 +3,8 @@
 #include "models/enum_values.h"
 #include "models/record_types.h"
 
-// What the player catches on starting to fish (`gSessionStart`, a JSON array; its caller handles "null" and an
-// error object first).
+// What the player catches on starting to fish (`gSessionStart`, a JSON array; its caller handles "null" and
+// an error object first).
 
 // The source of a catch.
 enum class EventSource { ASSETTYPE };
@@ -20,7 +20,7 @@ struct FishingContent {
   OptText eventCode;
   OptText EventLabel;
   OptInt eventTier;
-  OptReal eventVolume;  // volume of one unit
+  OptReal eventVolume;       // volume of one unit
   OptText EventDescription;  // may hold "#XP#"
   OptText EventImageUrl;
   OptText script;

@@ -12,9 +12,9 @@ struct MarketViewItem {
   OptText assetDescription;
   OptInt assetTier;
   OptReal volume;
-  OptInt faucetCount;  // the faucet section lists the asset when this or lotteryCount is 1 or more
+  OptInt faucetCount;     // the faucet section lists the asset when this or lotteryCount is 1 or more
   OptInt tokenSellCount;  // open listings
-  OptInt tokenBuyCount;  // open bids
+  OptInt tokenBuyCount;   // open bids
   OptInt lotteryCount;
   OptBool isNew;
 

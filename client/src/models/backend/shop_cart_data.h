@@ -27,7 +27,7 @@ struct ShopCart {
   OptInt status;
   OptText StatusName;
   OptInt statusDate;
-  OptInt NetworkFee;  // satoshi
+  OptInt NetworkFee;   // satoshi
   OptInt AmountToPay;  // satoshi
   SharedList<ShopCartItem> Items;
 

@@ -17,7 +17,7 @@ struct ShopItem {
   OptInt MaxQuantity;
   OptInt MarketQuantity;
   OptInt EffectiveDate;  // Unix seconds; new for 7 days
-  OptInt ItemType;  // 1 equipment, 2 ammunition, 3 resource
+  OptInt ItemType;       // 1 equipment, 2 ammunition, 3 resource
   OptText FilterType;
   OptBool CanBuy;
 
@@ -26,7 +26,7 @@ struct ShopItem {
 
 struct ShopContent {
   SharedList<ShopItem> MonetaryItems;  // offers paid in coin
-  SharedList<ShopItem> OreItems;  // offers paid in ore
+  SharedList<ShopItem> OreItems;       // offers paid in ore
 
   static ShopContent fromJson(const Json& object);
 };

@@ -12,7 +12,7 @@ struct TokenSaleAcceptTx {
   OptText tokenName;
   OptInt quantity;
   OptInt askingPrice;  // satoshi
-  OptInt networkFee;  // satoshi
+  OptInt networkFee;   // satoshi
   OptText sellingAddress;
   OptInt totalCostOfListing;  // satoshi
 

@@ -9,7 +9,7 @@ struct VehicleRepairPrice {
   OptInt currentHealth;
   OptInt maxHealth;
   OptInt pricePerUnit;  // price of one point of health
-  OptInt total;  // price of the whole repair
+  OptInt total;         // price of the whole repair
 
   static VehicleRepairPrice fromJson(const Json& object);
 };

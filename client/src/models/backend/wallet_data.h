@@ -9,7 +9,7 @@ struct Transaction {
   OptInt ID;
   OptText TxHash;
   OptText TxType;  // "RECEIVE" for an incoming transaction
-  OptInt Value;  // satoshi
+  OptInt Value;    // satoshi
   OptText TokenTicker;
   OptInt TokenID;  // an integer here
   OptInt TokenQuantity;

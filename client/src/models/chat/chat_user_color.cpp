@@ -1,7 +1,6 @@
 #include "models/chat/chat_user_color.h"
 
 #include <QRandomGenerator>
-
 #include <utility>
 
 const std::array<QColor, 7> ChatUserColor::availableColors = {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <array>
 
 // A chat sender's display colour, drawn once when the sender is first seen,

@@ -47,8 +47,8 @@ struct FightLog {
   static FightLog fromJson(const Json& object);
 };
 
-// One fight; the player's vehicle is the one of `looserVehicleCode` when `youAre` is "LOOSER", else the one of
-// `winnerVehicleCode`.
+// One fight; the player's vehicle is the one of `looserVehicleCode` when `youAre` is "LOOSER", else the one
+// of `winnerVehicleCode`.
 struct FightLogEntry {
   OptText winnerVehicleName;
   OptText looserVehicleName;

@@ -3,8 +3,8 @@
 #include "models/ore_amounts.h"
 #include "models/record_types.h"
 
-// The products a factory can be set to make (`gGetAvailabeFactoryItems`, a JSON array), and the ore price both
-// work lists use.
+// The products a factory can be set to make (`gGetAvailabeFactoryItems`, a JSON array), and the ore price
+// both work lists use.
 
 // An ore price in the factory and research lists.
 struct Cost : OreAmounts {

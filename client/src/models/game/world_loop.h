@@ -4,8 +4,8 @@
 #include "models/ore_amounts.h"
 #include "models/record_types.h"
 
-// The world records: what `gGetWorld` answers, and one vehicle as `gLoadVehicle` answers it. Keys are spelt as
-// the native library spells them (`proffesion`, `vechicles`, `workCompletness`, `hashFishRaddar`, ...).
+// The world records: what `gGetWorld` answers, and one vehicle as `gLoadVehicle` answers it. Keys are spelt
+// as the native library spells them (`proffesion`, `vechicles`, `workCompletness`, `hashFishRaddar`, ...).
 
 // The kind of a facility.
 enum class Type { FACTORY, MINE, RESEARCH_CENTRE };

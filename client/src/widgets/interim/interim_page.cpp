@@ -43,7 +43,7 @@ InterimPage::InterimPage(const QString& title, const QString& objectName, QWidge
   setObjectName(objectName);
   m_title->setObjectName(objectName + QStringLiteral("Title"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(m_title);
+  layout->addWidget(m_title, 0, Qt::AlignTop);
 }
 
 QFuture<void> showInterimDialog(QWidget* context, const QString& objectName, const QString& title,
@@ -57,6 +57,7 @@ QFuture<void> showInterimDialog(QWidget* context, const QString& objectName, con
   layout->addWidget(plainLabel(title, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), dialog));
   for (const QString& line : lines)
     layout->addWidget(plainLabel(line, AppFonts::font(AppFonts::baloo, 16), dialog));
+  layout->addStretch();
   auto* close = new QPushButton(QStringLiteral("Close"), dialog);
   close->setObjectName(objectName + QStringLiteral("Close"));
   QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);

@@ -26,7 +26,8 @@ std::string send(const std::string& message, const std::string&) {
     Session& session = c.requireSession();
     std::string line = cleaned(message);
     if (line.empty()) throw Refusal("Message is empty.");
-    session.chat.post({c.now(), session.userName, line, session.chat.filter()}, session.userName, session.events);
+    session.chat.postOwn({c.now(), session.userName, line, session.chat.filter()}, session.userName, c.rng,
+                         session.events);
     return envelopeOk(line);
   });
 }

@@ -21,6 +21,8 @@ constexpr std::array<const char*, 10> kLines = {
     "My boat needs repairs again...",
     "Caught a golden carp once. Never again since.",
     "The BeachBar serves the best fish soup."};
+constexpr std::array<const char*, 5> kReplies = {"Ahoy!", "Good luck out there.", "Ha, same here.",
+                                                 "Welcome aboard!", "See you in port."};
 constexpr std::int64_t kMinGap = 20;
 constexpr std::int64_t kMaxGap = 90;
 const std::deque<ChatLine> kNoLines;
@@ -30,6 +32,13 @@ std::int64_t gap(std::mt19937_64& rng) { return std::uniform_int_distribution<st
 template <typename List>
 const char* pick(const List& list, std::mt19937_64& rng) {
   return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(rng)];
+}
+
+// A simulated player, never under the player's own name.
+std::string otherPlayer(std::mt19937_64& rng, const std::string& playerName) {
+  std::string user = pick(kSimulatedPlayers, rng);
+  if (user == playerName) user += "_";
+  return user;
 }
 
 }  // namespace
@@ -46,22 +55,31 @@ void ChatRooms::post(ChatLine line, const std::string& playerName, EventQueue& e
   if (line.room == m_filter && line.user != playerName) events.addChat(std::move(line));
 }
 
+void ChatRooms::postOwn(ChatLine line, const std::string& playerName, std::mt19937_64& rng, EventQueue& events) {
+  const std::int64_t replyAt = line.time + std::uniform_int_distribution<std::int64_t>(5, 15)(rng);
+  const bool answered = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
+  std::string room = line.room;
+  post(std::move(line), playerName, events);
+  if (answered && m_replies.size() < 20) m_replies.emplace(replyAt, std::move(room));
+}
+
 void ChatRooms::startChatter(std::int64_t now, std::mt19937_64& rng) {
   for (const char* room : kChatterRooms) m_nextLine[room] = now + gap(rng);
 }
 
 void ChatRooms::advanceTo(std::int64_t now, const std::string& playerName, std::mt19937_64& rng,
                           EventQueue& events) {
+  while (!m_replies.empty() && m_replies.begin()->first <= now) {
+    const auto [time, room] = *m_replies.begin();
+    m_replies.erase(m_replies.begin());
+    if (m_chatter) post({time, otherPlayer(rng, playerName), pick(kReplies, rng), room}, playerName, events);
+  }
   for (auto& [room, next] : m_nextLine) {
     // After a long pause only the last few lines are worth writing.
     constexpr std::int64_t kLongestBacklog = static_cast<std::int64_t>(kLogSize) * kMaxGap;
     if (now - next > kLongestBacklog) next = now - kLongestBacklog;
     while (next <= now) {
-      if (m_chatter) {
-        std::string user = pick(kSimulatedPlayers, rng);
-        if (user == playerName) user += "_";
-        post({next, std::move(user), pick(kLines, rng), room}, playerName, events);
-      }
+      if (m_chatter) post({next, otherPlayer(rng, playerName), pick(kLines, rng), room}, playerName, events);
       next += gap(rng);
     }
   }

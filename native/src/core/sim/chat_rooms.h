@@ -25,6 +25,10 @@ class ChatRooms {
   // room and was not written by the player.
   void post(ChatLine line, const std::string& playerName, EventQueue& events);
 
+  // The player's own line: stored, never delivered back, and now and then
+  // answered by a simulated player a few seconds later.
+  void postOwn(ChatLine line, const std::string& playerName, std::mt19937_64& rng, EventQueue& events);
+
   // Lets the simulated players talk up to `now`.
   void advanceTo(std::int64_t now, const std::string& playerName, std::mt19937_64& rng, EventQueue& events);
   void startChatter(std::int64_t now, std::mt19937_64& rng);
@@ -35,6 +39,7 @@ class ChatRooms {
  private:
   std::map<std::string, std::deque<ChatLine>> m_logs;
   std::map<std::string, std::int64_t> m_nextLine;  // per chattering room
+  std::multimap<std::int64_t, std::string> m_replies;  // due time -> room
   std::string m_filter;
   bool m_chatter = true;
 };

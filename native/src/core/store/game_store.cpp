@@ -101,6 +101,15 @@ std::vector<std::string> GameStore::addresses(std::int64_t walletId) {
   return out;
 }
 
+void GameStore::addAddress(std::int64_t walletId, const std::string& address) {
+  SqliteTransaction transaction(m_db);
+  SqliteStatement(m_db, "INSERT INTO PUBLIC_ADDR (WALLET_ID, BCH_ADDR) VALUES (?, ?)")
+      .bind(1, walletId)
+      .bind(2, address)
+      .run();
+  transaction.commit();
+}
+
 GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
   SqliteStatement query(m_db, "SELECT STATE, SIM_TIME FROM GAME_STATE WHERE PLAYER_ID = ?");
   query.bind(1, playerId);

@@ -37,6 +37,7 @@ class GameStore {
                      const GameState& state, std::int64_t simTime);
 
   std::vector<std::string> addresses(std::int64_t walletId);
+  void addAddress(std::int64_t walletId, const std::string& address);
 
   struct SavedGame {
     GameState state;

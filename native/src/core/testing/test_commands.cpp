@@ -6,6 +6,7 @@
 #include "core/call_hooks.h"
 #include "core/core.h"
 #include "core/testing/test_events.h"
+#include "core/testing/test_scenarios.h"
 
 namespace bcr::testing {
 
@@ -102,7 +103,7 @@ json stateCommand(const std::string& cmd, const json& command) {
       return replaceState(c, state);
     }
     if (cmd == "scenario") {
-      if (!command.contains("json")) return refused("Unknown scenario: " + command.value("name", ""));
+      if (!command.contains("json")) return loadScenario(c, command.value("name", ""));
       json state = session.state;
       state.merge_patch(command.at("json"));
       return replaceState(c, state);
@@ -144,6 +145,12 @@ json runCommand(const json& command) {
   if (cmd == "inject") {
     CallHooks::instance().inject(command.at("symbol").get<std::string>(), command.at("answer").get<std::string>(),
                                  command.value("times", 1));
+    return ok();
+  }
+  if (cmd == "catch") {
+    // The next fishing start answers exactly this catch list (or "null").
+    const json& answer = command.at("answer");
+    CallHooks::instance().inject("M27", answer.is_null() ? "null" : answer.dump(), 1);
     return ok();
   }
   if (cmd == "status") return status(command);

@@ -1,0 +1,70 @@
+#include "core/testing/test_scenarios.h"
+
+#include <sodium.h>
+
+#include "core/keys/wallet_keys.h"
+#include "core/sim/context.h"
+
+namespace bcr::testing {
+
+namespace {
+
+using nlohmann::json;
+
+// Receive addresses 1 and 2 of the player's own words, so that the wallet
+// read lists three rows.
+void addAddresses(Context& c, Session& s) {
+  keys::Seed seed = keys::mnemonicToSeed(std::string(s.mnemonic.view()));
+  for (std::uint32_t index = static_cast<std::uint32_t>(s.addresses.size()); index < 3; ++index) {
+    const std::string address = keys::receiveAddress(seed, index);
+    c.openStore().addAddress(s.walletId, address);
+    s.addresses.push_back(address);
+  }
+  sodium_memzero(seed.data(), seed.size());
+}
+
+void goToSea(GameState& state) {
+  state.home = "AL";
+  state.canGoToSea = true;
+  state.ecoSystem = 2;
+  for (const char* city : {"AL", "CU", "FE", "TI"}) {
+    if (!state.findLocation(city)) state.inventories.push_back({city, std::string(city) == "AL" ? 120 : 60, {}});
+  }
+  state.ores = {300, 100, 50, 20};
+  state.worldDirty = true;
+}
+
+}  // namespace
+
+json loadScenario(Context& c, const std::string& name) {
+  Session& s = c.requireSession();
+  GameState& state = s.state;
+  if (name == "tier-3-45") {
+    state.xp = 2625;
+  } else if (name == "tier-6-full") {
+    state.xp = 40000;
+  } else if (name == "meld-3-of-10") {
+    state.meldCount = 3;
+    state.maxMeldCount = 10;
+  } else if (name == "meld-max-0") {
+    state.meldCount = 0;
+    state.maxMeldCount = 0;
+  } else if (name == "cooldown-250") {
+    state.fishingCooldownUntil = c.now() + 250;
+  } else if (name == "three-addresses") {
+    addAddresses(c, s);
+  } else if (name == "ready-for-sea") {
+    InventoryLocation* home = state.findLocation(state.home);
+    if (!home) return {{"ok", false}, {"error", "The home location has no store."}};
+    state.canGoToSea = true;
+    state.addItem(*home, "motor-boat", 1);
+  } else if (name == "at-sea") {
+    goToSea(state);
+  } else {
+    return {{"ok", false}, {"error", "Unknown scenario: " + name}};
+  }
+  c.commit();
+  return {{"ok", true}};
+}
+
+}  // namespace bcr::testing

@@ -1,0 +1,73 @@
+#include "support/record_kinds.h"
+#include "support/stand_in_test.h"
+
+namespace {
+
+using nlohmann::json;
+
+class Scenarios : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    login();
+    control({{"cmd", "clock"}, {"mode", "manual"}});
+  }
+  void load(const char* name) {
+    const json answer = control({{"cmd", "scenario"}, {"name", name}});
+    ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+  }
+};
+
+TEST_F(Scenarios, TierAndMeldBars) {
+  struct Case {
+    const char* name;
+    const char* pointer;
+    int value;
+  };
+  const Case cases[] = {{"tier-3-45", "/tier/TierID", 3},           {"tier-3-45", "/tier/CompletenessPercent", 45},
+                        {"tier-6-full", "/tier/TierID", 6},         {"tier-6-full", "/tier/CompletenessPercent", 100},
+                        {"meld-3-of-10", "/meldInfo/meldCount", 3}, {"meld-3-of-10", "/meldInfo/maxMeldCount", 10},
+                        {"meld-max-0", "/meldInfo/maxMeldCount", 0}, {"cooldown-250", "/remainingCooldownTime", 250}};
+  for (const auto& c : cases) {
+    load(c.name);
+    const json content = loop();
+    EXPECT_EQ(content.at(json::json_pointer(c.pointer)), c.value) << c.name << " " << c.pointer;
+    EXPECT_TRUE(record_kinds::matches(content, record_kinds::kLoopContent));
+  }
+}
+
+TEST_F(Scenarios, ThreeAddressesAreThreeWalletRows) {
+  load("three-addresses");
+  ASSERT_EQ(call("M94", kPassphrase), "TRUE");
+  const json rows = json::parse(
+      envelope(call("M17",
+                    "SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET ON WALLET.ID = "
+                    "PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = 1"))
+          .at("Content")
+          .get<std::string>());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NE(rows[0].at("BCH_ADDR"), rows[1].at("BCH_ADDR"));
+  EXPECT_EQ(rows[0].at("BIP_39_SEED"), rows[2].at("BIP_39_SEED"));
+  EXPECT_EQ(rows[2].at("BCH_ADDR"), call("M8"));
+}
+
+TEST_F(Scenarios, AtSeaTheHomeIsACity) {
+  load("at-sea");
+  EXPECT_EQ(call("M56"), "AL");
+  EXPECT_EQ(loop().at("currentEcoSystem"), 2);
+  EXPECT_EQ(call("M57"), "TRUE");
+  EXPECT_EQ(call("M57"), "FALSE") << "the dirty flag is reported once";
+  const json store = json::parse(call("M28", ""));
+  EXPECT_EQ(store.at("LocationCode"), "AL");
+  EXPECT_DOUBLE_EQ(store.at("MaxCapacity").get<double>(), 120.0);
+  EXPECT_EQ(json::parse(call("M58")).at("cities").at(0).at("isHomeCity"), true);
+}
+
+TEST_F(Scenarios, ReadyForSeaOwnsTheMotorBoat) {
+  load("ready-for-sea");
+  EXPECT_EQ(call("M35", "motor-boat"), "TRUE");
+  EXPECT_EQ(loop().at("canGoToSee"), true);
+  EXPECT_FALSE(control({{"cmd", "scenario"}, {"name", "no-such-set"}}).value("ok", true));
+}
+
+}  // namespace
