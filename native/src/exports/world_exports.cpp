@@ -40,7 +40,7 @@ BCR_API const char* M60(const char* cityCode, const char* facilityType) {
 }
 
 BCR_API const char* M61(const char* vehicleCode) {
-  return call("M61", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M61", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleOptions(a[0]); });
 }
 
 BCR_API const char* M62(const char* cityCode, const char* facilityType) {
@@ -111,23 +111,23 @@ BCR_API const char* M81(void) {
 }
 
 BCR_API const char* M83(const char* vehicleCode) {
-  return call("M83", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M83", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M84(const char* vehicleCode) {
-  return call("M84", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M84", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M85(const char* vehicleCode) {
-  return call("M85", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M85", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M86(const char* vehicleCode) {
-  return call("M86", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M86", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M87(const char* vehicleCode) {
-  return call("M87", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M87", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicle(a[0]); });
 }
 
 BCR_API const char* M96(const char* fightKey) { return notYet("M96", ResultForm::Unread, {fightKey}); }

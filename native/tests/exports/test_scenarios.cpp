@@ -63,6 +63,31 @@ TEST_F(Scenarios, AtSeaTheHomeIsACity) {
   EXPECT_EQ(json::parse(call("M58")).at("cities").at(0).at("isHomeCity"), true);
 }
 
+TEST_F(Scenarios, AtSeaTheWorldShowsTheFleetAndFacilities) {
+  load("at-sea");
+  control({{"cmd", "set"}, {"pointer", "/vehicles/0/route"},
+           {"value", {{"start", "AL"}, {"destination", "CU"}, {"distance", 35}, {"distanceDone", 10}}}});
+  control({{"cmd", "event"}, {"kind", "inventory"}, {"location", "V1"}, {"code", "cod"}, {"quantity", 2}});
+  const json world = json::parse(call("M58"));
+  EXPECT_TRUE(record_kinds::matches(world, record_kinds::kWorldLoop));
+  ASSERT_EQ(world.at("vechicles").size(), 1u);
+  const json& boat = world.at("vechicles")[0];
+  EXPECT_EQ(boat.at("base").at("label"), "Sea Breeze");
+  EXPECT_EQ(boat.at("isAnchored"), false);
+  EXPECT_EQ(boat.at("route").at("destinationPointName"), "Cudworth");
+  EXPECT_EQ(boat.at("hasFish"), true);
+  EXPECT_EQ(json::parse(call("M87", "V1")), boat) << "one vehicle reads as in the world";
+  EXPECT_EQ(world.at("canSeeNewsFeed"), true);
+  const json& facilities = world.at("cities")[0].at("facilities");
+  ASSERT_EQ(facilities.size(), 2u);
+  EXPECT_EQ(facilities[0].at("oreType"), "al");
+  EXPECT_TRUE(facilities[1].contains("work"));
+  EXPECT_EQ(json::parse(call("M61", "V1")).at("canEmbark"), false);
+  EXPECT_EQ(json::parse(call("M60", "AL", "mine")).at("canUpgrade"), false);
+  EXPECT_EQ(call("M60", "AL", "factory"), "ERROR: There is no such facility.");
+  EXPECT_EQ(call("M83", "V1"), "ERROR: This action is not available yet.");
+}
+
 TEST_F(Scenarios, ReadyForSeaOwnsTheMotorBoat) {
   load("ready-for-sea");
   EXPECT_EQ(call("M35", "motor-boat"), "TRUE");

@@ -7,19 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/model/ores.h"
+#include "core/model/world_state.h"
+
 // The player's game data as the library keeps it. It is saved as one JSON
 // document per state-changing call (see store/game_store.h), so a later rule
 // adds a field here and a line to the JSON mapping, nothing else.
 namespace bcr {
 
 inline constexpr const char* kLakeHome = "SAT-LAKE";
-
-struct Ores {
-  std::int64_t fe = 0;
-  std::int64_t al = 0;
-  std::int64_t cu = 0;
-  std::int64_t ti = 0;
-};
 
 // Units of one item at one location. `id` stays fixed per (location, code).
 struct StoredItem {
@@ -58,6 +54,8 @@ struct GameState {
   int meldCount = 0;
   int maxMeldCount = 10;
   std::int64_t fishingCooldownUntil = 0;
+  std::vector<CityState> cities;        // cities where the player has built
+  std::vector<VehicleState> vehicles;   // the player's boats
   std::vector<InventoryLocation> inventories;
   std::vector<std::string> autoRelease;   // asset codes
   std::vector<std::string> achievements;  // codes gained, in order
@@ -72,6 +70,8 @@ struct GameState {
 
   InventoryLocation* findLocation(const std::string& code);
   const InventoryLocation* findLocation(const std::string& code) const;
+  const CityState* findCity(const std::string& code) const;
+  const VehicleState* findVehicle(const std::string& code) const;
   // Units of `code` held anywhere.
   std::int64_t totalHeld(const std::string& code) const;
   // Adds units at a location, merging with units already there.

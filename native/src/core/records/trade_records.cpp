@@ -6,14 +6,6 @@ namespace bcr::records {
 
 namespace {
 
-std::int64_t oreHeld(const Ores& ores, const std::string& code) {
-  if (code == "fe") return ores.fe;
-  if (code == "al") return ores.al;
-  if (code == "cu") return ores.cu;
-  if (code == "ti") return ores.ti;
-  return 0;
-}
-
 const char* filterType(int itemType) {
   switch (itemType) {
     case 2: return "AMMO";
@@ -25,7 +17,7 @@ const char* filterType(int itemType) {
 Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
   const catalogue::ItemDef* def = catalogue::findItem(offer.code);
   const bool coin = offer.priceKind == catalogue::PriceKind::Coin;
-  const bool canBuy = coin ? state.balanceSat >= offer.price : oreHeld(state.ores, offer.priceTicker) >= offer.price;
+  const bool canBuy = coin ? state.balanceSat >= offer.price : state.ores.of(offer.priceTicker) >= offer.price;
   return Json{{"ShopID", offer.shopId},
               {"PriceTicker", offer.priceTicker},
               {"Price", offer.price},

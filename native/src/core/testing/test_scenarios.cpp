@@ -31,6 +31,27 @@ void goToSea(GameState& state) {
     if (!state.findLocation(city)) state.inventories.push_back({city, std::string(city) == "AL" ? 120 : 60, {}});
   }
   state.ores = {300, 100, 50, 20};
+  if (!state.findVehicle("V1")) {
+    VehicleState boat;
+    boat.code = "V1";
+    boat.label = "Sea Breeze";
+    boat.image = "constructs/motor-boat.png";
+    boat.engine = {"engine-mk1", 1, 0};
+    boat.weapons = {{"cannon-mk1", 1, 1}};
+    boat.hullPlates = {{"hull-plate-mk1", 1, 0}};
+    boat.expansionPlates = {{"cargo-plate-mk1", 1, 0}};
+    boat.maxInventoryCapacity = 40;
+    boat.crewCount = 4;
+    boat.anchoredAt = "AL";
+    boat.anchoringPointName = "AL_home";
+    state.vehicles.push_back(boat);
+    state.inventories.push_back({"V1", 40, {}});
+  }
+  if (!state.findCity("AL")) {
+    FacilityState mine{"mine", 1, 5, false, {}};
+    FacilityState research{"research-centre", 1, 1, false, {"engine-mk2", 40, 900000, 900010, {10, 5, 0, 0}}};
+    state.cities.push_back({"AL", {mine, research}});
+  }
   state.worldDirty = true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/views/game_views.h"
 
+#include <algorithm>
+
 #include "core/core.h"
 #include "core/errors.h"
 #include "core/model/catalogue.h"
@@ -39,7 +41,7 @@ void notAvailableYet() {
 }
 
 std::string world() {
-  return withState([](const GameState& s) { return records::world(s).dump(); });
+  return Core::instance().locked([](Context& c) { return records::world(c.requireSession().state, c.now()).dump(); });
 }
 
 std::string homeCity() {
@@ -144,10 +146,17 @@ std::string cityOptions(const std::string& city) {
   });
 }
 
-std::string facilityOptions(const std::string& city, const std::string&) {
-  return withState([&](const GameState&) -> std::string {
+std::string facilityOptions(const std::string& city, const std::string& type) {
+  return withState([&](const GameState& s) -> std::string {
     requireCity(city);
-    throw Refusal("There is no such facility.");
+    const CityState* built = s.findCity(city);
+    const bool exists = built && std::any_of(built->facilities.begin(), built->facilities.end(),
+                                             [&](const FacilityState& f) { return f.type == type; });
+    if (!exists) throw Refusal("There is no such facility.");
+    return Json{{"canDismantle", false},  {"canUpgrade", false},    {"canAssignNewWork", false},
+                {"canCancelWork", false}, {"canViewStats", false},  {"canSetAutoWork", false},
+                {"isAutoWorkSet", false}}
+        .dump();
   });
 }
 
@@ -158,8 +167,31 @@ std::string cityWorkItems(const std::string& city) {
   });
 }
 
-std::string vehicleView(const std::string&) {
-  return withState([](const GameState&) -> std::string { throw Refusal("Unknown vehicle."); });
+std::string vehicle(const std::string& code) {
+  return withState([&](const GameState& s) {
+    const VehicleState* found = s.findVehicle(code);
+    if (!found) throw Refusal("Unknown vehicle.");
+    return records::vehicle(s, *found).dump();
+  });
+}
+
+std::string vehicleOptions(const std::string& code) {
+  return withState([&](const GameState& s) {
+    const VehicleState* found = s.findVehicle(code);
+    if (!found) throw Refusal("Unknown vehicle.");
+    return Json{{"canEquip", false},         {"canOpenInventory", false}, {"canEmbark", false},
+                {"canRepair", false},        {"canPayForRepair", false},  {"canViewStats", false},
+                {"maxHealth", found->maxHealth}, {"currentHealth", found->health},
+                {"embarkableRoutes", Json::array()}}
+        .dump();
+  });
+}
+
+std::string vehicleEquipment(const std::string& code) {
+  return withState([&](const GameState& s) -> std::string {
+    if (!s.findVehicle(code)) throw Refusal("Unknown vehicle.");
+    throw Refusal(kNotAvailableYet);
+  });
 }
 
 }  // namespace bcr::views

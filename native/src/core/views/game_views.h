@@ -29,11 +29,13 @@ std::string wallet();                               // M11
 std::string tokenBalance();                         // M10, "null" without tokens
 std::string receiveAddress();                       // M8
 
-// The option and list views of cities and vehicles for a player at the lake:
-// every action closed, nothing to list.
+// The option and list views of cities, facilities and vehicles: every action
+// closed and nothing to list until the world's rules come.
 std::string cityOptions(const std::string& city);     // M59
 std::string facilityOptions(const std::string& city, const std::string& type);  // M60
 std::string cityWorkItems(const std::string& city);   // M65, M66
-std::string vehicleView(const std::string& vehicle);  // M61, M83-M87: no such vehicle yet
+std::string vehicle(const std::string& code);           // M87 one Vechicle
+std::string vehicleOptions(const std::string& code);    // M61: every action closed for now
+std::string vehicleEquipment(const std::string& code);  // M83-M86: not available yet
 
 }  // namespace bcr::views
