@@ -1,37 +1,67 @@
-// BrineCrest: start-up.
-#include <dlfcn.h>
-
+// BrineCrest: start-up. Brings up the toolkit, the game library, the
+// preferences and the background sound, then runs the application root.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QMessageBox>
 
-#include "helper/app_fonts.h"
+#include <exception>
+
+#include "api/backend.h"
+#include "backgroundaudio.h"
+#include "global_state.h"
+#include "helper/internal_image_cache.h"
+#include "helper/string_helper.h"
+#include "models/preferences.h"
+#include "my_app.h"
+#include "notification_audio.h"
+#include "widgets/common_widgets/shell_hooks.h"
 
 namespace {
 
-// Reads the version text from the game library beside the program.
-QString libraryVersion() {
-  void* handle = dlopen("bcr_1_0.so", RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return QStringLiteral("BrineCrest");
-  using Fn = const char* (*)();
-  auto fn = reinterpret_cast<Fn>(dlsym(handle, "M92"));
-  return fn ? QString::fromUtf8(fn()) : QStringLiteral("BrineCrest");
+// The landscape request of mobile systems; a desktop window has no
+// orientation, so on Linux it completes at once (it keeps its place in the order).
+void requestLandscape() {}
+
+// Loads the library and its texts; on failure tells the user and answers false.
+bool loadLibrary() {
+  try {
+    StringHelper::instance();
+    InternalImageCache::instance();
+    return true;
+  } catch (const std::exception& error) {
+    const QString detail = QString::fromUtf8(error.what());
+    QMessageBox::critical(nullptr, QStringLiteral("BrineCrest"),
+                          detail.isEmpty() ? QStringLiteral("Unable to load backend library.") : detail);
+  }
+  return false;
+}
+
+QString versionText() {
+  try {
+    return Backend::backendFacade().Game.getAppVersionString();
+  } catch (const std::exception&) {
+    return QStringLiteral("BrineCrest");
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  AppFonts::registerAppFonts();
-  app.setFont(AppFonts::font(AppFonts::openSans, 14));
-
-  QMainWindow window;
-  window.setMinimumSize(1100, 650);
-  window.setWindowTitle(libraryVersion());
-  auto* label = new QLabel(window.windowTitle(), &window);
-  label->setAlignment(Qt::AlignCenter);
-  label->setFont(AppFonts::font(AppFonts::baloo, 28, QFont::Bold));
-  window.setCentralWidget(label);
-  window.show();
-  return app.exec();
+  QApplication application(argc, argv);
+  MyApp::applyTheme();
+  if (!loadLibrary()) return 1;
+  StateContainer& container = globalStateContainer();
+  container.read(sharedPrefsProvider).init();
+#ifndef Q_OS_WIN
+  requestLandscape();
+#endif
+  const QString title = versionText();
+  BackgroundAudio::instance().loadFile();
+  NotificationAudio::instance().setFolder(QStringLiteral("audio/"));
+  MyApp app(title);
+  installShellHooks();
+  app.resize(MyApp::minimumWindow);
+  app.show();
+  const int status = application.exec();
+  Preferences::sync();
+  return status;
 }

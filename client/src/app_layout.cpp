@@ -1,0 +1,79 @@
+#include "app_layout.h"
+
+#include <QVBoxLayout>
+
+#include "global_state.h"
+#include "widgets/interim/interim_page.h"
+#include "widgets/navigation/top_bar.h"
+#include "widgets/pages/achievement.h"
+#include "widgets/pages/control_center.h"
+#include "widgets/pages/homepage.h"
+#include "widgets/pages/inventory.h"
+#include "widgets/pages/market.h"
+#include "widgets/pages/page_frame.h"
+#include "widgets/pages/settings.h"
+#include "widgets/pages/shop.h"
+#include "widgets/pages/wallet.h"
+
+namespace {
+
+// The information bar of a page, until the page's own one is built.
+PageFrame::Factory infoBar(const QString& title, const QString& objectName) {
+  return [title, objectName](QWidget* parent) -> QWidget* { return new InterimPage(title, objectName, parent); };
+}
+
+template <class Page>
+QWidget* framed(const QString& name, const QString& infoTitle, QWidget* parent) {
+  return new PageFrame(new Page, infoBar(infoTitle, name + QStringLiteral("InfoBar")), name + QStringLiteral("Frame"),
+                       parent);
+}
+
+}  // namespace
+
+AppLayout::AppLayout(QWidget* parent)
+    : QWidget(parent), m_topBar(new TopBar(this)), m_pageArea(new QWidget(this)) {
+  setObjectName(QStringLiteral("appLayout"));
+  m_topBar->setFixedHeight(topBarHeight);
+  m_pageArea->setObjectName(QStringLiteral("pageArea"));
+  m_pageArea->setAutoFillBackground(true);
+  QPalette palette = m_pageArea->palette();
+  palette.setColor(QPalette::Window, QColor(0xFF004A5Bu));
+  m_pageArea->setPalette(palette);
+  auto* pageLayout = new QVBoxLayout(m_pageArea);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(m_topBar);
+  column->addWidget(m_pageArea, 1);
+  watch(this, globalStateContainer().read(navigationProvider), [this] { showPage(); });
+  showPage();
+}
+
+QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
+  switch (event) {
+    case NavigationEvents::SettingsPageClickedEvent:
+      return withSnackbar(new Settings, QStringLiteral("settingsFrame"), parent);
+    case NavigationEvents::InventoryPageClickEvent:
+      return framed<Inventory>(QStringLiteral("inventory"), QStringLiteral("Inventory information"), parent);
+    case NavigationEvents::ShopPageClickEvent:
+      return framed<Shop>(QStringLiteral("shop"), QStringLiteral("Shop information"), parent);
+    case NavigationEvents::MarketPageClickEvent:
+      return framed<Market>(QStringLiteral("market"), QStringLiteral("Market information"), parent);
+    case NavigationEvents::WalletPageClickEvent:
+      return framed<WalletPage>(QStringLiteral("wallet"), QStringLiteral("Wallet information"), parent);
+    case NavigationEvents::AchievementPageClickEvent:
+      return framed<Achievement>(QStringLiteral("achievement"), QStringLiteral("Achievement information"), parent);
+    case NavigationEvents::ControlCenterPageClickEvent:
+      return new ControlCenter(parent);
+    case NavigationEvents::HomePageClickedEvent:
+      break;
+  }
+  return new HomePage(parent);
+}
+
+void AppLayout::showPage() {
+  delete m_page;
+  m_page = makePage(globalStateContainer().value(navigationProvider), m_pageArea);
+  m_pageArea->layout()->addWidget(m_page);
+}

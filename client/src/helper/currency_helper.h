@@ -1,0 +1,23 @@
+#pragma once
+
+// Money as the screens show it. Amounts are whole satoshi (10^8 per coin);
+// an absent amount counts as 0. en-US grouping and decimal point throughout.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class CurrencyHelper {
+ public:
+  // "250,000,000 Sat" while the `showSatoshi` preference is on; otherwise in
+  // coins: "0.05000000 B" when the amount's decimal text (sign included) is
+  // shorter than 9 characters, else "2.5000 BCH" (4 decimals, rounded).
+  static QString getStringValue(std::optional<qint64> amount);
+
+  // Always whole satoshi: "1,234,567 Sat".
+  static QString getSatoshiFormat(std::optional<qint64> amount);
+
+  // The coin form alone, whatever the preference says.
+  static QString coinFormat(qint64 amount);
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// The few things of the app shell that the game-state code calls: the shared
+// dialogs, the wait dialog, the notification sounds, the snackbar queue and
+// the end of the process. The shell installs its own functions at start-up
+// (`dialogHooks().showInfoDialog = ...`); until then the defaults below stand
+// (dialogs that complete at once, no sound, an empty snackbar queue), so the
+// state code and its tests run without any screen.
+//
+// Every dialog hook opens its dialog without waiting (never a nested event
+// loop) and returns a future that completes when that dialog has closed.
+// All hooks run on the UI thread.
+
+#include <QDateTime>
+#include <QFuture>
+#include <QString>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+
+struct BattleData;
+
+struct DialogHooks {
+  // The widget dialogs opened from code sit over (the root navigator's page).
+  std::function<QWidget*()> dialogContext;
+
+  // The shared wait dialog ("Please wait..."): `showWaitDialog` opens it
+  // unless it shows already and completes 200 ms after opening it;
+  // `hideWaitDialog` closes it if it shows.
+  std::function<QFuture<void>()> showWaitDialog;
+  std::function<QFuture<void>()> hideWaitDialog;
+
+  std::function<QFuture<void>(const QString& header, const QString& message)> showInfoDialog;
+  std::function<QFuture<void>(const QString& header, const QString& message, const QString& image)>
+      showEventDialog;
+  std::function<QFuture<void>(const QString& title, const QString& message, const QString& image)>
+      showAchievementDialog;
+  // The world map's dialogs: the one-time home-city choice and the battle
+  // report of one battle.
+  std::function<QFuture<void>()> showHomeCityDialog;
+  std::function<QFuture<void>(const BattleData& battle)> showBattleAftermathDialog;
+
+  // Plays a notification sound (a file name under "audio/") after a delay.
+  std::function<void(const QString& sound, std::chrono::milliseconds delay)> playSound;
+
+  // The snackbar queue: whether it is empty, its count cell, and adding a line
+  // shown from `time` on (adding also raises the count by one).
+  std::function<bool()> snackQueueEmpty;
+  std::function<int()> snackCount;
+  std::function<void(int count)> setSnackCount;
+  std::function<void(const QString& message, const QDateTime& time)> addSnack;
+
+  // Ends the process with `code` through the normal application exit.
+  std::function<void(int code)> exitApplication;
+};
+
+// The process's hooks, filled with the defaults on first use.
+DialogHooks& dialogHooks();
+// Puts every hook back to its default (tests).
+void resetDialogHooks();

@@ -1,0 +1,17 @@
+#pragma once
+
+// Entry points that Qt calls (slots, timers, continuations) and steps that
+// must not stop the steps after them run their work through one of these, so
+// no exception leaves into the event loop.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// Runs `work`; a failure ends only this work and is dropped (its name is
+// logged in debug builds).
+void guarded(const char* what, const std::function<void()>& work);
+
+// Runs `work`; a failure is reported to the player through the error holder.
+void reported(const std::function<void()>& work);

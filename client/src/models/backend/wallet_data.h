@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/record_types.h"
+
+// The coin wallet with its transactions (`wGetWalletView`).
+
+// One wallet transaction.
+struct Transaction {
+  OptInt ID;
+  OptText TxHash;
+  OptText TxType;  // "RECEIVE" for an incoming transaction
+  OptInt Value;    // satoshi
+  OptText TokenTicker;
+  OptInt TokenID;  // an integer here
+  OptInt TokenQuantity;
+  OptInt TxDate;  // Unix seconds
+  OptInt Status;
+
+  static Transaction fromJson(const Json& object);
+};
+
+struct WalletData {
+  OptInt CurrentBallance;  // spelt so
+  OptReal CurrentBalanceMonetary;
+  SharedList<Transaction> Transactions;
+
+  static WalletData fromJson(const Json& object);
+};
+
+Shared<WalletData> walletDataFromJson(const QString& text);

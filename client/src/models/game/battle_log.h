@@ -1,0 +1,64 @@
+#pragma once
+
+#include "models/record_types.h"
+
+// The course of one fight between a fishing boat and a pirate boat, as `getFightLogEntry` answers it. The
+// caller decodes the text itself (it skips "" and any text without "{") and calls FightLogEntry::fromJson.
+// Unlike other records, the log and both end states are required, and the rounds and spoils lists are never
+// absent (missing or null gives an empty list).
+
+// One shot.
+struct Round {
+  OptText actor;  // who fired
+  OptBool fired;
+  OptBool isCriticalHit;
+  OptInt ammoType;
+  OptInt damageDone;  // damage to the target's hull
+  OptInt damageDoneToCrew;
+  OptInt damageTaken;
+
+  static Round fromJson(const Json& object);
+};
+
+// One side after the fight.
+struct AtEnd {
+  OptInt vehicleHealth;
+  OptInt crewCount;
+  OptBool isSunken;
+
+  static AtEnd fromJson(const Json& object);
+};
+
+struct Spoil {
+  OptText code;
+  OptInt quantity;
+
+  static Spoil fromJson(const Json& object);
+};
+
+struct FightLog {
+  OptText whoFiredFirst;
+  std::vector<Round> rounds;  // the shots in order
+  AtEnd pirateAtEnd;
+  AtEnd fishermanAtEnd;
+  OptText winner;
+  std::vector<Spoil> spoils;
+
+  static FightLog fromJson(const Json& object);
+};
+
+// One fight; the player's vehicle is the one of `looserVehicleCode` when `youAre` is "LOOSER", else the one
+// of `winnerVehicleCode`.
+struct FightLogEntry {
+  OptText winnerVehicleName;
+  OptText looserVehicleName;
+  OptText winnerPlayerName;
+  OptText looserPlayerName;
+  OptText winnerVehicleCode;
+  OptText looserVehicleCode;
+  OptText youAre;  // "LOOSER" when the player's vehicle lost
+  FightLog log;
+  OptInt fightAtTime;
+
+  static FightLogEntry fromJson(const Json& object);
+};

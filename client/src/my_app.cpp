@@ -1,0 +1,36 @@
+#include "my_app.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include "helper/app_fonts.h"
+#include "my_home_page.h"
+#include "widgets/navigation/navigator.h"
+
+MyApp::MyApp(const QString& title, QWidget* parent)
+    : QWidget(parent), m_navigator(new Navigator(this)), m_home(nullptr) {
+  setObjectName(QStringLiteral("myApp"));
+  setWindowTitle(title);
+  setMinimumSize(minimumWindow);
+  navigatorKey().attach(m_navigator);
+  scaffoldKey().attach(m_navigator);
+  m_home = new MyHomePage(this);
+  m_home->setGeometry(rect());
+}
+
+void MyApp::applyTheme() {
+  AppFonts::registerAppFonts();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QApplication::setFont(AppFonts::font(AppFonts::openSans, 14));
+  QPalette palette = QApplication::palette();
+  const QColor accent(0xFF004A5Bu);
+  palette.setColor(QPalette::Highlight, accent);
+  palette.setColor(QPalette::Button, QColor(0xFF03A9F4u));  // the light-blue primary swatch
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Link, accent);
+  QApplication::setPalette(palette);
+}
+
+void MyApp::resizeEvent(QResizeEvent*) {
+  if (m_home) m_home->setGeometry(rect());
+}

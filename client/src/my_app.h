@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class MyHomePage;
+class Navigator;
+
+// The application root: the main window (at least 1100 x 650) titled with
+// the library's version text, the shared look (accent 0xFF004A5B, default
+// font "OpenSans", white button text), the root navigator attached to
+// `navigatorKey`, and the start page `MyHomePage`.
+class MyApp : public QWidget {
+  Q_OBJECT
+ public:
+  static inline constexpr QSize minimumWindow{1100, 650};
+
+  explicit MyApp(const QString& title, QWidget* parent = nullptr);
+
+  MyHomePage* home() const { return m_home; }
+  Navigator* navigator() const { return m_navigator; }
+
+  // The theme every screen shares (set on the application once).
+  static void applyTheme();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Navigator* m_navigator;
+  MyHomePage* m_home;
+};

@@ -1,0 +1,35 @@
+#include "native_sound.h"
+
+#include <exception>
+
+#include "api/backend.h"
+
+namespace {
+
+template <typename Call>
+void dropFailure(Call call) {
+  try {
+    call();
+  } catch (const std::exception&) {
+    // A sound that cannot be played is silently missing.
+  }
+}
+
+NativeSound libraryCalls() {
+  NativeSound calls;
+  calls.play = [](const QString& path) { dropFailure([&] { Backend::backendFacade().Game.playSound(path); }); };
+  calls.stop = [] { dropFailure([] { Backend::backendFacade().Game.stopSound(); }); };
+  calls.setVolume = [](int volume) { dropFailure([&] { Backend::backendFacade().Game.setVolume(volume); }); };
+  return calls;
+}
+
+}  // namespace
+
+NativeSound& nativeSound() {
+  static NativeSound calls = libraryCalls();
+  return calls;
+}
+
+void resetNativeSound() { nativeSound() = libraryCalls(); }
+
+int nativeVolume(double volume) { return static_cast<int>(volume * 100.0); }

@@ -1,0 +1,100 @@
+#include "widgets/common_widgets/button_tooltip.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "helper/app_fonts.h"
+
+namespace {
+
+class Bubble : public QWidget {
+ public:
+  explicit Bubble(const QString& text) : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("buttonTooltipBubble"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 6, 14, 6);
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("buttonTooltipText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(AppFonts::font(AppFonts::baloo, 12));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    layout->addWidget(label);
+    adjustSize();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xCC003942u));
+    const qreal radius = qMin<qreal>(30, height() / 2.0);
+    painter.drawRoundedRect(rect(), radius, radius);
+  }
+};
+
+}  // namespace
+
+ButtonTooltip::ButtonTooltip(const QString& text, QWidget* child) : QObject(child), m_text(text), m_child(child) {
+  setObjectName(QStringLiteral("buttonTooltip"));
+  child->installEventFilter(this);
+}
+
+ButtonTooltip::~ButtonTooltip() { hideBubble(); }
+
+ButtonTooltip* ButtonTooltip::attach(QWidget* child, const QString& text) {
+  if (ButtonTooltip* existing = of(child)) {
+    existing->setText(text);
+    return existing;
+  }
+  return new ButtonTooltip(text, child);
+}
+
+ButtonTooltip* ButtonTooltip::of(QWidget* child) {
+  return child ? child->findChild<ButtonTooltip*>(QStringLiteral("buttonTooltip"), Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
+void ButtonTooltip::setText(const QString& text) {
+  m_text = text;
+  if (isBubbleVisible()) showBubble();
+}
+
+void ButtonTooltip::showBubble() {
+  hideBubble();
+  if (!m_child || m_text.isEmpty()) return;
+  auto* bubble = new Bubble(m_text);
+  const QPoint below = m_child->mapToGlobal(QPoint(m_child->width() / 2, m_child->height() + 4));
+  bubble->move(below.x() - bubble->width() / 2, below.y());
+  bubble->show();
+  m_bubble = bubble;
+}
+
+void ButtonTooltip::hideBubble() {
+  if (m_bubble) m_bubble->close();
+  m_bubble = nullptr;
+}
+
+bool ButtonTooltip::isBubbleVisible() const { return m_bubble && m_bubble->isVisible(); }
+
+bool ButtonTooltip::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_child) {
+    switch (event->type()) {
+      case QEvent::ToolTip: showBubble(); return true;
+      case QEvent::Leave:
+      case QEvent::Hide:
+      case QEvent::MouseButtonPress: hideBubble(); break;
+      default: break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <initializer_list>
+#include <QWidget>
+
+// The card every dialog of the game draws its body on: fill 0xFF8FE8F7, a
+// 2 px border of 0xFF477B84, corner radius 30 and one shadow of 0xFF5DA0AF
+// offset by (8, 8). The widget is the card's size plus the shadow; its
+// contents margins keep a layout inside the card with the given padding.
+class DialogCard : public QWidget {
+  Q_OBJECT
+ public:
+  static inline constexpr int shadowOffset = 8;
+  static inline constexpr int radius = 30;
+
+  DialogCard(int width, int height, QWidget* parent = nullptr, int padding = 20);
+  DialogCard(int width, int height, QMargins padding, QWidget* parent = nullptr);
+
+  QSize cardSize() const { return m_cardSize; }
+
+  static QColor fillColor() { return QColor(0xFF8FE8F7u); }
+  static QColor borderColor() { return QColor(0xFF477B84u); }
+  static QColor shadowColor() { return QColor(0xFF5DA0AFu); }
+  static QColor textColor() { return QColor(0xFF004A5Bu); }
+
+  // The dialog header: "Baloo" 28, weight 700, 0xFF004A5B, centred, plain text.
+  static QLabel* makeHeader(const QString& text, const QString& objectName, QWidget* parent = nullptr);
+  // A body text in "Baloo" of the card's colour, plain text, word-wrapped.
+  static QLabel* makeBody(const QString& text, int pixelSize, bool italic, Qt::Alignment alignment,
+                          const QString& objectName, QWidget* parent = nullptr);
+  // A centred row of picture buttons, 5 px of space on each side of each.
+  static QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSize m_cardSize;
+};

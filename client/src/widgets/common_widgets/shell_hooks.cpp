@@ -1,0 +1,42 @@
+#include "widgets/common_widgets/shell_hooks.h"
+
+#include "global_state.h"
+#include "helper/dialog_hooks.h"
+#include "notification_audio.h"
+#include "widgets/common_widgets/achievement_dialog.h"
+#include "widgets/common_widgets/event_dialog.h"
+#include "widgets/common_widgets/info_dialog.h"
+#include "widgets/common_widgets/snack_data.h"
+#include "widgets/common_widgets/wait_dialog.h"
+#include "widgets/navigation/navigator.h"
+
+void installShellHooks() {
+  DialogHooks& hooks = dialogHooks();
+  hooks.dialogContext = [] { return navigatorKey().currentContext(); };
+  hooks.showWaitDialog = [] {
+    WaitDialog dialog(navigatorKey().currentContext(), ProgressDialogType::Normal);
+    dialog.style();
+    return dialog.show().toFuture();
+  };
+  hooks.hideWaitDialog = [] {
+    return WaitDialog(navigatorKey().currentContext(), ProgressDialogType::Normal).hide().toFuture();
+  };
+  hooks.showInfoDialog = [](const QString& header, const QString& message) {
+    return showInfoDialog(navigatorKey().currentContext(), header, message).toFuture();
+  };
+  hooks.showEventDialog = [](const QString& header, const QString& message, const QString& image) {
+    return showEventDialog(navigatorKey().currentContext(), header, message, image).toFuture();
+  };
+  hooks.showAchievementDialog = [](const QString& title, const QString& message, const QString& image) {
+    return showAchievementDialog(title, message, image).toFuture();
+  };
+  hooks.playSound = [](const QString& sound, std::chrono::milliseconds delay) {
+    NotificationAudio::instance().playSound(sound, delay);
+  };
+  hooks.snackQueueEmpty = [] { return globalStateContainer().value(allSnacksProvider).empty(); };
+  hooks.snackCount = [] { return globalStateContainer().value(snackCountProvider); };
+  hooks.setSnackCount = [](int count) { globalStateContainer().write(snackCountProvider, count); };
+  hooks.addSnack = [](const QString& message, const QDateTime& time) {
+    globalStateContainer().read(allSnacksProvider).addSnack({message, time});
+  };
+}

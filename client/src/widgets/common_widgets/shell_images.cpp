@@ -1,0 +1,38 @@
+#include "widgets/common_widgets/shell_images.h"
+
+#include <QtGlobal>
+
+#include <exception>
+
+#include "helper/internal_image_cache.h"
+
+namespace ShellImages {
+
+namespace {
+std::shared_ptr<const CachedImage> cached(const QString& path) {
+  try {
+    return InternalImageCache::instance().getCachedImage(path);
+  } catch (const std::exception& error) {
+    qWarning("Picture '%s' could not be fetched: %s", qPrintable(path), error.what());
+  }
+  return nullptr;
+}
+}  // namespace
+
+QImage image(const QString& path) {
+  const auto picture = cached(path);
+  return picture ? picture->image() : QImage();
+}
+
+QByteArray bytes(const QString& path) {
+  const auto picture = cached(path);
+  return picture ? picture->bytes() : QByteArray();
+}
+
+QPixmap scaledDown(const QImage& image, QSize box) {
+  if (image.isNull()) return {};
+  if (image.width() <= box.width() && image.height() <= box.height()) return QPixmap::fromImage(image);
+  return QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace ShellImages

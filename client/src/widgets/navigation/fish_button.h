@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include "global_state.h"
+
+// True while fishing is allowed; false for 60 s after a tap. Lives for the
+// whole run, so the cooldown does not depend on the button.
+inline const CellDef<Cell<bool>> fishCoolDownProvider = simpleCell("fishCoolDownProvider", true);
+
+// The ring around the fish button: a faint full circle, and over it a green
+// arc that grows back counter-clockwise from 12 o'clock as the cooldown runs.
+class CustomTimerPainter {
+ public:
+  CustomTimerPainter(double value, QColor background, QColor colour);
+  void paint(QPainter& painter, QSizeF size) const;
+  bool shouldRepaint(const CustomTimerPainter& old) const { return old.m_value != m_value; }
+
+ private:
+  double m_value;
+  QColor m_background;
+  QColor m_colour;
+};
+
+// The first button of the top bar: starts fishing in the game library, then
+// shows the catch, a special event, or that nothing was caught, and stays
+// disabled for 60 s while its ring fills up again.
+class FishButton : public QWidget {
+  Q_OBJECT
+ public:
+  static inline constexpr int side = 95;
+  static inline constexpr int margin = 8;
+  static inline constexpr auto cooldown = std::chrono::seconds(60);
+
+  explicit FishButton(QWidget* parent = nullptr);
+
+  double animationValue() const { return m_value; }
+  // The worker's operation: starts a fishing session (ignores its argument).
+  static QString getFishItems(const QStringList& argument);
+  // What to do with the fishing start's answer (the tap's second half).
+  void handleCatch(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void catchFishes();
+  void resetAnimation();
+
+  QVariantAnimation m_animation;
+  double m_value = 0.0;
+};

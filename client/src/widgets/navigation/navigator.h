@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "widgets/navigation/modal_route.h"
+
+// The root navigator: a stack of modal overlay routes over one window. Routes
+// are pushed on top; each closes itself (`ModalRoute::close`), wherever it lies in
+// the stack, so closing one dialog never closes "whatever is on top". There
+// is no blocking wait anywhere: callers chain on the route's completion.
+class Navigator : public QObject {
+  Q_OBJECT
+ public:
+  explicit Navigator(QWidget* window);
+
+  QWidget* window() const { return m_window; }
+
+  // Opens `content` as a new top route; the route takes the content.
+  ModalRoute* push(QWidget* content, RouteOptions options = {});
+
+  // Open routes, bottom first.
+  QList<ModalRoute*> routes() const;
+  ModalRoute* top() const;
+
+  // The navigator of the window that holds `context`, else the root one.
+  static Navigator* of(QWidget* context);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void prune();
+  QPointer<QWidget> m_window;
+  QList<QPointer<ModalRoute>> m_routes;
+};
+
+// The global key of the root navigator. The application root attaches its
+// navigator; code outside a screen takes its current navigator or context to
+// open dialogs.
+class NavigatorKey {
+ public:
+  void attach(Navigator* navigator) { m_navigator = navigator; }
+  Navigator* currentNavigator() const { return m_navigator; }
+  // The root navigator's window, or null before the root is attached.
+  QWidget* currentContext() const { return m_navigator ? m_navigator->window() : nullptr; }
+
+ private:
+  QPointer<Navigator> m_navigator;
+};
+
+// The one root navigator key, and the key of the root message area (kept for
+// the root's shape; nothing reads it).
+NavigatorKey& navigatorKey();
+NavigatorKey& scaffoldKey();

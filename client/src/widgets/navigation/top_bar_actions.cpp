@@ -1,0 +1,192 @@
+#include "widgets/navigation/top_bar_actions.h"
+
+#include <array>
+#include <exception>
+
+#include "api/backend.h"
+#include "api/fetch_data_api.h"
+#include "global_state.h"
+#include "models/game/news_feed.h"
+#include "models/game/world_loop.h"
+#include "models/providers/chat_provider.h"
+#include "models/providers/error_provider.h"
+#include "models/providers/event_count_provider.h"
+#include "models/providers/game_data_provider.h"
+#include "models/providers/news_feed_provider.h"
+#include "models/providers/world_loop_provider.h"
+#include "widgets/bloc_navigation_bloc/navigation_bloc.h"
+#include "widgets/common_widgets/info_dialog.h"
+#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/game/sea_map/sea_map.h"
+#include "widgets/interim/interim_page.h"
+#include "widgets/moduls/inventory/inventory_list.h"
+#include "widgets/moduls/market/market_list.h"
+#include "widgets/navigation/active_menu.h"
+
+namespace TopBarActions {
+
+namespace {
+
+const QString lakeHome = QStringLiteral("SAT-LAKE");
+
+StateContainer& cells() { return globalStateContainer(); }
+EventCountNotifier& counters() { return cells().read(eventCountProvider); }
+
+// Lights `value`, optionally lets the chat hide again, clears the page's
+// badge (when it has one) and sends `page`.
+void select(int value, NavigationEvents page, bool letChatHide, void (EventCountNotifier::*resetBadge)() = nullptr) {
+  cells().write(activeMenuProvider, value);
+  if (letChatHide) cells().write(canHideChatProvider, true);
+  if (resetBadge) (counters().*resetBadge)();
+  cells().read(navigationProvider).setState(page);
+}
+
+void openMarket() {
+  const QString home = Backend::backendFacade().Game.gGetHomeCity();
+  FetchDataApi loader;
+  loader.getMarketData(home);
+  loader.getInventoryData(home);
+  if (home != lakeHome) cells().write(cityProviderMarket, std::optional<QString>(home));
+  select(ActiveMenu::market, NavigationEvents::MarketPageClickEvent, true, &EventCountNotifier::resetListingCount);
+}
+
+void openInventory() {
+  const QString home = Backend::backendFacade().Game.gGetHomeCity();
+  FetchDataApi().getInventoryData(home);
+  if (home != lakeHome) cells().write(cityProvider, std::optional<QString>(home));
+  select(ActiveMenu::inventory, NavigationEvents::InventoryPageClickEvent, true, &EventCountNotifier::resetInventoryCount);
+}
+
+void openShop() {
+  FetchDataApi loader;
+  loader.getShopData();
+  loader.getGoldLotteryItems();
+  loader.getSilverLotteryItems();
+  loader.getStockItems();
+  select(ActiveMenu::shop, NavigationEvents::ShopPageClickEvent, true);
+}
+
+void openWallet() {
+  FetchDataApi().getWalletData();
+  select(ActiveMenu::wallet, NavigationEvents::WalletPageClickEvent, true, &EventCountNotifier::resetWalletCount);
+}
+
+void openAchievements() {
+  FetchDataApi().getMeldData();
+  select(ActiveMenu::achievements, NavigationEvents::AchievementPageClickEvent, true,
+         &EventCountNotifier::resetAchievementCount);
+}
+
+QStringList newsFeedLines(const NewsFeed& feed) {
+  QStringList lines;
+  if (!feed.routeInfo) return lines;
+  for (const RouteInfo& route : *feed.routeInfo) {
+    lines << QStringLiteral("%1 - %2: %3 fishing boats, %4 pirate boats")
+                 .arg(route.startPoint.value_or(QString()), route.destinationPoint.value_or(QString()))
+                 .arg(route.totalFishingBoats.value_or(0))
+                 .arg(route.totalPirateBoats.value_or(0));
+  }
+  return lines;
+}
+
+}  // namespace
+
+void tapPage(int value) {
+  try {
+    switch (value) {
+      case ActiveMenu::home:
+        if (cells().value(activeMenuProvider) != ActiveMenu::home) {
+          select(ActiveMenu::home, NavigationEvents::HomePageClickedEvent, true);
+        }
+        return;
+      case ActiveMenu::market: openMarket(); return;
+      case ActiveMenu::inventory: openInventory(); return;
+      case ActiveMenu::shop: openShop(); return;
+      case ActiveMenu::wallet: openWallet(); return;
+      case ActiveMenu::achievements: openAchievements(); return;
+      case ActiveMenu::settings: select(ActiveMenu::settings, NavigationEvents::SettingsPageClickedEvent, false); return;
+      default: return;
+    }
+  } catch (const std::exception&) {
+    // A failing loader ends the tap at that step; nothing is shown.
+  }
+}
+
+void showNewsFeed(QWidget* context) {
+  try {
+    const QString text = Backend::backendFacade().Game.gGetNewsFeed();
+    if (text == QLatin1String("null")) {
+      showInfoDialog(context, appString(QStringLiteral("research_center_required_header")),
+                     appString(QStringLiteral("research_center_required_content")));
+      return;
+    }
+    const auto feed = newsFeedFromJson(text);
+    cells().read(newsFeedProvider).replace(feed);
+    showInterimDialog(context, QStringLiteral("newsFeedDialog"), QStringLiteral("News feed"), newsFeedLines(*feed),
+                      QSize(600, 450));
+  } catch (const std::exception& error) {
+    cells().read(errorProvider).raiseErrorWithParams(QString::fromUtf8(error.what()));
+  }
+}
+
+void switchProfession(QWidget* context) {
+  try {
+    const auto& world = cells().value(worldLoopProvider);
+    if (!world || !world->canChangeProffesion.value_or(false)) {
+      showInfoDialog(context, appString(QStringLiteral("profession_unchanged_header")),
+                     appString(QStringLiteral("profession_unchanged_text")));
+      return;
+    }
+    const bool fisherman = world->proffesion && world->proffesion->code == QStringLiteral("FISHERMAN");
+    const QString next = fisherman ? QStringLiteral("PIRATE") : QStringLiteral("FISHERMAN");
+    const QString result = Backend::backendFacade().Game.gSwitchProfession(next);
+    if (result != QLatin1String("OK")) {
+      cells().read(errorProvider).raiseErrorWithParams(result);
+      return;
+    }
+    QString text = appString(QStringLiteral("profession_changed_text"));
+    text.replace(QStringLiteral("#PROFESSION#"), next.toLower());
+    showInfoDialog(context, appString(QStringLiteral("profession_changed_header")), text);
+    cells().read(worldLoopProvider).replace(worldLoopFromJson(Backend::backendFacade().Game.gGetWorld()));
+    cells().write(localIsDirtyProvider, true);
+  } catch (const std::exception& error) {
+    cells().read(errorProvider).raiseErrorWithParams(QString::fromUtf8(error.what()));
+  }
+}
+
+void switchEcoSystem() {
+  try {
+    const auto& answer = cells().value(gameDataProvider);
+    const bool onLake = answer && answer->currentEcoSystem == 1;
+    const QString target = onLake ? QStringLiteral("2") : QStringLiteral("1");
+    Backend::backendFacade().Game.gSetEcoSystem(target);
+    cells().write(ecoSystemProvider, target.toInt());
+    select(ActiveMenu::home, NavigationEvents::HomePageClickedEvent, true);
+    counters().resetInventoryCount();
+    FetchDataApi().getInventoryData();
+  } catch (const std::exception&) {
+    // The switch is done; a failed inventory reload leaves the old view.
+  }
+}
+
+QString getRemaining(qint64 seconds) {
+  if (seconds < 1) return {};
+  static constexpr std::array<qint64, 7> lengths{365 * 86400, 30 * 86400, 7 * 86400, 86400, 3600, 60, 1};
+  static const std::array<const char*, 7> marks{"y", "mo", "w", "d", "h", "m", "s"};
+  size_t first = 0;
+  while (seconds < lengths[first]) ++first;
+  const size_t last = std::min<size_t>(first + 3, lengths.size() - 1);
+  // Round the part below the last kept unit half up into it.
+  qint64 kept = seconds / lengths[last];
+  if ((seconds % lengths[last]) * 2 >= lengths[last]) ++kept;
+  qint64 rest = kept * lengths[last];
+  QStringList parts;
+  for (size_t unit = 0; unit <= last; ++unit) {
+    const qint64 count = rest / lengths[unit];
+    rest %= lengths[unit];
+    if (count > 0) parts << QString::number(count) + QLatin1String(marks[unit]);
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace TopBarActions

@@ -1,0 +1,172 @@
+#include "widgets/navigation/user_info.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "global_state.h"
+#include "helper/app_fonts.h"
+#include "models/preferences.h"
+#include "models/providers/game_data_provider.h"
+#include "widgets/common_widgets/button_tooltip.h"
+#include "widgets/common_widgets/image_button.h"
+#include "widgets/common_widgets/info_dialog.h"
+#include "widgets/common_widgets/shell_images.h"
+#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/navigation/gauge_bar.h"
+
+namespace {
+inline constexpr int blockWidth = 110;
+inline constexpr int defaultAvatarWidth = 80;
+inline constexpr int avatarRadius = 28;
+inline constexpr int lightSide = 20;
+const QString ready = QStringLiteral("READY");
+
+QLabel* tierNumber(const QString& name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(AppFonts::font(AppFonts::baloo, 13, QFont::Bold));
+  label->setStyleSheet(QStringLiteral("color: #004A5B;"));
+  return label;
+}
+}  // namespace
+
+UserInfo::UserInfo(QWidget* parent)
+    : QWidget(parent),
+      m_pictureBlock(new QWidget(this)),
+      m_p2pLight(new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("p2pStatusLight"), m_pictureBlock)),
+      m_walletLight(new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("walletStatusLight"), m_pictureBlock)),
+      m_name(new QLabel(this)),
+      m_tierRow(new QWidget(this)),
+      m_tier(tierNumber(QStringLiteral("tierNumber"), m_tierRow)),
+      m_tierBar(new GaugeBar(QStringLiteral("tierBar"), m_tierRow)),
+      m_nextTier(tierNumber(QStringLiteral("nextTierNumber"), m_tierRow)) {
+  setObjectName(QStringLiteral("userInfo"));
+  m_pictureBlock->setObjectName(QStringLiteral("avatarBlock"));
+  m_pictureBlock->setFixedSize(blockWidth, 72);
+  m_pictureBlock->installEventFilter(this);
+  m_p2pLight->move(blockWidth - lightSide - 4, 2);
+  m_walletLight->move(blockWidth - lightSide - 4, 4 + lightSide);
+  ButtonTooltip::attach(m_p2pLight, QStringLiteral("P2P status"));
+  ButtonTooltip::attach(m_walletLight, QStringLiteral("Wallet status"));
+  connect(m_p2pLight, &QAbstractButton::clicked, this, &UserInfo::explainP2p);
+  connect(m_walletLight, &QAbstractButton::clicked, this, &UserInfo::explainWallet);
+  m_name->setObjectName(QStringLiteral("playerName"));
+  m_name->setTextFormat(Qt::PlainText);
+  m_name->setAlignment(Qt::AlignCenter);
+  m_name->setFont(AppFonts::font(AppFonts::baloo, 16, QFont::Bold));
+  m_name->setStyleSheet(QStringLiteral("color: #FFE135;"));
+  auto* shadow = new QGraphicsDropShadowEffect(m_name);
+  shadow->setColor(QColor(0, 0, 0, 200));
+  shadow->setOffset(1, 1);
+  shadow->setBlurRadius(3);
+  m_name->setGraphicsEffect(shadow);
+  m_tierBar->setFixedWidth(90);
+  auto* row = new QHBoxLayout(m_tierRow);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
+  row->addWidget(m_tier);
+  row->addWidget(m_tierBar);
+  row->addWidget(m_nextTier);
+  ButtonTooltip::attach(m_tierRow, QStringLiteral("Current tier"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(m_pictureBlock, 0, Qt::AlignHCenter);
+  column->addWidget(m_name);
+  column->addWidget(m_tierRow, 0, Qt::AlignHCenter);
+  StateContainer& cells = globalStateContainer();
+  watch(this, cells.read(gameDataProvider), [this] { refresh(); });
+  watch(this, cells.read(sharedPrefsProvider), [this] { refresh(); });
+  refresh();
+}
+
+QImage UserInfo::avatarPicture(const QString& path) {
+  static QHash<QString, QImage> pictures;
+  const auto known = pictures.constFind(path);
+  if (known != pictures.constEnd()) return *known;
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  const QImage picture = reader.read();
+  pictures.insert(path, picture);
+  return picture;
+}
+
+QString UserInfo::p2pLight(const std::optional<QString>& status) {
+  return status == ready ? QStringLiteral("assets/icons/green-light.png") : QStringLiteral("assets/icons/red-light.png");
+}
+
+QString UserInfo::walletLight(const std::optional<QString>& chainStatus) {
+  if (chainStatus == ready) return QStringLiteral("assets/icons/green-light.png");
+  if (chainStatus == QStringLiteral("SYNCING")) return QStringLiteral("assets/icons/orange-light.png");
+  return QStringLiteral("assets/icons/red-light.png");
+}
+
+void UserInfo::refresh() {
+  StateContainer& cells = globalStateContainer();
+  const auto& answer = cells.value(gameDataProvider);
+  m_networkStatus = answer && answer->network ? answer->network->status : std::nullopt;
+  m_chainStatus = answer && answer->wallet ? answer->wallet->chainStatus : std::nullopt;
+  m_p2pLight->setImagePath(p2pLight(m_networkStatus));
+  m_walletLight->setImagePath(walletLight(m_chainStatus));
+  m_name->setText(answer ? answer->playerUsername.value_or(QString()) : QString());
+  const auto avatarPath = cells.read(sharedPrefsProvider).avatarImg();
+  m_avatar = avatarPath ? avatarPicture(*avatarPath) : QImage();
+  const Tier* tier = answer ? answer->tier.get() : nullptr;
+  m_tierRow->setVisible(tier && tier->TierID);
+  if (tier && tier->TierID) {
+    const qint64 id = *tier->TierID;
+    const qint64 percent = tier->CompletenessPercent.value_or(0);
+    const bool complete = id == 6 && percent == 100;
+    m_tier->setText(QString::number(complete ? 7 : id));
+    m_nextTier->setText(QString::number(id + 1));
+    m_tierBar->setValue(percent / 100.0, QString::number(static_cast<double>(percent), 'f', 1) + QStringLiteral(" %"),
+                        complete);
+  }
+  m_pictureBlock->update();
+}
+
+bool UserInfo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pictureBlock && event->type() == QEvent::Paint) {
+    QPainter painter(m_pictureBlock);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage fallback = ShellImages::image(QStringLiteral("assets/icons/user-avatar.png"));
+    const QPointF centre(blockWidth / 2.0, m_pictureBlock->height() / 2.0);
+    if (!fallback.isNull()) {
+      const QSize fitted = fallback.size().scaled(QSize(defaultAvatarWidth, m_pictureBlock->height()), Qt::KeepAspectRatio);
+      painter.drawImage(QRectF(centre.x() - fitted.width() / 2.0, centre.y() - fitted.height() / 2.0,
+                               fitted.width(), fitted.height()), fallback);
+    }
+    if (!m_avatar.isNull()) {
+      const QRectF circle(centre.x() - avatarRadius, centre.y() - avatarRadius, 2 * avatarRadius, 2 * avatarRadius);
+      QPainterPath clip;
+      clip.addEllipse(circle);
+      painter.setClipPath(clip);
+      const QSize cover = m_avatar.size().scaled(circle.size().toSize(), Qt::KeepAspectRatioByExpanding);
+      painter.drawImage(QRectF(centre.x() - cover.width() / 2.0, centre.y() - cover.height() / 2.0, cover.width(),
+                               cover.height()), m_avatar);
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void UserInfo::explainP2p() {
+  showInfoDialog(this, appString(QStringLiteral("p2p_status_header")),
+                 appString(m_networkStatus == ready ? QStringLiteral("p2p_status_ready")
+                                                    : QStringLiteral("p2p_status_not_connected")));
+}
+
+void UserInfo::explainWallet() {
+  QString key = QStringLiteral("wallet_status_not_connected");
+  if (m_chainStatus == ready) key = QStringLiteral("wallet_status_ready");
+  if (m_chainStatus == QStringLiteral("SYNCING")) key = QStringLiteral("wallet_status_syncing");
+  showInfoDialog(this, appString(QStringLiteral("wallet_status_header")), appString(key));
+}

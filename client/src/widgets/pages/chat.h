@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "widgets/moduls/chat/chat_cells.h"
+
+class CountBadge;
+class ImageButton;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QVBoxLayout;
+class QVariantAnimation;
+
+// The chat side panel: the room field (Enter with "#room" joins a room, the
+// cross returns to the main chat), the log of messages, the message field
+// (Enter sends), the unread badge and the minimise button. Made anew on every
+// page switch; what must survive lives in the cells of chat_cells.h.
+class Chat : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Chat(QWidget* parent = nullptr);
+
+  // Enter in the room field / the cross / Enter in the message field.
+  void changeChatRoom();
+  void returnToMainChat();
+  void addOutgoingMessage();
+  void scrollToBottom();
+
+  // The compact en_US count of the unread badge ("1.2K").
+  static QString compactCount(qint64 count);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void refreshPanel();
+  void refreshMessages();
+  void placeOverlays();
+  void applyAutoScroll();
+  void resetUnreadSoon();
+
+  QLineEdit* m_room;
+  ImageButton* m_roomClose;
+  QWidget* m_info;
+  QScrollArea* m_list;
+  QWidget* m_listSpacer;
+  QWidget* m_listBody;
+  QVBoxLayout* m_listLayout;
+  int m_shownMessages = 0;
+  QPlainTextEdit* m_message;
+  CountBadge* m_unread;
+  ImageButton* m_hide;
+  QPointer<QVariantAnimation> m_scroll;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class PageFrame;
+
+// The home page: the lake map (ecosystem 1) or the sea map (any other value)
+// in the main area, the chat panel or an empty box beside it, and the
+// snackbar over both.
+class HomePage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HomePage(QWidget* parent = nullptr);
+
+  QWidget* map() const { return m_map; }
+
+ private:
+  void refreshMap();
+
+  QWidget* m_mapArea;
+  QWidget* m_map = nullptr;
+  int m_shownEcoSystem = 0;
+};

@@ -1,0 +1,135 @@
+#include "widgets/pages/settings.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "api/backend.h"
+#include "api/fetch_data_api.h"
+#include "backgroundaudio.h"
+#include "helper/app_fonts.h"
+#include "models/providers/game_data_provider.h"
+#include "widgets/common_widgets/about_dialog.h"
+#include "widgets/common_widgets/glyph.h"
+#include "widgets/common_widgets/info_dialog.h"
+#include "widgets/common_widgets/shell_images.h"
+#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/interim/interim_page.h"
+#include "widgets/pages/settings_dialogs.h"
+#include "widgets/pages/settings_tile.h"
+
+namespace {
+
+Settings::FileChooser& chooser() {
+  static Settings::FileChooser choose = [](QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Select new avatar image"), QString(),
+                                        QStringLiteral("Images (*.jpg *.png)"));
+  };
+  return choose;
+}
+
+StateContainer& cells() { return globalStateContainer(); }
+Preferences& prefs() { return cells().read(sharedPrefsProvider); }
+
+QString versionText() {
+  try {
+    return Backend::backendFacade().Game.getAppVersionString();
+  } catch (const std::exception&) {
+    return QString();
+  }
+}
+
+}  // namespace
+
+void Settings::setFileChooser(FileChooser choose) { chooser() = std::move(choose); }
+
+Settings::Settings(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("settingsPage"));
+  auto* list = new QWidget;
+  list->setObjectName(QStringLiteral("settingsList"));
+  auto* column = new QVBoxLayout(list);
+  column->setContentsMargins(40, 20, 40, 20);
+  column->setSpacing(6);
+  SettingsTile::buildGeneral(this, column, &m_version, &m_userName, &m_avatarPath, &m_clearAvatar);
+  SettingsTile::buildAudio(this, column, &m_mute, &m_volumeText, &m_volume);
+  SettingsTile::buildAbout(this, column, &m_quickBattle);
+  column->addStretch();
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(list);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea, QWidget#settingsList { background: #004A5B; }"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  for (CellBase* cell : std::initializer_list<CellBase*>{&cells().read(sharedPrefsProvider), &cells().read(gameDataProvider),
+                                                          &cells().read(currentVolumeProvider)}) {
+    watch(this, *cell, [this] { refresh(); });
+  }
+  refresh();
+}
+
+void Settings::refresh() {
+  m_version->setText(versionText());
+  const auto& answer = cells().value(gameDataProvider);
+  m_userName->setText(answer ? answer->playerUsername.value_or(QString()) : QString());
+  const auto avatar = prefs().avatarImg();
+  m_avatarPath->setText(avatar.value_or(QString()));
+  m_clearAvatar->setVisible(avatar.has_value());
+  const QSignalBlocker muteBlock(m_mute);
+  m_mute->setChecked(prefs().volume() == 0.0);
+  const double current = cells().value(currentVolumeProvider);
+  m_volumeText->setText(QString::number(static_cast<int>(current * 100.0)) + QStringLiteral(" %"));
+  if (!m_volume->isSliderDown()) {
+    const QSignalBlocker volumeBlock(m_volume);
+    m_volume->setValue(static_cast<int>(current * 100.0));
+  }
+  const QSignalBlocker quickBlock(m_quickBattle);
+  m_quickBattle->setChecked(prefs().quickBattle());
+}
+
+void Settings::chooseAvatar() {
+  const QString path = chooser()(this);
+  if (!path.isEmpty()) prefs().setAvatarImg(path);
+}
+
+void Settings::setMuted(bool muted) {
+  if (muted) {
+    BackgroundAudio::instance().setVolume(0.0);
+    prefs().setVolume(0.0);
+  } else {
+    const double last = prefs().lastVolume();
+    BackgroundAudio::instance().setVolume(last);
+    prefs().setVolume(last);
+  }
+}
+
+void Settings::dragVolume(int percent) {
+  cells().write(currentVolumeProvider, percent / 100.0);
+  BackgroundAudio::instance().setVolume(percent / 100.0);
+}
+
+void Settings::releaseVolume(int percent) { prefs().setVolume(percent / 100.0); }
+
+void Settings::showWalletData() {
+  showPassDialog(this).then(this, [this](const QVariant& result) {
+    const QString answer = result.toStringList().value(0);
+    if (answer == QLatin1String("success")) {
+      showWalletDialog(this);
+    } else if (answer == QLatin1String("failure")) {
+      showInfoDialog(this, appString(QStringLiteral("wrong_passphrase_header")),
+                     appString(QStringLiteral("wrong_passphrase_content")));
+    } else if (answer == QLatin1String("empty")) {
+      showInfoDialog(this, appString(QStringLiteral("empty_passphrase_header")),
+                     appString(QStringLiteral("empty_passphrase_content")));
+    }
+  });
+}

@@ -1,0 +1,126 @@
+#include "widgets/pages/settings_dialogs.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <stdexcept>
+
+#include "api/backend.h"
+#include "models/backend/a_loop.h"
+#include "widgets/common_widgets/dialog_frame.h"
+#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/common_widgets/form_field.h"
+
+std::vector<SettingsWalletData> settingsWalletDataFromJson(const QString& text) {
+  const auto rows = nlohmann::json::parse(text.toStdString());
+  if (!rows.is_array()) throw std::runtime_error("The wallet rows are not a list");
+  const auto field = [](const nlohmann::json& row, const char* key) -> OptText {
+    if (!row.contains(key) || row[key].is_null()) return std::nullopt;
+    if (!row[key].is_string()) throw std::runtime_error(std::string("The wallet row's ") + key + " is not a text");
+    return QString::fromStdString(row[key].get<std::string>());
+  };
+  std::vector<SettingsWalletData> result;
+  for (const auto& row : rows) {
+    if (!row.is_object()) throw std::runtime_error("A wallet row is not an object");
+    result.push_back({field(row, "BCH_ADDR"), field(row, "BIP_39_SEED")});
+  }
+  return result;
+}
+
+QString walletInfoText(const std::vector<SettingsWalletData>& rows) {
+  const QString blank = QStringLiteral("\n\n");
+  QString text = QStringLiteral("Seed:") + blank;
+  if (!rows.empty()) text += rows.front().BIP_39_SEED.value_or(QString()) + blank;
+  text += QStringLiteral("Addresses:") + blank;
+  for (const auto& row : rows) text += row.BCH_ADDR.value_or(QString()) + blank;
+  return text;
+}
+
+QString walletQuery(qint64 playerId) {
+  return QStringLiteral("SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET ON WALLET.ID = "
+                        "PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = %1")
+      .arg(playerId);
+}
+
+Completion showPassDialog(QWidget* context) {
+  auto* frame = new DialogFrame(QSize(400, 225), {}, QMargins(20, 20, 20, 15), QStringLiteral("passDialog"));
+  DialogCard* card = frame->card();
+  QVBoxLayout* column = frame->makeColumn();
+  column->addWidget(DialogCard::makeHeader(QStringLiteral("Enter passphrase:"), QStringLiteral("passDialogHeader"), card));
+  column->addSpacing(20);
+  QLineEdit* field = FormField::make(QStringLiteral("passDialogField"), QStringLiteral("Enter passphrase:"), card);
+  FormField::blockSelection(field);
+  column->addWidget(field);
+  column->addStretch();
+  auto* confirm = new ImageButton(QStringLiteral("assets/buttons/confirm.png"), ImageButton::dialogButtonWidth,
+                                  QStringLiteral("passDialogConfirm"), card);
+  column->addWidget(confirm, 0, Qt::AlignHCenter);
+  auto& visible = globalStateContainer().watchAcquire(card, passVisibleProvider);
+  QAction* eye = FormField::addIcon(field, Glyph::VisibilityOff, QStringLiteral("passDialogEye"));
+  const auto applyVisibility = [field, eye, &visible] {
+    field->setEchoMode(visible.get() ? QLineEdit::Password : QLineEdit::Normal);
+    FormField::setIcon(eye, visible.get() ? Glyph::VisibilityOff : Glyph::Visibility);
+  };
+  applyVisibility();
+  cells_detail::connectDeferred(card, visible, applyVisibility);
+  QObject::connect(eye, &QAction::triggered, card, [&visible] { visible.set(!visible.get()); });
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("passDialog"));
+  if (!route) return Completion::done();
+  const auto validate = [route, field] {
+    const QString text = field->text();
+    if (text.isEmpty()) return route->close(QStringList{QStringLiteral("empty")});
+    bool correct = false;
+    try {
+      correct = Backend::backendFacade().Game.testPassphrase(text);
+    } catch (const std::exception&) {
+      correct = false;
+    }
+    route->close(QStringList{correct ? QStringLiteral("success") : QStringLiteral("failure")});
+  };
+  QObject::connect(confirm, &QAbstractButton::clicked, route, validate);
+  QObject::connect(field, &QLineEdit::returnPressed, route, validate);
+  QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
+  return route->completion();
+}
+
+namespace {
+Completion openWalletInfo(QWidget* context, const QString& text) {
+  auto* frame = new DialogFrame(QSize(600, 600), {}, QMargins(10, 20, 10, 15), QStringLiteral("walletInfoDialog"));
+  DialogCard* card = frame->card();
+  QVBoxLayout* column = frame->makeColumn(10);
+  column->addWidget(DialogCard::makeHeader(QStringLiteral("Info:"), QStringLiteral("walletInfoHeader"), card));
+  auto* box = new QPlainTextEdit(card);
+  box->setObjectName(QStringLiteral("walletInfoText"));
+  box->setReadOnly(true);
+  box->setPlainText(text);
+  box->setFixedWidth(580);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: #004A5B; border: none; border-radius: 10px; }"));
+  column->addWidget(box, 1, Qt::AlignHCenter);
+  auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
+                                QStringLiteral("walletInfoClose"), card);
+  column->addWidget(close, 0, Qt::AlignHCenter);
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("walletInfoDialog"));
+  if (route) QObject::connect(close, &QAbstractButton::clicked, route, [route] { route->close(); });
+  return DialogRoute::completionOf(route);
+}
+}  // namespace
+
+Completion showWalletDialog(QWidget* context) {
+  try {
+    auto& game = Backend::backendFacade().Game;
+    const qint64 playerId = game.aGetPlayerID();
+    const auto envelope = aLoopFromJson(Backend::backendFacade().DB.dQueryDatabase(walletQuery(playerId)));
+    const auto rows = settingsWalletDataFromJson(envelope->Content.value_or(QString()));
+    if (rows.empty()) return Completion::done();
+    return openWalletInfo(context, walletInfoText(rows));
+  } catch (const std::exception&) {
+    // An answer without rows opens nothing and reports nothing.
+  }
+  return Completion::done();
+}

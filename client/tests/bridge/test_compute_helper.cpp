@@ -1,0 +1,83 @@
+// The compute runner: the command runs on a worker of its own behind the wait
+// dialog, and the dialog closes also when the command fails.
+#include <QCoreApplication>
+#include <QPromise>
+#include <QThread>
+
+#include <atomic>
+
+#include "api/backend.h"
+#include "helper/compute_helper.h"
+#include "helper/dialog_hooks.h"
+#include "helper/worker_threads.h"
+#include "support/stand_in_fixture.h"
+#include "support/wait_until.h"
+
+namespace {
+
+std::atomic<QThread*> ranOn{nullptr};
+
+QString versionOperation(const QStringList& argument) {
+  ranOn = QThread::currentThread();
+  return Backend::backendFacade().Game.getAppVersionString() + argument.join(QChar('|'));
+}
+
+QString failingOperation(const QStringList&) { throw BackendError("no such command"); }
+
+class ComputeHelperTest : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    dialogHooks().showWaitDialog = [this] {
+      m_events << "show";
+      return QtFuture::makeReadyFuture();
+    };
+    dialogHooks().hideWaitDialog = [this] {
+      m_events << "hide";
+      return QtFuture::makeReadyFuture();
+    };
+  }
+  void TearDown() override {
+    resetDialogHooks();
+    StandInTest::TearDown();
+  }
+  QStringList m_events;
+};
+
+TEST_F(ComputeHelperTest, RunsTheCommandOnItsOwnWorker) {
+  QFuture<QString> future = ComputeHelper::computeOperation({"a", "b"}, &versionOperation);
+  ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
+  EXPECT_EQ(future.result(), Backend::backendFacade().Game.getAppVersionString() + "a|b");
+  EXPECT_NE(ranOn.load(), QThread::currentThread());
+  EXPECT_EQ(m_events, (QStringList{"show", "hide", "hide"}));
+  EXPECT_TRUE(waitUntil([] { return WorkerThreads::liveCount() == 0; }));
+}
+
+TEST_F(ComputeHelperTest, AFailedCommandClosesTheDialogAndFailsTheFuture) {
+  QFuture<QString> future = ComputeHelper::computeOperation({}, &failingOperation);
+  ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
+  EXPECT_THROW(future.result(), ComputeError);
+  EXPECT_EQ(m_events, (QStringList{"show", "hide", "hide"}));
+}
+
+TEST_F(ComputeHelperTest, TheCommandStartsOnlyOnceTheDialogShows) {
+  auto opened = std::make_shared<QPromise<void>>();
+  opened->start();
+  dialogHooks().showWaitDialog = [opened] { return opened->future(); };
+  ranOn = nullptr;
+  QFuture<QString> future = ComputeHelper::computeOperation({}, &versionOperation);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ranOn.load(), nullptr);
+  opened->finish();
+  ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
+  EXPECT_NE(ranOn.load(), nullptr);
+}
+
+TEST_F(ComputeHelperTest, RunOnWorkerShowsNoDialog) {
+  QFuture<QString> future = ComputeHelper::runOnWorker({"x"}, &versionOperation);
+  ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
+  EXPECT_TRUE(future.result().endsWith("x"));
+  EXPECT_TRUE(m_events.isEmpty());
+}
+
+}  // namespace

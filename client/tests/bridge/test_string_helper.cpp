@@ -1,0 +1,75 @@
+// The app-string table and the image cache.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "helper/internal_image_cache.h"
+#include "helper/string_helper.h"
+
+namespace {
+
+TEST(StringHelper, MissingKeyNamesTheKey) {
+  StringHelper table(R"([{"area":"x","message":"y"}])");
+  EXPECT_EQ(table.getAppString("about_app"), QStringLiteral("missing_text in: about_app"));
+  EXPECT_EQ(table.getAppString("x"), QStringLiteral("y"));
+}
+
+TEST(StringHelper, LaterEntryWins) {
+  StringHelper table(R"([{"area":"k","message":"a"},{"area":"k","message":"b"}])");
+  EXPECT_EQ(table.getAppString("k"), QStringLiteral("b"));
+}
+
+TEST(StringHelper, PlaceholdersAndOtherCharactersStayAsTheyCame) {
+  QString text = QStringLiteral("[{\"area\":\"t\",\"message\":\"#TIER# ") + QChar(0xC3) +
+                 QChar(0xA9) + QStringLiteral("\"},{\"area\":\"n\"}]");
+  StringHelper table(text);
+  EXPECT_EQ(table.getAppString("t"), QStringLiteral("#TIER# ") + QChar(0xC3) + QChar(0xA9));
+  EXPECT_EQ(table.getAppString("n"), QString());
+}
+
+TEST(StringHelper, BrokenResourceFails) {
+  for (const char* bad : {"", "{}", "[1]", R"([{"area":"k","message":5}])", "[{"})
+    EXPECT_ANY_THROW(StringHelper{bad}) << bad;
+}
+
+QByteArray pngBytes() {
+  QImage image(2, 2, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+TEST(InternalImageCache, FetchesOncePerPathWithoutTheAssetsPrefix) {
+  QStringList fetched;
+  InternalImageCache cache([&fetched](const QString& path) {
+    fetched << path;
+    return pngBytes();
+  });
+  auto first = cache.getCachedImage("assets/icons/buy.png");
+  auto second = cache.getCachedImage("icons/buy.png");
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(fetched, QStringList{"icons/buy.png"});
+  EXPECT_EQ(first->image().size(), QSize(2, 2));
+  cache.getCachedImage("assets/assets/x.png");
+  EXPECT_EQ(fetched.last(), QStringLiteral("assets/x.png"));
+}
+
+TEST(InternalImageCache, FailedFetchStoresNothingAndUndecodableBytesStay) {
+  int calls = 0;
+  InternalImageCache cache([&calls](const QString&) -> QByteArray {
+    if (++calls == 1) throw std::runtime_error("no such resource");
+    return QByteArray("not an image");
+  });
+  EXPECT_THROW(cache.getCachedImage("a.png"), std::runtime_error);
+  auto image = cache.getCachedImage("a.png");
+  EXPECT_TRUE(image->isNull());
+  EXPECT_EQ(image->bytes(), QByteArray("not an image"));
+  EXPECT_EQ(cache.getCachedImage("a.png"), image);
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

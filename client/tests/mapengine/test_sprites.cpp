@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "engine_fixtures.h"
+#include "spritecore/animation.h"
+#include "spritecore/engine_error.h"
+#include "spritecore/images.h"
+#include "spritecore/sprite.h"
+#include "spritecore/text_config.h"
+
+using namespace spritecore;
+
+namespace {
+
+QImage blank(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  return image;
+}
+
+Animation fourFrames(double step) {
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (int i = 0; i < 4; ++i) sprites.push_back(Sprite::fromImage(blank(2, 2)));
+  return Animation::spriteList(sprites, step);
+}
+
+}  // namespace
+
+TEST(Images, SequencedSheetIsFetchedOnceWithFramesInOneRow) {
+  fixtures::FetchTable table;
+  const QString name = fixtures::uniqueName(QStringLiteral("lighthouse"));
+  table.files[QStringLiteral("images/") + name] = fixtures::solidPng(760, 102, Qt::blue);
+  const Animation animation = Animation::sequenced(name, 10, table.imageFetch(), 102, 76, 4, 0.4);
+  ASSERT_EQ(animation.frames().size(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(animation.frames()[i].sprite->src(), QRectF(76.0 * i, 0, 76, 102));
+    EXPECT_EQ(animation.frames()[i].stepTime, 0.4);
+  }
+  EXPECT_EQ(table.calls[QStringLiteral("images/") + name], 1);
+  EXPECT_EQ(table.total(), 1);
+  EXPECT_TRUE(animation.loaded());
+}
+
+TEST(Images, AFailedFetchIsKeptAndNeverRetried) {
+  fixtures::FetchTable table;
+  const QString name = fixtures::uniqueName(QStringLiteral("missing"));
+  const Sprite first(name, table.imageFetch());
+  table.files[QStringLiteral("images/") + name] = fixtures::solidPng(4, 4, Qt::red);
+  const Sprite second(name, table.imageFetch());
+  EXPECT_FALSE(first.loaded());
+  EXPECT_FALSE(second.loaded());
+  EXPECT_EQ(table.total(), 1);
+  EXPECT_EQ(Spritecore::images().find(name)->state(), ImageLoadState::Failed);
+}
+
+TEST(Images, UndecodableBytesAndBadBase64YieldNoImage) {
+  fixtures::FetchTable table;
+  const QString name = fixtures::uniqueName(QStringLiteral("garbage"));
+  table.files[QStringLiteral("images/") + name] = QByteArray("not a png");
+  EXPECT_EQ(Spritecore::images().load(name, table.imageFetch())->image(), nullptr);
+  EXPECT_EQ(Spritecore::images().fromBase64(fixtures::uniqueName(QStringLiteral("b64")), QStringLiteral("%%%"))->image(),
+            nullptr);
+  const QString good = QString::fromLatin1(fixtures::solidPng(3, 5, Qt::green).toBase64());
+  const auto loader = Spritecore::images().fromBase64(fixtures::uniqueName(QStringLiteral("b64")),
+                                                      QStringLiteral("data:image/png;base64,") + good);
+  ASSERT_NE(loader->image(), nullptr);
+  EXPECT_EQ(loader->image()->size(), QSize(3, 5));
+}
+
+TEST(Sprite, DrawsNothingUntilItsImageArrives) {
+  const QString name = fixtures::uniqueName(QStringLiteral("late"));
+  auto pending = Spritecore::images().addPending(name);
+  const Sprite sprite(name, {}, 0, 0);
+  QImage canvas = blank(8, 8);
+  {
+    QPainter painter(&canvas);
+    sprite.renderRect(painter, QRectF(0, 0, 8, 8));
+  }
+  EXPECT_EQ(canvas.pixelColor(4, 4), QColor(Qt::black));
+  QImage red(4, 4, QImage::Format_ARGB32_Premultiplied);
+  red.fill(Qt::red);
+  pending->complete(red);
+  {
+    QPainter painter(&canvas);
+    sprite.renderRect(painter, QRectF(0, 0, 8, 8));
+  }
+  EXPECT_EQ(canvas.pixelColor(4, 4), QColor(Qt::red));
+  EXPECT_EQ(sprite.src(), QRectF(0, 0, 4, 4));
+}
+
+TEST(Sprite, DrawsItsSourceRegionScaledIntoTheRectangle) {
+  fixtures::FetchTable table;
+  const QString name = fixtures::uniqueName(QStringLiteral("grid"));
+  table.files[QStringLiteral("images/") + name] = fixtures::gridPng(2, 1, 4, 4, {Qt::red, Qt::blue});
+  const Sprite right(name, table.imageFetch(), 4, 0, 4, 4);
+  QImage canvas = blank(16, 16);
+  QPainter painter(&canvas);
+  right.renderRect(painter, QRectF(0, 0, 16, 16));
+  painter.end();
+  EXPECT_EQ(canvas.pixelColor(1, 1), QColor(Qt::blue));
+  EXPECT_EQ(canvas.pixelColor(14, 14), QColor(Qt::blue));
+}
+
+TEST(Animation, UpdateFollowsTheStrictClockRule) {
+  struct Case {
+    const char* name;
+    std::vector<double> dts;
+    bool loop;
+    std::size_t index;
+    double clock;
+    bool done;
+  };
+  const Case cases[] = {
+      {"long frame skips frames", {0.35}, true, 3, 0.05, false},
+      {"exact step does not advance", {0.1}, true, 0, 0.1, false},
+      {"next positive dt advances", {0.1, 0.01}, true, 1, 0.01, false},
+      {"loop wraps to the first frame", {0.45}, true, 0, 0.05, false},
+      {"loop off holds the last frame", {0.5}, false, 3, 0.2, true},
+      {"loop off not done before its time", {0.35}, false, 3, 0.05, false},
+  };
+  for (const auto& c : cases) {
+    Animation animation = fourFrames(0.1);
+    animation.loop = c.loop;
+    for (double dt : c.dts) animation.update(dt);
+    EXPECT_EQ(animation.currentIndex(), c.index) << c.name;
+    EXPECT_NEAR(animation.clock(), c.clock, 1e-9) << c.name;
+    EXPECT_EQ(animation.done(), c.done) << c.name;
+  }
+}
+
+TEST(Animation, ZeroStepTimeAdvancesOncePerUpdateInsteadOfSpinning) {
+  Animation animation = fourFrames(0.0);
+  animation.update(1.0);
+  EXPECT_EQ(animation.currentIndex(), 1u);
+  animation.update(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(animation.currentIndex(), 1u);
+}
+
+TEST(Animation, EmptyFrameListsAreRefused) {
+  try {
+    Animation::spriteList({}, 0.1);
+    FAIL() << "no exception";
+  } catch (const EngineError& error) {
+    EXPECT_STREQ(error.what(), "You must have at least one frame!");
+  }
+  EXPECT_THROW(Animation::sequenced(QStringLiteral("x.png"), 0, {}, 1, 1), EngineError);
+}
+
+TEST(Animation, SingleFrameJustCountsTime) {
+  Animation animation = Animation::spriteList({Sprite::fromImage(blank(1, 1))}, 0.2);
+  animation.loop = false;
+  animation.update(0.15);
+  EXPECT_FALSE(animation.done());
+  animation.update(0.05);
+  EXPECT_TRUE(animation.done());
+  EXPECT_TRUE(animation.isSingleFrame());
+}
+
+TEST(TextConfig, CachesTenTextsFirstInFirstOut) {
+  const TextConfig config(14);
+  EXPECT_EQ(config.color(), QColor(Qt::black));
+  EXPECT_EQ(config.fontFamily(), QStringLiteral("Arial"));
+  const auto first = config.toTextPainter(QStringLiteral("t0"));
+  EXPECT_EQ(config.toTextPainter(QStringLiteral("t0")), first);
+  for (int i = 1; i <= 10; ++i) config.toTextPainter(QStringLiteral("t%1").arg(i));
+  EXPECT_EQ(config.cachedTexts(), 10u);
+  EXPECT_FALSE(config.isCached(QStringLiteral("t0")));
+  EXPECT_TRUE(config.isCached(QStringLiteral("t10")));
+  const TextConfig white = config.withColor(Qt::white);
+  EXPECT_EQ(white.cachedTexts(), 0u);
+  EXPECT_EQ(white.fontSize(), 14);
+}
+
+TEST(MemoryCache, SettingAPresentKeyKeepsTheOldValue) {
+  MemoryCache<int, int> cache(2);
+  cache.setValue(1, 10);
+  cache.setValue(1, 11);
+  EXPECT_EQ(cache.getValue(1), 10);
+  cache.setValue(2, 20);
+  cache.setValue(3, 30);
+  EXPECT_FALSE(cache.containsKey(1));
+  EXPECT_EQ(cache.getValue(3), 30);
+}
+
+TEST(TextConfig, RendersVisibleText) {
+  const TextConfig config(20, Qt::white);
+  QImage canvas = blank(80, 40);
+  QPainter painter(&canvas);
+  config.render(painter, QStringLiteral("88"), QPointF(2, 2));
+  painter.end();
+  bool lit = false;
+  for (int y = 0; y < 40 && !lit; ++y)
+    for (int x = 0; x < 80 && !lit; ++x) lit = canvas.pixelColor(x, y).lightness() > 128;
+  EXPECT_TRUE(lit);
+}

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include "game_fixtures.h"
+#include "mapforge/decoration/game_decoration.h"
+#include "mapforge/map/tile.h"
+#include "mapforge/util/camera.h"
+#include "tiled_fixture.h"
+
+using namespace mapforge;
+using fixtures::TiledFixture;
+using spritecore::Position;
+
+namespace {
+
+const QString versionNull =
+    QStringLiteral("(TiledWorldMap) Error: Exception: Tiled version(null) not supported. please use version 1.3.5}");
+
+// Renders the loaded map at zoom 1 with the map's (0, 0) at the image's top-left.
+QImage renderAt(const TiledWorldData& data, QSize size) {
+  fixtures::GameSetup setup;
+  setup.map = data.map;
+  setup.components = data.components;
+  setup.background = Qt::black;
+  auto game = fixtures::makeGame(setup);
+  game->resize(QSizeF(size));
+  game->camera().position = {size.width() / 2.0, size.height() / 2.0};
+  game->update(0.016);
+  return fixtures::renderGame(*game, size);
+}
+
+}  // namespace
+
+TEST(TiledWorldMap, DrawsTheCellsOfItsTileLayersAtTheForcedSize) {
+  TiledFixture fixture;
+  fixture.addTileLayer({1, 2, 0, 6, 0, 3}, 3);
+  TiledWorldData data;
+  fixture.load(&data);
+  EXPECT_EQ(data.map->tiles().size(), 4u);
+  const QImage image = renderAt(data, {96, 64});
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(80, 10), QColor(Qt::black));     // gid 0 still takes its cell
+  EXPECT_EQ(image.pixelColor(10, 40), QColor(Qt::magenta));   // gid 6: row 1, col 1 of the sheet
+  EXPECT_EQ(image.pixelColor(80, 40), QColor(Qt::blue));
+  EXPECT_EQ(fixture.files.calls[QStringLiteral("images/maps/") + fixture.imageName], 1);
+}
+
+TEST(TiledWorldMap, KeepsWriteOnlyCopiesInTheMapCache) {
+  TiledFixture fixture;
+  fixture.addTileLayer({1}, 1);
+  fixture.load();
+  QSettings store(MapCache::storePath(), QSettings::IniFormat);
+  EXPECT_TRUE(store.value(QStringLiteral("maps/map.json")).toString().contains(QStringLiteral("1.3.5")));
+  const QString base64 = store.value(QStringLiteral("maps/") + fixture.imageName).toString();
+  EXPECT_EQ(QByteArray::fromBase64(base64.toLatin1()),
+            fixture.files.files[QStringLiteral("images/maps/") + fixture.imageName]);
+}
+
+TEST(TiledWorldMap, PathWithoutFolderFetchesEverythingAtTheRoot) {
+  TiledFixture fixture(QString{});
+  fixture.addTileLayer({1}, 1);
+  TiledWorldData data;
+  auto world = fixture.load(&data);
+  EXPECT_EQ(world->mapDirectory(), QString());
+  EXPECT_EQ(fixture.files.calls[QStringLiteral("images/map.json")], 1);
+  EXPECT_EQ(fixture.files.calls[QStringLiteral("images/tiles.json")], 1);
+  EXPECT_EQ(data.map->tiles().size(), 1u);
+}
+
+TEST(TiledWorldMap, GidsBelowFirstgidOrWithFlipBitsDrawNothing) {
+  TiledFixture fixture;
+  fixture.map["tilesets"][0]["firstgid"] = 3;
+  fixture.addTileLayer({2, 3, 0x80000003LL}, 3);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 2u);  // gid 2 finds no tileset
+  EXPECT_EQ(data.map->tiles()[0]->gridPosition(), Position(1, 0));
+  const QImage image = renderAt(data, {96, 32});
+  EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(80, 10), QColor(Qt::black));  // the flipped gid is not masked
+}
+
+TEST(TiledWorldMap, AboveTilesBecomeDecorationsInAnyLetterCase) {
+  TiledFixture fixture;
+  fixture.tileset["tiles"] = {{{"id", 1}, {"type", "ABOVE"}}, {{"id", 2}, {"type", "rock"}}};
+  auto& layer = fixture.addTileLayer({0, 2, 3}, 3);
+  layer["offsetx"] = 1;
+  layer["offsety"] = 2;
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.components.size(), 1u);
+  auto decoration = std::dynamic_pointer_cast<GameDecoration>(data.components[0]);
+  ASSERT_NE(decoration, nullptr);
+  EXPECT_EQ(decoration->priority(), 61);
+  EXPECT_EQ(decoration->initPosition(), Position(32 + 2, 4));
+  ASSERT_EQ(data.map->tiles().size(), 1u);
+  EXPECT_EQ(data.map->tiles()[0]->type(), QStringLiteral("rock"));
+}
+
+TEST(TiledWorldMap, AnimatedTilesShareOneAnimationTimedByTheFirstFrame) {
+  TiledFixture fixture;
+  fixture.tileset["tiles"] = {
+      {{"id", 0}, {"animation", {{{"tileid", 0}, {"duration", 100}}, {{"tileid", 3}, {"duration", 900}}}}}};
+  fixture.addTileLayer({1, 1}, 2);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 2u);
+  const auto& animation = data.map->tiles()[0]->animation();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation, data.map->tiles()[1]->animation());
+  ASSERT_EQ(animation->animation()->frames().size(), 2u);
+  for (const auto& frame : animation->animation()->frames()) EXPECT_DOUBLE_EQ(frame.stepTime, 0.1);
+  EXPECT_EQ(animation->animation()->frames()[1].sprite->src(), QRectF(48, 0, 16, 16));
+}
+
+TEST(TiledWorldMap, TileCollisionsAreScaled) {
+  TiledFixture fixture;
+  fixture.tileset["tiles"] = {
+      {{"id", 0}, {"objectgroup", {{"objects", {{{"x", 1}, {"y", 2}, {"width", 4}, {"height", 5}}}}}}}};
+  fixture.addTileLayer({1, 2}, 2);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 2u);
+  const auto& boxes = data.map->tiles()[0]->collisions;
+  ASSERT_TRUE(boxes.has_value());
+  ASSERT_EQ(boxes->size(), 1u);
+  EXPECT_EQ(boxes->front().offset(), QPointF(2, 4));
+  EXPECT_EQ(boxes->front().width(), 8);
+  EXPECT_EQ(boxes->front().height(), 10);
+  EXPECT_FALSE(data.map->tiles()[1]->collisions.has_value());
+}
+
+TEST(TiledWorldMap, AnchorsComeFromVisibleGroupsScaledInOrder) {
+  TiledFixture fixture;
+  auto& group = fixture.addObjectGroup({{{"name", "dock"}, {"type", "AL"}, {"x", 10}, {"y", 20}},
+                                        {{"name", "Dock"}, {"type", "x"}, {"x", 0}, {"y", 0}},
+                                        {{"name", "dock"}, {"type", "CU"}, {"x", 1}, {"y", 1}}});
+  group["offsetx"] = 1;
+  group["offsety"] = 2;
+  fixture.addObjectGroup({{{"name", "dock"}, {"type", "hidden"}, {"x", 3}, {"y", 3}}}, false);
+  fixture.addObjectGroup({{{"name", "dock"}, {"type", "TI"}, {"x", 5}, {"y", 6}}});
+  fixture.publish();
+  TiledWorldMap world(QStringLiteral("maps/map.json"), fixture.files.jsonFetch(), fixture.files.imageFetch(),
+                      QSizeF(32, 32));
+  EXPECT_TRUE(world.getObjectAnchors(QStringLiteral("dock")).empty());
+  world.build();
+  const auto anchors = world.getObjectAnchors(QStringLiteral("dock"));
+  ASSERT_EQ(anchors.size(), 3u);
+  EXPECT_EQ(anchors[0].position, Position(22, 44));
+  EXPECT_EQ(anchors[0].type, QStringLiteral("AL"));
+  EXPECT_EQ(anchors[1].type, QStringLiteral("CU"));
+  EXPECT_EQ(anchors[2].position, Position(10, 12));
+  EXPECT_TRUE(world.getObjectAnchors(QStringLiteral("nowhere")).empty());
+}
+
+TEST(TiledWorldMap, AnchorsScaleWithTheForcedTileSize) {
+  TiledFixture fixture;
+  fixture.map["tilewidth"] = 188;
+  fixture.map["tileheight"] = 128;
+  fixture.addObjectGroup({{{"name", "lighthouse"}, {"type", "Y"}, {"x", 10}, {"y", 20}}})["offsetx"] = 1;
+  fixture.map["layers"][0]["offsety"] = 2;
+  fixture.publish();
+  TiledWorldMap world(QStringLiteral("maps/map.json"), fixture.files.jsonFetch(), fixture.files.imageFetch(),
+                      QSizeF(3008, 2048));
+  world.build();
+  const auto anchors = world.getObjectAnchors(QStringLiteral("lighthouse"));
+  ASSERT_EQ(anchors.size(), 1u);
+  EXPECT_EQ(anchors[0].position, Position(176, 352));
+  world.build();  // a second load does not repeat the anchors
+  EXPECT_EQ(world.getObjectAnchors(QStringLiteral("lighthouse")).size(), 1u);
+}
+
+TEST(TiledWorldMap, InvisibleTileLayersAreSkipped) {
+  TiledFixture fixture;
+  fixture.addTileLayer({1}, 1, false);
+  fixture.addTileLayer({2}, 1);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 1u);
+}
+
+TEST(TiledWorldMap, UnreadableMapsPrintTheVersionLineAndYieldAnEmptyMap) {
+  struct Case {
+    const char* name;
+    std::function<void(TiledFixture&)> spoil;
+    QString line;
+  };
+  const Case cases[] = {
+      {"other version", [](TiledFixture& f) { f.map["tiledversion"] = "1.4.0"; },
+       QStringLiteral("(TiledWorldMap) Error: Exception: Tiled version(1.4.0) not supported. please use version 1.3.5}")},
+      {"no version", [](TiledFixture& f) { f.map.erase("tiledversion"); }, versionNull},
+      {"tileset source not json", [](TiledFixture& f) { f.map["tilesets"][0]["source"] = "tiles.tsx"; }, versionNull},
+      {"embedded tileset", [](TiledFixture& f) { f.map["tilesets"][0].erase("source"); }, versionNull},
+      {"bad map json", [](TiledFixture& f) { f.map = "not a map"; }, versionNull},
+      {"tileset not json", [](TiledFixture& f) { f.tileset = nlohmann::json::array(); }, versionNull},
+  };
+  for (const auto& c : cases) {
+    TiledFixture fixture;
+    fixture.addTileLayer({1}, 1);
+    fixture.addObjectGroup({{{"name", "a"}, {"x", 1}, {"y", 1}}});
+    c.spoil(fixture);
+    fixtures::LogCapture log;
+    TiledWorldData data;
+    auto world = fixture.load(&data);
+    EXPECT_EQ(log.lines, QStringList{c.line}) << c.name;
+    EXPECT_TRUE(data.map->tiles().empty()) << c.name;
+    EXPECT_TRUE(data.components.empty()) << c.name;
+    EXPECT_TRUE(world->getObjectAnchors(QStringLiteral("a")).empty()) << c.name;
+  }
+}
+
+TEST(TiledWorldMap, MissingMapFileIsAnEmptyMap) {
+  fixtures::FetchTable none;
+  fixtures::LogCapture log;
+  TiledWorldMap world(QStringLiteral("maps/absent.json"), none.jsonFetch(), none.imageFetch(), QSizeF(32, 32));
+  const auto data = world.build();
+  EXPECT_EQ(log.lines, QStringList{versionNull});
+  EXPECT_TRUE(data.map->tiles().empty());
+}
+
+TEST(TiledWorldMap, LayerErrorsKeepWhatWasMadeBefore) {
+  struct Case {
+    const char* name;
+    std::function<void(TiledFixture&)> spoil;
+    QString message;
+  };
+  const Case cases[] = {
+      {"compressed data", [](TiledFixture& f) { f.addTileLayer({}, 1)["data"] = "eJxjYGBgAAAABAAB"; },
+       QStringLiteral("Corrupt layer data for layer 'layer1'")},
+      {"layer width 0", [](TiledFixture& f) { f.addTileLayer({1}, 0); },
+       QStringLiteral("Corrupt layer data for layer 'layer1'")},
+      {"no columns", [](TiledFixture& f) {
+         f.tileset["imagewidth"] = 8;
+         f.addTileLayer({1}, 1);
+       },
+       QStringLiteral("Tileset 'tiles' has no columns")},
+  };
+  for (const auto& c : cases) {
+    TiledFixture fixture;
+    fixture.tileset["tiles"] = {{{"id", 1}, {"type", "above"}}};
+    fixture.addTileLayer({1, 2}, 2);
+    if (std::string(c.name) == "no columns") fixture.map["layers"].clear();
+    c.spoil(fixture);
+    fixtures::LogCapture log;
+    TiledWorldData data;
+    fixture.load(&data);
+    EXPECT_EQ(log.lines, QStringList{QStringLiteral("(TiledWorldMap) Error: Exception: ") + c.message}) << c.name;
+    if (std::string(c.name) != "no columns") {
+      EXPECT_EQ(data.map->tiles().size(), 1u) << c.name;
+      EXPECT_EQ(data.components.size(), 1u) << c.name;
+    }
+  }
+}
+
+TEST(TiledWorldMap, TilesetWhoseFetchGivesNothingIsPassedOver) {
+  TiledFixture fixture;
+  fixture.map["tilesets"].push_back({{"firstgid", 2}, {"source", "absent.json"}});
+  fixture.addTileLayer({1, 2}, 2);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 2u);  // gid 2 falls back to the first tileset
+  EXPECT_EQ(data.map->tiles()[1]->sprite()->src(), QRectF(16, 0, 16, 16));
+}
+
+TEST(TiledWorldMap, ImageThatCannotBeFetchedIsPrinted) {
+  TiledFixture fixture;
+  fixture.tileset["image"] = "absent.png";
+  fixture.addTileLayer({1}, 1);
+  fixtures::LogCapture log;
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(log.lines.size(), 1);
+  EXPECT_TRUE(log.lines[0].startsWith(QStringLiteral("(TiledWorldMap) Error: Exception: ")));
+  EXPECT_TRUE(data.map->tiles().empty());
+}

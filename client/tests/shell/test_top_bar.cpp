@@ -1,0 +1,142 @@
+#include <QLabel>
+
+#include "models/backend/a_loop.h"
+#include "models/game/world_loop.h"
+#include "models/providers/chat_provider.h"
+#include "models/providers/event_count_provider.h"
+#include "models/providers/game_data_provider.h"
+#include "models/providers/world_loop_provider.h"
+#include "shell_window.h"
+#include "widgets/common_widgets/button_tooltip.h"
+#include "widgets/common_widgets/image_button.h"
+#include "widgets/navigation/app_bar_item.h"
+#include "widgets/navigation/gauge_bar.h"
+#include "widgets/navigation/stat_pill.h"
+#include "widgets/navigation/top_bar.h"
+
+namespace {
+struct RemainingCase {
+  qint64 seconds;
+  const char* text;
+};
+}  // namespace
+
+class RemainingTest : public ::testing::TestWithParam<RemainingCase> {};
+
+TEST_P(RemainingTest, CompactDuration) {
+  EXPECT_EQ(TopBar::getRemaining(GetParam().seconds), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemainingTest,
+                         ::testing::Values(RemainingCase{0, ""}, RemainingCase{250, "4m 10s"}, RemainingCase{59, "59s"},
+                                           RemainingCase{3600, "1h"}, RemainingCase{3661, "1h 1m 1s"},
+                                           RemainingCase{90091, "1d 1h 1m 31s"},
+                                           RemainingCase{694890, "1w 1d 1h 2m"},  // 30 s rounds the minutes up
+                                           RemainingCase{694889, "1w 1d 1h 1m"}));
+
+class TopBarTest : public ShellWindowTest {
+ protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    globalStateContainer().clear();
+    m_bar = new TopBar(window());
+    m_bar->setGeometry(0, 0, 1100, 140);
+    m_bar->show();
+  }
+  static void answer(const char* json) {
+    globalStateContainer().read(gameDataProvider).changeGameData(aLoopContentFromJson(QString::fromUtf8(json)));
+  }
+  template <typename T>
+  T* part(const char* name) const {
+    return m_bar->findChild<T*>(QString::fromLatin1(name));
+  }
+  static void settleCells() { QTest::qWait(5); }
+  TopBar* m_bar = nullptr;
+};
+
+TEST_F(TopBarTest, CooldownLineFollowsTheChainStatus) {
+  answer(R"({"remainingCooldownTime": 0, "wallet": {"chainStatus": "READY"}})");
+  settleCells();
+  EXPECT_EQ(m_bar->cooldownText(), QString());
+  answer(R"({"remainingCooldownTime": 250, "wallet": {"chainStatus": "READY"}})");
+  settleCells();
+  EXPECT_EQ(m_bar->cooldownText(), QStringLiteral("4m 10s"));
+  answer(R"({"remainingCooldownTime": 250, "wallet": {"chainStatus": "SYNCING"}})");
+  settleCells();
+  EXPECT_EQ(m_bar->cooldownText(), QStringLiteral("Syncing, please wait..."));
+}
+
+TEST_F(TopBarTest, BadgesShowCountsOfOneOrMoreOnTheirButtonsOnly) {
+  auto& counters = globalStateContainer().read(eventCountProvider);
+  counters.setListingCount(12);
+  counters.setShopCount(4);
+  settleCells();
+  EXPECT_EQ(m_bar->item(ActiveMenu::market)->badgeText(), QStringLiteral("12"));
+  EXPECT_EQ(m_bar->item(ActiveMenu::shop)->badgeText(), QString());
+  EXPECT_EQ(m_bar->item(ActiveMenu::inventory)->badgeText(), QString());
+  EXPECT_EQ(m_bar->item(ActiveMenu::home)->shownIcon(), QStringLiteral("assets/icons/home-active.png"));
+  globalStateContainer().write(ecoSystemProvider, 2);
+  settleCells();
+  EXPECT_EQ(m_bar->item(ActiveMenu::home)->shownIcon(), QStringLiteral("assets/icons/ocean-active.png"));
+}
+
+TEST_F(TopBarTest, SeaButtonsAppearWithCanGoToSeeAndTheProfessionTooltipFollowsTheWorld) {
+  answer(R"({"canGoToSee": false})");
+  settleCells();
+  EXPECT_FALSE(part<QWidget>("newsFeedButton")->isVisible());
+  globalStateContainer().read(worldLoopProvider).replace(
+      worldLoopFromJson(QStringLiteral(R"({"proffesion": {"code": "FISHERMAN"}, "canChangeProffesion": true})")));
+  answer(R"({"canGoToSee": true})");
+  settleCells();
+  EXPECT_TRUE(part<QWidget>("newsFeedButton")->isVisible());
+  EXPECT_EQ(ButtonTooltip::of(part<QWidget>("professionButton"))->text(), QStringLiteral("Switch to pirate"));
+  EXPECT_EQ(part<ImageButton>("professionButton")->imagePath(), QStringLiteral("images/game/change-profession-to-pirate.png"));
+}
+
+TEST_F(TopBarTest, HomeWhileActiveDoesNothingAndSettingsLeavesTheChatFlag) {
+  globalStateContainer().write(canHideChatProvider, false);
+  QTest::mouseClick(m_bar->item(ActiveMenu::home), Qt::LeftButton);
+  EXPECT_FALSE(globalStateContainer().value(canHideChatProvider));
+  QTest::mouseClick(m_bar->item(ActiveMenu::settings), Qt::LeftButton);
+  EXPECT_EQ(globalStateContainer().value(activeMenuProvider), ActiveMenu::settings);
+  EXPECT_FALSE(globalStateContainer().value(canHideChatProvider));
+  QTest::mouseClick(m_bar->item(ActiveMenu::home), Qt::LeftButton);
+  EXPECT_EQ(globalStateContainer().value(activeMenuProvider), ActiveMenu::home);
+  EXPECT_TRUE(globalStateContainer().value(canHideChatProvider));
+}
+
+TEST_F(TopBarTest, TierRowAndBars) {
+  answer(R"({"tier": {"TierID": 3, "CompletenessPercent": 45}, "meldInfo": {"meldCount": 3, "maxMeldCount": 10}})");
+  settleCells();
+  EXPECT_EQ(part<QLabel>("tierNumber")->text(), QStringLiteral("3"));
+  EXPECT_EQ(part<GaugeBar>("tierBar")->text(), QStringLiteral("45.0 %"));
+  EXPECT_DOUBLE_EQ(part<GaugeBar>("tierBar")->target(), 0.45);
+  EXPECT_EQ(part<QLabel>("nextTierNumber")->text(), QStringLiteral("4"));
+  EXPECT_EQ(part<GaugeBar>("meldBar")->text(), QStringLiteral("3/10"));
+  EXPECT_DOUBLE_EQ(part<GaugeBar>("meldBar")->target(), 0.3);
+  answer(R"({"tier": {"TierID": 6, "CompletenessPercent": 100}, "meldInfo": {"meldCount": 12, "maxMeldCount": 10}})");
+  settleCells();
+  EXPECT_EQ(part<QLabel>("tierNumber")->text(), QStringLiteral("7"));
+  EXPECT_EQ(part<QLabel>("nextTierNumber")->text(), QStringLiteral("7"));
+  EXPECT_TRUE(part<GaugeBar>("tierBar")->isGreen());
+  EXPECT_DOUBLE_EQ(part<GaugeBar>("meldBar")->target(), 1.0);
+  answer(R"({"meldInfo": {"meldCount": 3, "maxMeldCount": 0}})");
+  settleCells();
+  EXPECT_DOUBLE_EQ(part<GaugeBar>("meldBar")->target(), 0.0);
+}
+
+TEST_F(TopBarTest, RescanShowsDashesInRedAndATapStillFlipsTheUnit) {
+  PreferencesSandbox sandbox;
+  answer(R"({"wallet": {"walletStatus": "RESCAN IN PROGRESS 40%", "balanceInSatoshi": 5000}})");
+  settleCells();
+  auto* balance = part<StatPill>("balancePill");
+  EXPECT_EQ(balance->text(), QStringLiteral("---,----"));
+  EXPECT_EQ(balance->textColour(), QColor(0xFFFF3B30u));
+  EXPECT_EQ(ButtonTooltip::of(balance)->text(), QStringLiteral("Unconfirmed, syncing..."));
+  QTest::mouseClick(balance, Qt::LeftButton);
+  EXPECT_FALSE(sandbox.prefs().showSatoshi());
+  answer(R"({"wallet": {"walletStatus": "OK", "balanceInSatoshi": 5000}})");
+  settleCells();
+  EXPECT_NE(balance->text(), QStringLiteral("---,----"));
+  EXPECT_EQ(ButtonTooltip::of(balance)->text(), QStringLiteral("Show Sat"));
+}
