@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/model/catalogue.h"
 #include "core/resource_store.h"
 #include "picture_checks.h"
 #include "resource_table.h"
@@ -108,6 +109,23 @@ TEST(Pictures, EveryCatalogueItemHasItsPicture) {
     ASSERT_TRUE(png.has_value()) << path;
     EXPECT_EQ(png->width, 128u) << path;
     EXPECT_EQ(png->height, 128u) << path;
+  }
+}
+
+// Every picture path the library's own records hand out (items, achievement
+// medals earned and not earned, city emblems) must be served, so a record can
+// never name a picture the table lacks.
+TEST(Pictures, EveryPictureTheRecordsNameIsServed) {
+  const auto paths = bcr::catalogue::picturePaths();
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    const auto bytes = bcr::resources::find(path);
+    ASSERT_TRUE(bytes.has_value()) << "not served: " << path;
+    const auto png = picture_checks::readPng(*bytes);
+    ASSERT_TRUE(png.has_value()) << "not a whole PNG: " << path;
+    const std::uint32_t side = path.starts_with("achievement/") ? 200u : 128u;
+    EXPECT_EQ(png->width, side) << path;
+    EXPECT_EQ(png->height, side) << path;
   }
 }
 
