@@ -16,6 +16,10 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   ASSERT_NE(m_app->findChild<SplashScreen*>(), nullptr);
   ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
   shot(QStringLiteral("run1-eula"));
+  m_app->resize(1920, 1080);
+  QTest::qWait(300);
+  shot(QStringLiteral("run1-eula-large"));
+  m_app->resize(MyApp::minimumWindow);
   click(inTop<QWidget>("eulaDialogYes"));
   ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
   type("passphraseDialogUserName", userName);
@@ -32,6 +36,10 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   ASSERT_NE(name, nullptr);
   ASSERT_TRUE(waitUntil([&] { return name->text() == userName; }));
   shot(QStringLiteral("run1-main"));
+  m_app->resize(1920, 1080);
+  QTest::qWait(50);
+  shot(QStringLiteral("run1-main-large"));
+  m_app->resize(MyApp::minimumWindow);
   const QStringList calls = calledSymbols();
   EXPECT_TRUE(calls.contains(QStringLiteral("M14")));
   EXPECT_TRUE(calls.contains(QStringLiteral("M15")));
