@@ -53,6 +53,7 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
   EXPECT_EQ(globalStateContainer().value(activeMenuProvider), ActiveMenu::settings);
   EXPECT_EQ(find<QWidget>("chatPanel"), nullptr);
   ASSERT_TRUE(waitUntil([&] { return find<QLabel>("settingsVersion")->text().startsWith(QStringLiteral("BrineCrest")); }));
+  QTest::qWait(100);
   shot(QStringLiteral("settings"));
 
   auto& prefs = globalStateContainer().read(sharedPrefsProvider);
