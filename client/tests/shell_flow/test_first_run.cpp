@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "app_layout.h"
 #include "widgets/common_widgets/passphrase_dialog.h"
+#include "widgets/common_widgets/vector_animation_player.h"
 #include "widgets/pages/spashscreen.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr auto loadTimeout = std::chrono::seconds(20);
 TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   startApp();
   ASSERT_NE(m_app->findChild<SplashScreen*>(), nullptr);
+  EXPECT_TRUE(m_app->findChild<SplashScreen*>()->animation()->isPlaying());  // the library's splash.flr decodes
   ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
   shot(QStringLiteral("run1-eula"));
   m_app->resize(1920, 1080);
