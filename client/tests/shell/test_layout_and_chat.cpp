@@ -138,3 +138,32 @@ TEST_F(ChatPanelTest, ChatIconTurnsOnlyInARoom) {
   ASSERT_TRUE(waitUntil([&] { return icon->turnsStarted() == 1; }));
   EXPECT_FALSE(globalStateContainer().value(newMsgFlagProvider));
 }
+
+TEST(ChatItem, CardIsTallEnoughForItsWrappedText) {
+  MessageListItem item(QStringLiteral("anna"), QStringLiteral("Anyone selling rope in Alderon? I pay well for good rope"),
+                       QDateTime::currentDateTime(), Qt::red, false, 220);
+  auto* card = item.findChild<QWidget*>(QStringLiteral("messageCard"));
+  auto* text = item.findChild<QLabel*>(QStringLiteral("messageText"));
+  item.show();
+  QTest::qWait(5);
+  EXPECT_GE(card->height(), text->heightForWidth(text->width()) + 12) << card->height() << " " << text->height();
+  EXPECT_GE(item.minimumSizeHint().height(), card->height());
+}
+
+TEST_F(ChatPanelTest, CardsNeverOverlapAsLinesArriveOneByOne) {
+  auto* chat = new Chat(window());
+  chat->setGeometry(700, 0, 320, 650);
+  chat->show();
+  auto& log = globalStateContainer().read(chatMessageProvider);
+  log.addMessage(Message(QStringLiteral("me"), QStringLiteral("Ahoy!"), true, QDateTime::currentDateTime()));
+  for (int i = 0; i < 12; ++i) {
+    QTest::qWait(20);
+    log.addMessage(Message(QStringLiteral("anna"), QStringLiteral("The trout are biting on the lake today %1").arg(i), false,
+                           QDateTime::currentDateTime()));
+  }
+  QTest::qWait(50);
+  auto cards = chat->findChildren<MessageListItem*>();
+  ASSERT_EQ(cards.size(), 13);
+  std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+  for (int i = 1; i < cards.size(); ++i) EXPECT_GE(cards[i]->y(), cards[i - 1]->geometry().bottom()) << i;
+}

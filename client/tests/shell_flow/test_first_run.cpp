@@ -45,6 +45,7 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   const QStringList calls = calledSymbols();
   EXPECT_TRUE(calls.contains(QStringLiteral("M14")));
   EXPECT_TRUE(calls.contains(QStringLiteral("M15")));
+  EXPECT_TRUE(calls.contains(QStringLiteral("M100")));  // the lake sound stops with the splash
 
   restartApp();
   ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute"); }));

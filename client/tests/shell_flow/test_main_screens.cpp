@@ -38,6 +38,12 @@ TEST_F(AppTest, ChatSendsJoinsARoomLeavesItAndHides) {
   EXPECT_TRUE(room->text().isEmpty());
   EXPECT_FALSE(globalStateContainer().value(isInChatRoomProvider));
 
+  control({{"cmd", "chatter"}, {"enabled", true}});
+  control({{"cmd", "clock"}, {"advance", 600}});
+  ASSERT_TRUE(waitUntil([&] { return find<QWidget>("otherMessage") != nullptr; }, std::chrono::seconds(10)));
+  QTest::qWait(200);
+  shot(QStringLiteral("chat-others"));
+
   click(find<QWidget>("chatHideButton"));
   ASSERT_TRUE(waitUntil([&] { return find<QWidget>("chatPanel") == nullptr; }));
   auto* open = find<QWidget>("openChatButton");
