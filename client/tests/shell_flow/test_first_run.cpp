@@ -15,6 +15,8 @@ constexpr auto loadTimeout = std::chrono::seconds(20);
 TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   startApp();
   ASSERT_NE(m_app->findChild<SplashScreen*>(), nullptr);
+  EXPECT_TRUE(m_app->windowTitle().startsWith(QStringLiteral("BrineCrest")));
+  EXPECT_TRUE(playedSounds().contains(QStringLiteral("play audio/lake_sound.mp3"))) << playedSounds().join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(m_app->findChild<SplashScreen*>()->animation()->isPlaying());  // the library's splash.flr decodes
   ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
   shot(QStringLiteral("run1-eula"));

@@ -72,6 +72,13 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
   EXPECT_DOUBLE_EQ(prefs.volume(), 0.6);
   EXPECT_EQ(callsOf("M101").mid(callsOf("M101").size() - 2), (QList<QStringList>{{QStringLiteral("0")}, {QStringLiteral("60")}}));
 
+  find<QCheckBox>("quickBattleSwitch")->click();
+  EXPECT_TRUE(prefs.quickBattle());
+  click(find<QWidget>("aboutTile"));
+  ASSERT_TRUE(waitUntil([&] { return topIs("aboutDialogRoute"); }));
+  click(inTop<QWidget>("aboutDialogClose"));
+  ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
+
   click(find<QWidget>("walletDataTile"));
   ASSERT_TRUE(waitUntil([&] { return topIs("passDialogRoute"); }));
   QTest::keyClicks(inTop<QLineEdit>("passDialogField"), QStringLiteral("sea-secret"));
@@ -101,4 +108,6 @@ TEST_F(AppTest, FishingStartsOnceAMinute) {
   EXPECT_EQ(callsOf("M27").size(), 1);
   ASSERT_TRUE(waitUntil([&] { return top() != nullptr && !topIs("waitDialogRoute"); }));
   shot(QStringLiteral("fishing"));
+  EXPECT_TRUE(playedSounds().join(QLatin1Char(' ')).contains(QStringLiteral("audio/fish_it.mp3")))
+      << playedSounds().join(QLatin1Char(' ')).toStdString();
 }
