@@ -3,7 +3,16 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <exception>
+
+#include "api/backend.h"
+#include "backgroundaudio.h"
+#include "global_state.h"
 #include "helper/app_fonts.h"
+#include "helper/internal_image_cache.h"
+#include "helper/string_helper.h"
+#include "models/preferences.h"
+#include "notification_audio.h"
 #include "my_home_page.h"
 #include "widgets/navigation/navigator.h"
 
@@ -29,6 +38,30 @@ void MyApp::applyTheme() {
   palette.setColor(QPalette::ButtonText, Qt::white);
   palette.setColor(QPalette::Link, accent);
   QApplication::setPalette(palette);
+}
+
+namespace {
+// The landscape request of mobile systems; a desktop window has no
+// orientation, so it completes at once (it keeps its place in the order).
+void requestLandscape() {}
+}  // namespace
+
+QString MyApp::startServices() {
+  StringHelper::instance();
+  InternalImageCache::instance();
+  globalStateContainer().read(sharedPrefsProvider).init();
+#ifndef Q_OS_WIN
+  requestLandscape();
+#endif
+  QString title;
+  try {
+    title = Backend::backendFacade().Game.getAppVersionString();
+  } catch (const std::exception&) {
+    title = QStringLiteral("BrineCrest");
+  }
+  BackgroundAudio::instance().loadFile();
+  NotificationAudio::instance().setFolder(QStringLiteral("audio/"));
+  return title;
 }
 
 void MyApp::resizeEvent(QResizeEvent*) {

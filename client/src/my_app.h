@@ -22,6 +22,13 @@ class MyApp : public QWidget {
   // The theme every screen shares (set on the application once).
   static void applyTheme();
 
+  // The start-up steps before the root runs, in order: the text table and
+  // the image cache (loading the game library), the preference store (not
+  // waited for), the landscape request, the version text (returned as the
+  // title), the background sound and the sound folder. A library that cannot
+  // be loaded throws, with the loader's text.
+  static QString startServices();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

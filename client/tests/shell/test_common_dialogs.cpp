@@ -1,5 +1,9 @@
 #include <QLabel>
+#include <QHelpEvent>
 #include <QPointer>
+#include <QPushButton>
+
+#include "widgets/common_widgets/button_tooltip.h"
 
 #include "shell_window.h"
 #include "widgets/common_widgets/about_dialog.h"
@@ -110,4 +114,26 @@ TEST_F(ShellWindowTest, AchievementDialogOpensWithoutACallerContext) {
   auto* card = top()->findChild<DialogCard*>();
   ASSERT_TRUE(stars && card);
   EXPECT_EQ(card->pos().y() - stars->pos().y(), 85);  // the stars reach 85 px above the card
+}
+
+TEST_F(ShellWindowTest, TooltipBubbleShowsOnHoverAndGoesOnLeave) {
+  auto* button = new QPushButton(QStringLiteral("Fish"), window());
+  button->setGeometry(10, 10, 80, 30);
+  button->show();
+  ButtonTooltip* tip = ButtonTooltip::attach(button, QStringLiteral("Start fishing"));
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(button, &hover);
+  ASSERT_TRUE(tip->isBubbleVisible());
+  QLabel* text = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String("buttonTooltipBubble") && top->isVisible()) {
+      text = top->findChild<QLabel*>(QStringLiteral("buttonTooltipText"));
+    }
+  }
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), QStringLiteral("Start fishing"));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(button, &leave);
+  EXPECT_FALSE(tip->isBubbleVisible());
+  EXPECT_EQ(ButtonTooltip::attach(button, QStringLiteral("Other")), tip);  // one tooltip per control
 }

@@ -32,7 +32,7 @@ class AppTest : public StandInTest {
     globalStateContainer().clear();
     globalStateContainer().read(sharedPrefsProvider).init();
     BackendIsolate::instance().resetForTesting(std::chrono::milliseconds(150));
-    control({{"cmd", "sound"}, {"sink", "null"}});
+    control({{"cmd", "sound"}, {"sink", "record"}});
   }
   void TearDown() override {
     closeApp();
@@ -43,7 +43,7 @@ class AppTest : public StandInTest {
 
   void startApp(QSize size = MyApp::minimumWindow) {
     MyApp::applyTheme();
-    m_app = std::make_unique<MyApp>(QStringLiteral("BrineCrest test"));
+    m_app = std::make_unique<MyApp>(MyApp::startServices());
     installShellHooks();
     m_app->resize(size);
     m_app->show();

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "app_layout.h"
 #include "widgets/common_widgets/passphrase_dialog.h"
+#include "widgets/common_widgets/vector_animation_player.h"
 #include "widgets/pages/spashscreen.h"
 
 namespace {
@@ -14,8 +15,15 @@ constexpr auto loadTimeout = std::chrono::seconds(20);
 TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   startApp();
   ASSERT_NE(m_app->findChild<SplashScreen*>(), nullptr);
+  EXPECT_TRUE(m_app->windowTitle().startsWith(QStringLiteral("BrineCrest")));
+  EXPECT_TRUE(playedSounds().contains(QStringLiteral("play audio/lake_sound.mp3"))) << playedSounds().join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(m_app->findChild<SplashScreen*>()->animation()->isPlaying());  // the library's splash.flr decodes
   ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
   shot(QStringLiteral("run1-eula"));
+  m_app->resize(1920, 1080);
+  QTest::qWait(300);
+  shot(QStringLiteral("run1-eula-large"));
+  m_app->resize(MyApp::minimumWindow);
   click(inTop<QWidget>("eulaDialogYes"));
   ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
   type("passphraseDialogUserName", userName);
@@ -32,9 +40,14 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   ASSERT_NE(name, nullptr);
   ASSERT_TRUE(waitUntil([&] { return name->text() == userName; }));
   shot(QStringLiteral("run1-main"));
+  m_app->resize(1920, 1080);
+  QTest::qWait(50);
+  shot(QStringLiteral("run1-main-large"));
+  m_app->resize(MyApp::minimumWindow);
   const QStringList calls = calledSymbols();
   EXPECT_TRUE(calls.contains(QStringLiteral("M14")));
   EXPECT_TRUE(calls.contains(QStringLiteral("M15")));
+  EXPECT_TRUE(calls.contains(QStringLiteral("M100")));  // the lake sound stops with the splash
 
   restartApp();
   ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute"); }));

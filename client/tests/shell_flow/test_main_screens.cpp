@@ -38,6 +38,12 @@ TEST_F(AppTest, ChatSendsJoinsARoomLeavesItAndHides) {
   EXPECT_TRUE(room->text().isEmpty());
   EXPECT_FALSE(globalStateContainer().value(isInChatRoomProvider));
 
+  control({{"cmd", "chatter"}, {"enabled", true}});
+  control({{"cmd", "clock"}, {"advance", 600}});
+  ASSERT_TRUE(waitUntil([&] { return find<QWidget>("otherMessage") != nullptr; }, std::chrono::seconds(10)));
+  QTest::qWait(200);
+  shot(QStringLiteral("chat-others"));
+
   click(find<QWidget>("chatHideButton"));
   ASSERT_TRUE(waitUntil([&] { return find<QWidget>("chatPanel") == nullptr; }));
   auto* open = find<QWidget>("openChatButton");
@@ -53,6 +59,7 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
   EXPECT_EQ(globalStateContainer().value(activeMenuProvider), ActiveMenu::settings);
   EXPECT_EQ(find<QWidget>("chatPanel"), nullptr);
   ASSERT_TRUE(waitUntil([&] { return find<QLabel>("settingsVersion")->text().startsWith(QStringLiteral("BrineCrest")); }));
+  QTest::qWait(100);
   shot(QStringLiteral("settings"));
 
   auto& prefs = globalStateContainer().read(sharedPrefsProvider);
@@ -64,6 +71,13 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
   find<QCheckBox>("muteSwitch")->click();
   EXPECT_DOUBLE_EQ(prefs.volume(), 0.6);
   EXPECT_EQ(callsOf("M101").mid(callsOf("M101").size() - 2), (QList<QStringList>{{QStringLiteral("0")}, {QStringLiteral("60")}}));
+
+  find<QCheckBox>("quickBattleSwitch")->click();
+  EXPECT_TRUE(prefs.quickBattle());
+  click(find<QWidget>("aboutTile"));
+  ASSERT_TRUE(waitUntil([&] { return topIs("aboutDialogRoute"); }));
+  click(inTop<QWidget>("aboutDialogClose"));
+  ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
 
   click(find<QWidget>("walletDataTile"));
   ASSERT_TRUE(waitUntil([&] { return topIs("passDialogRoute"); }));
@@ -94,4 +108,6 @@ TEST_F(AppTest, FishingStartsOnceAMinute) {
   EXPECT_EQ(callsOf("M27").size(), 1);
   ASSERT_TRUE(waitUntil([&] { return top() != nullptr && !topIs("waitDialogRoute"); }));
   shot(QStringLiteral("fishing"));
+  EXPECT_TRUE(playedSounds().join(QLatin1Char(' ')).contains(QStringLiteral("audio/fish_it.mp3")))
+      << playedSounds().join(QLatin1Char(' ')).toStdString();
 }

@@ -46,6 +46,21 @@ Chat::Chat(QWidget* parent)
       m_message(ChatCompose::messageField(this)),
       m_unread(new CountBadge(QStringLiteral("chatUnreadBadge"), this)),
       m_hide(new ImageButton(QStringLiteral("assets/buttons/minimize.png"), QSize(40, 40), QStringLiteral("chatHideButton"), this)) {
+  connectParts();
+  buildLayout();
+  for (CellBase* cell : std::initializer_list<CellBase*>{&cells().read(canHideChatProvider), &cells().read(chatHiddenProvider),
+                                                          &cells().read(isInChatRoomProvider), &cells().read(newMsgCount)}) {
+    watch(this, *cell, [this] { refreshPanel(); });
+  }
+  watch(this, cells().read(chatMessageProvider), [this] { refreshMessages(); });
+  watch(this, cells().read(chatUserProvider), [this] { refreshMessages(); });
+  refreshPanel();
+  refreshMessages();
+  const int start = static_cast<int>(cells().value(lastChatPositionProvider).value_or(0.0));
+  QTimer::singleShot(0, m_list, [list = m_list, start] { list->verticalScrollBar()->setValue(start); });
+}
+
+void Chat::connectParts() {
   setObjectName(QStringLiteral("chatPanel"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("QWidget#chatPanel { background: rgba(0, 30, 40, 120); border: 2px solid #8FE8F7;"
@@ -69,6 +84,9 @@ Chat::Chat(QWidget* parent)
   m_unread->installEventFilter(this);
   ButtonTooltip::attach(m_hide, QStringLiteral("Minimize chat"));
   connect(m_hide, &QAbstractButton::clicked, this, [] { cells().write(chatHiddenProvider, true); });
+}
+
+void Chat::buildLayout() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(8, 8, 8, 8);
   column->setSpacing(8);
@@ -80,16 +98,6 @@ Chat::Chat(QWidget* parent)
   column->addWidget(m_list, 1);
   column->addWidget(m_listSpacer, 1);
   column->addWidget(m_message);
-  for (CellBase* cell : std::initializer_list<CellBase*>{&cells().read(canHideChatProvider), &cells().read(chatHiddenProvider),
-                                                          &cells().read(isInChatRoomProvider), &cells().read(newMsgCount)}) {
-    watch(this, *cell, [this] { refreshPanel(); });
-  }
-  watch(this, cells().read(chatMessageProvider), [this] { refreshMessages(); });
-  watch(this, cells().read(chatUserProvider), [this] { refreshMessages(); });
-  refreshPanel();
-  refreshMessages();
-  const int start = static_cast<int>(cells().value(lastChatPositionProvider).value_or(0.0));
-  QTimer::singleShot(0, m_list, [list = m_list, start] { list->verticalScrollBar()->setValue(start); });
 }
 
 void Chat::refreshPanel() {

@@ -37,6 +37,8 @@ class Chat : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void connectParts();
+  void buildLayout();
   void refreshPanel();
   void refreshMessages();
   void placeOverlays();

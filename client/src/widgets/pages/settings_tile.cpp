@@ -17,6 +17,7 @@
 #include "widgets/common_widgets/glyph.h"
 #include "widgets/common_widgets/shell_images.h"
 #include "widgets/common_widgets/shell_strings.h"
+#include "widgets/common_widgets/switch_button.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/settings.h"
 
@@ -60,12 +61,7 @@ QLabel* sectionTitle(QVBoxLayout* column, const QString& title, const QString& n
   return label;
 }
 
-QCheckBox* toggle(const QString& name) {
-  auto* box = new QCheckBox;
-  box->setObjectName(name);
-  box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 36px; height: 20px; }"));
-  return box;
-}
+QCheckBox* toggle(const QString& name) { return new SwitchButton(name); }
 
 const QColor valueColour(0xFFB8D8DEu);
 

@@ -81,11 +81,26 @@ MessageListItem::MessageListItem(const QString& user, const QString& text, const
     row->addWidget(avatar, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
   }
+  // The list cannot ask a word-wrapped card for its height, so the card fixes it.
+  const int textWidth = cardWidth - 12 - 2 * avatarRadius - 6;
+  const int bodyHeight =
+      QFontMetrics(body->font()).boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, text).height();
+  const int subtitleHeight = QFontMetrics(AppFonts::font(AppFonts::openSans, 12)).height();
+  // Fixed heights instead of height-for-width: the list lays the cards out by their plain sizes.
+  for (QLabel* label : card->findChildren<QLabel*>()) {
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHeightForWidth(false);
+    label->setSizePolicy(policy);
+    label->setFixedHeight(label == body ? bodyHeight : subtitleHeight);
+  }
+  const int height = bodyHeight + 2 + subtitleHeight + 12;
+  card->setFixedHeight(qMax(height, 2 * avatarRadius + 12));
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(4, 3, 4, 3);
   if (outgoing) outer->addStretch();
   outer->addWidget(card);
   if (!outgoing) outer->addStretch();
+  setFixedHeight(card->height() + outer->contentsMargins().top() + outer->contentsMargins().bottom());
 }
 
 QString MessageListItem::initials(const QString& user) {

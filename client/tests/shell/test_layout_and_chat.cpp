@@ -1,0 +1,169 @@
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app_layout.h"
+#include "models/chat/message.h"
+#include "models/providers/chat_message_provider.h"
+#include "models/providers/chat_provider.h"
+#include "models/providers/game_data_provider.h"
+#include "shell_window.h"
+#include "widgets/common_widgets/chat_button.h"
+#include "widgets/game/lake_map/lake_map.h"
+#include "widgets/game/sea_map/sea_map.h"
+#include "widgets/moduls/chat/chat_compose.h"
+#include "widgets/moduls/chat/message_list_item.h"
+#include "widgets/pages/chat.h"
+#include "widgets/pages/market.h"
+#include "widgets/pages/settings_dialogs.h"
+
+class LayoutTest : public ShellWindowTest {
+ protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    globalStateContainer().clear();
+    m_layout = new AppLayout(window());
+    m_layout->setGeometry(window()->rect());
+    m_layout->show();
+  }
+  static void go(NavigationEvents page) {
+    globalStateContainer().read(navigationProvider).setState(page);
+    QTest::qWait(5);
+  }
+  template <typename T>
+  T* inPage() const {
+    return m_layout->page()->findChild<T*>();
+  }
+  AppLayout* m_layout = nullptr;
+};
+
+TEST_F(LayoutTest, HomeFirstThenTheMapOfTheEcosystem) {
+  EXPECT_EQ(m_layout->page()->objectName(), QStringLiteral("homePage"));
+  EXPECT_NE(inPage<LakeMap>(), nullptr);
+  globalStateContainer().write(ecoSystemProvider, 2);
+  QTest::qWait(5);
+  EXPECT_EQ(inPage<LakeMap>(), nullptr);
+  EXPECT_NE(inPage<SeaMap>(), nullptr);
+  EXPECT_NE(inPage<Chat>(), nullptr);
+  globalStateContainer().write(chatHiddenProvider, true);
+  QTest::qWait(5);
+  EXPECT_EQ(inPage<Chat>(), nullptr);  // an empty side area on the home page
+}
+
+TEST_F(LayoutTest, HiddenChatGivesTheInfoBarAndSettingsNeverShowsTheChat) {
+  go(NavigationEvents::InventoryPageClickEvent);
+  EXPECT_NE(inPage<Chat>(), nullptr);
+  globalStateContainer().write(chatHiddenProvider, true);
+  QTest::qWait(5);
+  EXPECT_EQ(inPage<Chat>(), nullptr);
+  EXPECT_NE(m_layout->page()->findChild<QWidget*>(QStringLiteral("inventoryInfoBar")), nullptr);
+  globalStateContainer().write(chatHiddenProvider, false);
+  go(NavigationEvents::SettingsPageClickedEvent);
+  EXPECT_EQ(inPage<Chat>(), nullptr);
+  EXPECT_NE(m_layout->page()->findChild<QWidget*>(QStringLiteral("settingsPage")), nullptr);
+}
+
+TEST_F(LayoutTest, TheMarketStartsAFreshStackEachTimeItIsChosen) {
+  go(NavigationEvents::MarketPageClickEvent);
+  QPointer<Market> first = inPage<Market>();
+  ASSERT_FALSE(first.isNull());
+  go(NavigationEvents::MarketPageClickEvent);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_NE(inPage<Market>(), nullptr);
+}
+
+TEST(ChatItem, AvatarLettersSubtitleAndCompactCounts) {
+  EXPECT_EQ(MessageListItem::initials(QStringLiteral("x")), QStringLiteral("X"));
+  EXPECT_EQ(MessageListItem::initials(QStringLiteral("Anna")), QStringLiteral("AN"));
+  EXPECT_EQ(MessageListItem::initials(QString::fromUtf8("\xF0\x9F\x90\x9F" "fish")), QString::fromUtf8("\xF0\x9F\x90\x9F" "F"));
+  const QDateTime time(QDate(2026, 5, 1), QTime(14, 3, 9));
+  EXPECT_EQ(MessageListItem::subtitle(QStringLiteral("Anna"), time), QStringLiteral("anna  14:03:09"));
+  for (const auto& [count, text] : std::vector<std::pair<qint64, const char*>>{
+           {7, "7"}, {999, "999"}, {1200, "1.2K"}, {12000, "12K"}, {1500000, "1.5M"}}) {
+    EXPECT_EQ(ChatCompose::compactCount(count), QString::fromLatin1(text)) << count;
+  }
+}
+
+TEST(SettingsWallet, TextShowsTheSeedOnceAndEveryAddress) {
+  const auto rows = settingsWalletDataFromJson(QStringLiteral(
+      R"([{"BCH_ADDR": "a1", "BIP_39_SEED": "w o r d s"}, {"BCH_ADDR": "a2", "BIP_39_SEED": "w o r d s"}, {"BCH_ADDR": "a3"}])"));
+  EXPECT_EQ(walletInfoText(rows), QStringLiteral("Seed:\n\nw o r d s\n\nAddresses:\n\na1\n\na2\n\na3\n\n"));
+  EXPECT_THROW(settingsWalletDataFromJson(QStringLiteral(R"({"BCH_ADDR": "a1"})")), std::exception);
+  EXPECT_EQ(walletQuery(42), QStringLiteral("SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET "
+                                            "ON WALLET.ID = PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = 42"));
+}
+
+class ChatPanelTest : public ShellWindowTest {
+ protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    globalStateContainer().clear();
+  }
+  static void receive(int count) {
+    auto& log = globalStateContainer().read(chatMessageProvider);
+    for (int i = 0; i < count; ++i) {
+      log.addMessage(Message(QStringLiteral("anna"), QStringLiteral("line %1").arg(i), false, QDateTime::currentDateTime()));
+    }
+  }
+};
+
+TEST_F(ChatPanelTest, FollowsNewLinesAtTheEndButNotWhenScrolledUp) {
+  auto* chat = new Chat(window());
+  chat->setGeometry(700, 0, 400, 650);
+  chat->show();
+  receive(60);
+  auto* bar = chat->findChild<QScrollArea*>(QStringLiteral("chatMessageList"))->verticalScrollBar();
+  ASSERT_TRUE(waitUntil([&] { return globalStateContainer().value(newMsgCount) == 0; }));  // was at the end
+  ASSERT_TRUE(waitUntil([&] { return bar->value() == bar->maximum() && bar->maximum() > 400; }));
+  QTest::qWait(600);  // the scroll animation has ended
+  const int kept = bar->maximum() - 300;
+  bar->setValue(kept);
+  receive(1);
+  QTest::qWait(250);
+  EXPECT_EQ(globalStateContainer().value(newMsgCount), 1);
+  EXPECT_EQ(bar->value(), kept);
+  auto* badge = chat->findChild<QWidget*>(QStringLiteral("chatUnreadBadge"));
+  ASSERT_TRUE(badge->isVisible());
+  QTest::mouseClick(badge, Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return globalStateContainer().value(newMsgCount) == 0; }));
+}
+
+TEST_F(ChatPanelTest, ChatIconTurnsOnlyInARoom) {
+  auto* icon = new ChatButton(window());
+  globalStateContainer().write(newMsgFlagProvider, true);
+  QTest::qWait(5);
+  EXPECT_EQ(icon->turnsStarted(), 0);
+  EXPECT_TRUE(globalStateContainer().value(newMsgFlagProvider));
+  globalStateContainer().write(isInChatRoomProvider, true);
+  globalStateContainer().write(newMsgFlagProvider, true);
+  ASSERT_TRUE(waitUntil([&] { return icon->turnsStarted() == 1; }));
+  EXPECT_FALSE(globalStateContainer().value(newMsgFlagProvider));
+}
+
+TEST(ChatItem, CardIsTallEnoughForItsWrappedText) {
+  MessageListItem item(QStringLiteral("anna"), QStringLiteral("Anyone selling rope in Alderon? I pay well for good rope"),
+                       QDateTime::currentDateTime(), Qt::red, false, 220);
+  auto* card = item.findChild<QWidget*>(QStringLiteral("messageCard"));
+  auto* text = item.findChild<QLabel*>(QStringLiteral("messageText"));
+  item.show();
+  QTest::qWait(5);
+  EXPECT_GE(card->height(), text->heightForWidth(text->width()) + 12) << card->height() << " " << text->height();
+  EXPECT_GE(item.minimumSizeHint().height(), card->height());
+}
+
+TEST_F(ChatPanelTest, CardsNeverOverlapAsLinesArriveOneByOne) {
+  auto* chat = new Chat(window());
+  chat->setGeometry(700, 0, 320, 650);
+  chat->show();
+  auto& log = globalStateContainer().read(chatMessageProvider);
+  log.addMessage(Message(QStringLiteral("me"), QStringLiteral("Ahoy!"), true, QDateTime::currentDateTime()));
+  for (int i = 0; i < 12; ++i) {
+    QTest::qWait(20);
+    log.addMessage(Message(QStringLiteral("anna"), QStringLiteral("The trout are biting on the lake today %1").arg(i), false,
+                           QDateTime::currentDateTime()));
+  }
+  QTest::qWait(50);
+  auto cards = chat->findChildren<MessageListItem*>();
+  ASSERT_EQ(cards.size(), 13);
+  std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+  for (int i = 1; i < cards.size(); ++i) EXPECT_GE(cards[i]->y(), cards[i - 1]->geometry().bottom()) << i;
+}
