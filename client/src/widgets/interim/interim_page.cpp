@@ -42,6 +42,10 @@ InterimPage::InterimPage(const QString& title, const QString& objectName, QWidge
     : QWidget(parent), m_title(plainLabel(title, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), this)) {
   setObjectName(objectName);
   m_title->setObjectName(objectName + QStringLiteral("Title"));
+  // The page area is the dark accent colour: a light title reads on it.
+  QPalette palette = m_title->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0xFF));
+  m_title->setPalette(palette);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_title, 0, Qt::AlignTop);
 }
