@@ -33,23 +33,23 @@ QString FieldReader::text(const Json& value, const char* record, const char* key
 }
 
 void FieldReader::readOne(const char* key, OptInt& field) const {
-  std::int64_t number = 0;
-  if (find(key) != nullptr) {
-    readOne(key, number);
-    field = number;
+  if (const Json* value = find(key)) {
+    field = integer(*value, m_record, key);
   }
 }
 
 void FieldReader::readOne(const char* key, std::int64_t& field) const {
-  const Json* value = find(key);
-  if (value == nullptr) {
-    return;
+  if (const Json* value = find(key)) {
+    field = integer(*value, m_record, key);
   }
-  expect(value->is_number_integer(), m_record, key, "an integer");
-  const bool fits = !value->is_number_unsigned() ||
-                    value->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max());
-  expect(fits, m_record, key, "an integer within 64 bits");
-  field = value->get<std::int64_t>();
+}
+
+std::int64_t FieldReader::integer(const Json& value, const char* record, const char* key) {
+  expect(value.is_number_integer(), record, key, "an integer");
+  const bool fits = !value.is_number_unsigned() ||
+                    value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max());
+  expect(fits, record, key, "an integer within 64 bits");
+  return value.get<std::int64_t>();
 }
 
 void FieldReader::readOne(const char* key, OptReal& field) const {

@@ -115,6 +115,7 @@ class FieldReader {
     return T::fromJson(value);
   }
 
+  static std::int64_t integer(const Json& value, const char* record, const char* key);
   static QString text(const Json& value, const char* record, const char* key);
   static void expect(bool holds, const char* record, const char* key, const char* kind);
 
