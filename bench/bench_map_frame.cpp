@@ -18,6 +18,7 @@
 #include "mapforge/base/background_color_game.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"
+#include "mapforge/base/tap_gesture.h"
 #include "mapforge/decoration/game_decoration.h"
 #include "mapforge/enemy/enemy_extensions.h"
 #include "mapforge/enemy/rotation_enemy.h"
@@ -107,6 +108,8 @@ struct Scene {
   QImage image;
   int frameNumber = 0;
 
+  bool gliding = false;
+
   Scene(int w, int h, bool zoomedIn) : image(w, h, QImage::Format_ARGB32_Premultiplied) {
     world = std::make_shared<TiledWorldMap>(QStringLiteral("bench/map.json"), resources.json(), resources.image(),
                                             QSizeF(3008, 2048));
@@ -170,6 +173,10 @@ struct Scene {
         simpleAttackRange(*fisher, shot(std::numbers::pi, *pirate));
       }
     }
+    if (gliding) {
+      // A camera on the move: the map rebuilds its visible tiles every frame.
+      game->camera().position.add(Position(frameNumber % 240 < 120 ? 4 : -4, 2 * ((frameNumber / 60) % 2) - 1));
+    }
     game->update(1.0 / 60);
     QPainter painter(&image);
     game->render(painter);
@@ -178,18 +185,42 @@ struct Scene {
 
 void BM_MapFrame(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  scene.gliding = state.range(2) == 2;
   for (auto _ : state) scene.frame();
   state.counters["components"] = static_cast<double>(scene.game->components().size());
   state.counters["visible_tiles"] = static_cast<double>(scene.game->map()->visibleTiles().size());
 }
-// Arguments: width, height, zoomed in (0: whole map in view).
+// Arguments: width, height, view (0: whole map, 1: zoom 1, 2: zoom 1 with the camera moving).
 BENCHMARK(BM_MapFrame)
     ->Args({1100, 650, 0})
     ->Args({1920, 1080, 0})
     ->Args({1100, 650, 1})
     ->Args({1920, 1080, 1})
+    ->Args({1920, 1080, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// A tap (down and up) offered to 170 tappable map objects and the joystick.
+void BM_PointerDispatch(benchmark::State& state) {
+  struct Tappable : GameDecoration, TapGesture {
+    using GameDecoration::GameDecoration;
+    void onTap() override { ++taps; }
+    int taps = 0;
+  };
+  Scene scene(1100, 650, false);
+  for (int i = 0; i < 170; ++i) {
+    scene.game->addLater(std::make_shared<Tappable>(Position(100 + (i % 17) * 600, 100 + (i / 17) * 400), 60, 40,
+                                                    GameDecoration::Parts{}));
+  }
+  scene.game->update(1.0 / 60);
+  int pointer = 0;
+  for (auto _ : state) {
+    ++pointer;
+    scene.game->onPointerDown({pointer, QPointF(550, 325), QPointF(550, 325)});
+    scene.game->onPointerUp({pointer, QPointF(550, 325), QPointF(551, 325)});
+  }
+}
+BENCHMARK(BM_PointerDispatch)->Unit(benchmark::kMicrosecond);
 
 // A map load with its tileset image already decoded (the common case).
 void BM_MapLoadWarm(benchmark::State& state) {
@@ -203,7 +234,7 @@ BENCHMARK(BM_MapLoadWarm)->Unit(benchmark::kMillisecond);
 
 // A first load: fetch, Base64 round trip, decode and the cache copies of a new image.
 void BM_MapLoadCold(benchmark::State& state) {
-  int round = 0;
+  static int round = 0;  // every load meets new image names, across repetitions too
   for (auto _ : state) {
     state.PauseTiming();
     const QString dir = QStringLiteral("cold%1/").arg(++round);

@@ -23,6 +23,7 @@ function(bcr_add_test_suites)
       RUNTIME_OUTPUT_DIRECTORY ${BCR_TEST_DIR}
       BUILD_RPATH "$ORIGIN" AUTOMOC ON)
     bcr_set_warnings(${_target})
+    bcr_autogen_follows_sources(${_target} ${_sources})
     gtest_discover_tests(${_target}
       WORKING_DIRECTORY ${BCR_TEST_DIR}
       DISCOVERY_MODE PRE_TEST

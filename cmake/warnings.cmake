@@ -5,3 +5,13 @@ function(bcr_set_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# bcr_autogen_follows_sources(target sources...): moc scans the target again
+# whenever its globbed source list changes (a header added by a merge is
+# otherwise missed by an incremental Ninja build).
+function(bcr_autogen_follows_sources target)
+  string(SHA256 _digest "${ARGN}")
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.stamp)
+  file(CONFIGURE OUTPUT ${_stamp} CONTENT "${_digest}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_stamp})
+endfunction()

@@ -196,7 +196,10 @@ TEST(Projectile, HitsTargetsOfTheOtherSideOnly) {
   for (auto c : std::vector<std::shared_ptr<spritecore::Component>>{pirateA, pirateB, friendly}) game->addLater(c);
   game->addLater(std::make_shared<FlyingAttackAngleObject>(Position(115, 110), shot(0, &impacts), false, true));
   game->update(0);
-  for (int i = 0; i < 3; ++i) game->update(0.016);
+  game->update(0.016);
+  game->update(0.016);
+  EXPECT_EQ(pirateA->life, 10000);  // 32 ms: no check yet
+  game->update(0.016);
   EXPECT_EQ(pirateA->life, 9900);
   EXPECT_EQ(pirateB->life, 9900);
   EXPECT_EQ(friendly->life, 10000);

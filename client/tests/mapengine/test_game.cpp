@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine_fixtures.h"
 #include "game_fixtures.h"
 #include "mapforge/enemy/enemy.h"
 #include "mapforge/game_interface/game_interface.h"
@@ -268,6 +269,22 @@ TEST(RPGGame, ComponentsOutlivingTheGameForgetIt) {
   EXPECT_EQ(probe->gameRef, nullptr);
   EXPECT_EQ(controller->gameRef, nullptr);
   EXPECT_TRUE(controller->players().empty());
+}
+
+TEST(RPGGame, AFailingComponentIsReportedOnceAndTheOthersCarryOn) {
+  struct Broken : Probe {
+    using Probe::Probe;
+    void update(double) override { throw std::runtime_error("broken boat"); }
+  };
+  std::vector<std::string> log;
+  fixtures::LogCapture lines;
+  auto game = fixtures::makeGame();
+  game->resize({100, 100});
+  game->addLater(std::make_shared<Broken>(30, Qt::red));
+  game->addLater(std::make_shared<Probe>(31, Qt::red, &log, "fine"));
+  for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(game->update(0.016));
+  EXPECT_EQ(lines.lines, QStringList{QStringLiteral("(RPGGame) Error: broken boat")});
+  EXPECT_EQ(log.size(), 3u);
 }
 
 TEST(IntervalTick, ReachesItsIntervalAndDropsTheExcess) {

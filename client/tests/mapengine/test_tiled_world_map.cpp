@@ -155,6 +155,23 @@ TEST(TiledWorldMap, AnchorsComeFromVisibleGroupsScaledInOrder) {
   EXPECT_TRUE(world.getObjectAnchors(QStringLiteral("nowhere")).empty());
 }
 
+TEST(TiledWorldMap, AnchorsScaleWithTheForcedTileSize) {
+  TiledFixture fixture;
+  fixture.map["tilewidth"] = 188;
+  fixture.map["tileheight"] = 128;
+  fixture.addObjectGroup({{{"name", "lighthouse"}, {"type", "Y"}, {"x", 10}, {"y", 20}}})["offsetx"] = 1;
+  fixture.map["layers"][0]["offsety"] = 2;
+  fixture.publish();
+  TiledWorldMap world(QStringLiteral("maps/map.json"), fixture.files.jsonFetch(), fixture.files.imageFetch(),
+                      QSizeF(3008, 2048));
+  world.build();
+  const auto anchors = world.getObjectAnchors(QStringLiteral("lighthouse"));
+  ASSERT_EQ(anchors.size(), 1u);
+  EXPECT_EQ(anchors[0].position, Position(176, 352));
+  world.build();  // a second load does not repeat the anchors
+  EXPECT_EQ(world.getObjectAnchors(QStringLiteral("lighthouse")).size(), 1u);
+}
+
 TEST(TiledWorldMap, InvisibleTileLayersAreSkipped) {
   TiledFixture fixture;
   fixture.addTileLayer({1}, 1, false);

@@ -8,12 +8,8 @@ using namespace bcr::exports;
 
 namespace {
 
-// Views that answer a fixed "nothing to show" word once logged in.
-const char* nothing(const char* symbol, ResultForm form, std::initializer_list<const char*> raw, const char* word) {
-  return call(symbol, form, raw, [word](const Args&) {
-    views::requireLogin();
-    return std::string(word);
-  });
+const char* shopOffer(const char* symbol, const char* offer) {
+  return call(symbol, ResultForm::Empty, {}, [offer](const Args&) { return views::shopOffer(offer); });
 }
 
 }  // namespace
@@ -41,14 +37,15 @@ BCR_API const char* M43(const char* location) {
 }
 
 BCR_API const char* M44(const char* location, const char* assetCode) {
-  return nothing("M44", ResultForm::Null, {location, assetCode}, "null");
+  return call("M44", ResultForm::Null, {location, assetCode},
+              [](const Args& a) { return views::marketItems(a[0], a[1]); });
 }
 
-BCR_API const char* M45(void) { return nothing("M45", ResultForm::Empty, {}, ""); }
+BCR_API const char* M45(void) { return shopOffer("M45", "GOLD"); }
 
-BCR_API const char* M46(void) { return nothing("M46", ResultForm::Empty, {}, ""); }
+BCR_API const char* M46(void) { return shopOffer("M46", "SILVER"); }
 
-BCR_API const char* M47(void) { return nothing("M47", ResultForm::Empty, {}, ""); }
+BCR_API const char* M47(void) { return shopOffer("M47", "STOCK"); }
 
 BCR_API const char* M48(const char* location, const char* assetCode, const char* quantity, const char* price) {
   return notYet("M48", ResultForm::Envelope, {location, assetCode, quantity, price});

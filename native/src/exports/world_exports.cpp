@@ -9,11 +9,7 @@ using namespace bcr::exports;
 extern "C" {
 
 BCR_API const char* M16(const char* fightKey) {
-  // No fight is known until the fleet sails.
-  return call("M16", ResultForm::Empty, {fightKey}, [](const Args&) {
-    views::requireLogin();
-    return std::string();
-  });
+  return call("M16", ResultForm::Empty, {fightKey}, [](const Args& a) { return views::fightLog(a[0]); });
 }
 
 BCR_API const char* M55(const char* cityCode) { return notYet("M55", ResultForm::Ok, {cityCode}); }
@@ -40,7 +36,7 @@ BCR_API const char* M60(const char* cityCode, const char* facilityType) {
 }
 
 BCR_API const char* M61(const char* vehicleCode) {
-  return call("M61", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M61", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleOptions(a[0]); });
 }
 
 BCR_API const char* M62(const char* cityCode, const char* facilityType) {
@@ -111,33 +107,34 @@ BCR_API const char* M81(void) {
 }
 
 BCR_API const char* M83(const char* vehicleCode) {
-  return call("M83", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M83", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M84(const char* vehicleCode) {
-  return call("M84", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M84", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M85(const char* vehicleCode) {
-  return call("M85", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M85", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M86(const char* vehicleCode) {
-  return call("M86", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M86", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M87(const char* vehicleCode) {
-  return call("M87", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleView(a[0]); });
+  return call("M87", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicle(a[0]); });
 }
 
-BCR_API const char* M96(const char* fightKey) { return notYet("M96", ResultForm::Unread, {fightKey}); }
+BCR_API const char* M96(const char* fightKey) {
+  return call("M96", ResultForm::Unread, {fightKey}, [](const Args& a) {
+    views::finishFight(a[0]);
+    return std::string("OK");
+  });
+}
 
 BCR_API const char* M97(const char* fightKey) {
-  // No fight is known yet, so there are no spoils.
-  return call("M97", ResultForm::View, {fightKey}, [](const Args&) {
-    views::requireLogin();
-    return std::string("[]");
-  });
+  return call("M97", ResultForm::View, {fightKey}, [](const Args& a) { return views::combatSpoils(a[0]); });
 }
 
 BCR_API const char* M98(const char* mode, const char* groupCode) {

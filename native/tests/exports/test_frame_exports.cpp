@@ -37,6 +37,12 @@ TEST_F(FrameExports, UnknownControlCommandIsRefused) {
   EXPECT_FALSE(answer.value("error", "").empty());
 }
 
+TEST_F(FrameExports, ResetRefusesFoldersThatAreNotItsOwn) {
+  for (const char* dir : {"", "/", "/tmp", "relative/folder", "/tmp/a/../b"}) {
+    EXPECT_FALSE(LibraryHandle::instance().control({{"cmd", "reset"}, {"dataDir", dir}}).value("ok", true)) << dir;
+  }
+}
+
 TEST_F(FrameExports, MalformedControlTextIsRefusedNotThrown) {
   auto text = LibraryHandle::instance().call("BCRSIM_Control", "{not json");
   EXPECT_FALSE(nlohmann::json::parse(text).value("ok", true));

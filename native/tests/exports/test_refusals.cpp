@@ -58,7 +58,7 @@ const std::vector<Export>& notYetAvailable() {
       {"M70", 2, Form::Ok},       {"M71", 4, Form::Ok},       {"M72", 4, Form::Ok},
       {"M73", 1, Form::Ok},       {"M74", 1, Form::Ok},       {"M75", 1, Form::Ok},
       {"M78", 2, Form::Ok},       {"M80", 1, Form::Ok},       {"M93", 6, Form::Ok},
-      {"M93c", 0, Form::Ok},      {"M96", 1, Form::Unread},   {"M98", 2, Form::Unread},
+      {"M93c", 0, Form::Ok},      {"M98", 2, Form::Unread},
   };
   return list;
 }

@@ -79,8 +79,28 @@ inline constexpr const char* kWorldLoop = R"({
   "proffesion": {"code": "text"},
   "cities": [{"base": {"code": "text", "level": "int", "label": "text", "image": "text"}, "isHomeCity": "bool",
               "facilities": [{"base": {"code": "text", "level": "int", "label": "text", "image": "text"},
-                              "type": "text", "rate": "int", "oreType": "text"}]}],
-  "vechicles": [{}],
+                              "type": "text", "rate": "int", "oreType": "text",
+                              "work": {"product": {"code": "text", "level": "int", "label": "text", "image": "text"},
+                                       "requiredWorkUnits": "int", "startChainBlock": "int", "endChainBlock": "int",
+                                       "workCompletness": "int",
+                                       "cost": {"fe": "int", "al": "int", "cu": "int", "ti": "int"}}}]}],
+  "vechicles": [{
+    "base": {"code": "text", "level": "int", "label": "text", "image": "text"},
+    "engine": {"base": {"code": "text", "level": "int", "label": "text", "image": "text"}, "speedModifier": "real",
+               "slotId": "int"},
+    "weapons": [{"base": {"code": "text", "level": "int", "label": "text", "image": "text"}, "attackPoints": "int",
+                 "accuracy": "real", "ammoTypeLoaded": "int", "criticalHitProbability": "real", "slotId": "int"}],
+    "hullPlates": [{"base": {"code": "text", "level": "int", "label": "text", "image": "text"},
+                    "defensePoints": "int", "slotId": "int"}],
+    "expansionPlates": [{"base": {"code": "text", "level": "int", "label": "text", "image": "text"},
+                         "inventoryBonus": "int", "slotId": "int"}],
+    "maxInventoryCapacity": "int", "inventory": [{"assetCode": "text", "assetQuantity": "int"}],
+    "health": "int", "maxHealth": "int", "hashFishRaddar": "bool", "hashShipRaddar": "bool", "crewCount": "int",
+    "isAnchored": "bool", "anchoredAt": "text", "anchoringPointName": "text",
+    "route": {"startPoint": "text", "startPointName": "text", "destinationPoint": "text",
+              "destinationPointName": "text", "distance": "int", "distanceDone": "int", "departureTime": "int",
+              "expectedArrivalTime": "int", "transactionHash": "text"},
+    "hasResource": "bool", "hasFish": "bool"}],
   "canChangeProffesion": "bool", "canSeeNewsFeed": "bool"
 })";
 
@@ -115,6 +135,33 @@ inline constexpr const char* kMarketView = R"({
              "assetTier": "int", "volume": "real", "faucetCount": "int", "tokenSellCount": "int",
              "tokenBuyCount": "int", "lotteryCount": "int", "isNew": "bool"}]
 })";
+
+inline constexpr const char* kMarketItemsList = R"([{
+  "ID": "int", "type": "text", "txHash": "text", "txDate": "int", "canCancel": "bool", "price": "int",
+  "tokenQuantity": "int", "stockQuantity": "int", "isShopItem": "bool"}])";
+
+inline constexpr const char* kShopMarketItems = R"({
+  "assetCode": "text", "assetImgUrl": "text", "assetLabel": "text", "assetDescription": "text", "assetTier": "int",
+  "volume": "int", "faucetCount": "int", "tokenSellCount": "int", "tokenBuyCount": "int", "lotteryCount": "int",
+  "items": [{"ID": "int", "type": "text", "txHash": "text", "txDate": "int", "canCancel": "bool", "price": "int",
+             "tokenQuantity": "int", "stockQuantity": "int", "isShopItem": "bool"}]})";
+
+inline constexpr const char* kTokenBalanceList = R"([{
+  "name": "text", "tokenId": "text", "ticker": "text", "imageUrl": "text", "balance": "int", "decimals": "int"}])";
+
+inline constexpr const char* kFightLogEntry = R"({
+  "winnerVehicleName": "text", "looserVehicleName": "text", "winnerPlayerName": "text", "looserPlayerName": "text",
+  "winnerVehicleCode": "text", "looserVehicleCode": "text", "youAre": "text", "fightAtTime": "int",
+  "log": {"whoFiredFirst": "text", "winner": "text",
+          "rounds": [{"actor": "text", "fired": "bool", "isCriticalHit": "bool", "ammoType": "int",
+                      "damageDone": "int", "damageDoneToCrew": "int", "damageTaken": "int"}],
+          "pirateAtEnd": {"vehicleHealth": "int", "crewCount": "int", "isSunken": "bool"},
+          "fishermanAtEnd": {"vehicleHealth": "int", "crewCount": "int", "isSunken": "bool"},
+          "spoils": [{"code": "text", "quantity": "int"}]}})";
+
+inline constexpr const char* kCombatSpoilList = R"([{
+  "assetCode": "text", "assetImage": "text", "assetLabel": "text", "assetDescription": "text", "assetVolume": "real",
+  "quantity": "int", "assetTier": "int"}])";
 
 inline constexpr const char* kShopContent = R"({
   "MonetaryItems": [{"ShopID": "int", "PriceTicker": "text", "Price": "int", "AssetTypeID": "int", "Code": "text",

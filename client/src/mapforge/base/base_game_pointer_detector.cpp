@@ -59,7 +59,7 @@ void BaseGamePointerDetector::update(double dt) {
   // Walk a snapshot: an update may add (queued) but never change the set itself.
   const auto walk = components();
   for (const auto& component : walk) {
-    spritecore::runGuarded("(RPGGame)", [&] { component->update(dt); });
+    runComponent(*component, [&] { component->update(dt); });
   }
   std::erase_if(m_set, [](const Entry& entry) { return entry.component->shouldRemove(); });
 }
@@ -96,8 +96,21 @@ void BaseGamePointerDetector::renderEntry(QPainter& canvas, const Entry& entry, 
   if (!fixed && entry.gameComponent && !entry.gameComponent->isVisibleInCamera()) return;
   canvas.save();
   if (fixed) canvas.setWorldTransform(screen);
-  spritecore::runGuarded("(RPGGame)", [&] { entry.component->render(canvas); });
+  runComponent(*entry.component, [&] { entry.component->render(canvas); });
   canvas.restore();
+}
+
+void BaseGamePointerDetector::runComponent(const spritecore::Component& component, const std::function<void()>& work) {
+  try {
+    work();
+    return;
+  } catch (const std::exception& error) {
+    if (m_reported.insert(&component).second) {
+      spritecore::engineLog(QStringLiteral("(RPGGame) Error: ") + QString::fromUtf8(error.what()));
+    }
+  } catch (...) {
+    if (m_reported.insert(&component).second) spritecore::engineLog(QStringLiteral("(RPGGame) Error: unknown error"));
+  }
 }
 
 std::vector<std::shared_ptr<spritecore::Component>> BaseGamePointerDetector::components() const {

@@ -3,8 +3,10 @@
 #include <QSizeF>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "mapforge/base/pointer_event.h"
@@ -76,11 +78,14 @@ class BaseGamePointerDetector : public spritecore::Game {
   void renderEntry(QPainter& canvas, const Entry& entry, const QTransform& screen, bool worldDrawn);
   std::vector<std::shared_ptr<GameComponent>> gestureComponents() const;
   std::vector<std::shared_ptr<PointerDetector>> pointerDetectors() const;
+  // Runs one component's update or render; a failure is logged once per component.
+  void runComponent(const spritecore::Component& component, const std::function<void()>& work);
 
   std::unique_ptr<Camera> m_camera;
   std::vector<Entry> m_set;
   std::vector<std::shared_ptr<spritecore::Component>> m_pending;
   std::optional<QSizeF> m_size;
+  std::unordered_set<const spritecore::Component*> m_reported;
 };
 
 }  // namespace mapforge

@@ -9,7 +9,11 @@
 namespace mapforge {
 
 void TouchToPosition::onPointerUp(const PointerEvent& event) {
-  if (!gameRef || m_downPosition != event.position) return;
+  // Exactly the same screen point: a drag of any length is no click.
+  if (!gameRef || !m_downPosition || m_downPosition->x() != event.position.x() ||
+      m_downPosition->y() != event.position.y()) {
+    return;
+  }
   Camera& camera = gameRef->camera();
   if (camera.zoom != 1.0 || !camera.recentreOnClick) return;
   const auto& map = gameRef->map();

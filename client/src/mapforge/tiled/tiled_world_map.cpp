@@ -33,6 +33,9 @@ TiledWorldMap::TiledWorldMap(QString path, spritecore::JsonFetch jsonFetch, spri
 TiledWorldMap::~TiledWorldMap() = default;
 
 TiledWorldData TiledWorldMap::build() {
+  m_tiles.clear();
+  m_components.clear();
+  m_objectGroups.clear();
   try {
     m_map = readMap();
     if (m_map->tiledversion != supportedVersion) {

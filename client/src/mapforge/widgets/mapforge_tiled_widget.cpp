@@ -16,6 +16,7 @@ namespace mapforge {
 MapforgeTiledWidget::MapforgeTiledWidget(Settings settings, QWidget* parent)
     : QWidget(parent), m_settings(std::move(settings)), m_loadingView(new LoadingView(this)) {
   setObjectName(QStringLiteral("mapforgeTiledWidget"));
+  m_loadingView->setGeometry(rect());
   m_fade.setDuration(static_cast<int>(fadeDuration.count()));
   m_fade.setStartValue(1.0);
   m_fade.setEndValue(0.0);

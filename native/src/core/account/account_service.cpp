@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/keys/wallet_keys.h"
 #include "core/model/starting_state.h"
+#include "core/records/fight_records.h"
 #include "core/text_rules.h"
 
 namespace bcr::account {
@@ -112,6 +113,10 @@ std::string login(const AccountRecord& account, const std::string& passphrase) {
     session.state = std::move(saved.state);
     session.loginAt = now;
     session.savedAt = saved.simTime;
+    // The client loses its battle queue when it ends: unfinished fights are announced again.
+    for (const auto& fight : session.state.fights) {
+      if (!fight.finished) session.events.battles.push_back(records::battleEvent(fight));
+    }
     session.chat.startChatter(now, c.rng);
     c.session = std::move(session);
   });

@@ -123,6 +123,15 @@ const std::vector<MeldDef>& melds() {
   return list;
 }
 
+const PartStats* findPart(std::string_view code) {
+  static const std::vector<PartStats> list = {
+      {"engine-mk1", 1.0, 0, 0, 0, 0, 0},     {"engine-mk2", 1.5, 0, 0, 0, 0, 0},
+      {"cannon-mk1", 0, 10, 0.6, 0.05, 0, 0}, {"cannon-mk2", 0, 25, 0.7, 0.1, 0, 0},
+      {"hull-plate-mk1", 0, 0, 0, 0, 10, 0},  {"cargo-plate-mk1", 0, 0, 0, 0, 0, 10},
+  };
+  return findBy(list, code, &PartStats::code);
+}
+
 const std::vector<ShopOffer>& shopOffers() {
   static const std::vector<ShopOffer> list = {
       {1, "boat", PriceKind::Coin, "BCH", 2000000, 1, 1},

@@ -51,6 +51,17 @@ struct MeldDef {
   std::vector<Ingredient> ingredients;
 };
 
+// What a boat part adds once fitted.
+struct PartStats {
+  std::string code;
+  double speedModifier = 0;          // engines
+  std::int64_t attackPoints = 0;     // weapons
+  double accuracy = 0;               // weapons
+  double criticalHitProbability = 0; // weapons
+  std::int64_t defensePoints = 0;    // hull plates
+  std::int64_t inventoryBonus = 0;   // expansion plates
+};
+
 enum class PriceKind { Coin, Ore };
 
 struct ShopOffer {
@@ -76,6 +87,8 @@ const std::vector<AchievementDef>& achievements();
 const AchievementDef* findAchievement(std::string_view code);
 
 const std::vector<MeldDef>& melds();
+
+const PartStats* findPart(std::string_view code);
 
 const std::vector<ShopOffer>& shopOffers();
 // The date from which the shop's offers count (fixed, so "new" marks fade).

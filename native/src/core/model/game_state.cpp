@@ -15,6 +15,21 @@ const InventoryLocation* GameState::findLocation(const std::string& code) const 
   return const_cast<GameState*>(this)->findLocation(code);
 }
 
+const CityState* GameState::findCity(const std::string& code) const {
+  auto found = std::find_if(cities.begin(), cities.end(), [&](auto& c) { return c.code == code; });
+  return found == cities.end() ? nullptr : &*found;
+}
+
+const VehicleState* GameState::findVehicle(const std::string& code) const {
+  auto found = std::find_if(vehicles.begin(), vehicles.end(), [&](auto& v) { return v.code == code; });
+  return found == vehicles.end() ? nullptr : &*found;
+}
+
+const FightRecord* GameState::findFight(const std::string& key) const {
+  auto found = std::find_if(fights.begin(), fights.end(), [&](auto& f) { return f.key == key; });
+  return found == fights.end() ? nullptr : &*found;
+}
+
 std::int64_t GameState::totalHeld(const std::string& code) const {
   std::int64_t total = 0;
   for (const auto& location : inventories) {
@@ -35,7 +50,6 @@ void GameState::addItem(InventoryLocation& location, const std::string& code, st
   location.items.push_back({nextItemId++, code, quantity});
 }
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ores, fe, al, cu, ti)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoredItem, id, code, quantity)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InventoryLocation, code, capacity, items)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WalletTransaction, id, hash, type, value, tokenTicker, tokenId,
@@ -52,14 +66,20 @@ void to_json(json& out, const GameState& s) {
              {"meldCount", s.meldCount},
              {"maxMeldCount", s.maxMeldCount},
              {"fishingCooldownUntil", s.fishingCooldownUntil},
+             {"cities", s.cities},
+             {"vehicles", s.vehicles},
              {"inventories", s.inventories},
              {"autoRelease", s.autoRelease},
              {"achievements", s.achievements},
              {"meldsDone", s.meldsDone},
              {"transactions", s.transactions},
+             {"orders", s.orders},
+             {"tokens", s.tokens},
+             {"fights", s.fights},
              {"nextItemId", s.nextItemId},
              {"nextTransactionId", s.nextTransactionId},
              {"nextOrderId", s.nextOrderId},
+             {"nextFightId", s.nextFightId},
              {"createdAt", s.createdAt},
              {"hostId", s.hostId},
              {"worldDirty", s.worldDirty}};
@@ -79,14 +99,20 @@ void from_json(const json& in, GameState& s) {
   s.meldCount = in.value("meldCount", defaults.meldCount);
   s.maxMeldCount = in.value("maxMeldCount", defaults.maxMeldCount);
   s.fishingCooldownUntil = in.value("fishingCooldownUntil", defaults.fishingCooldownUntil);
+  s.cities = in.value("cities", defaults.cities);
+  s.vehicles = in.value("vehicles", defaults.vehicles);
   s.inventories = in.value("inventories", defaults.inventories);
   s.autoRelease = in.value("autoRelease", defaults.autoRelease);
   s.achievements = in.value("achievements", defaults.achievements);
   s.meldsDone = in.value("meldsDone", defaults.meldsDone);
   s.transactions = in.value("transactions", defaults.transactions);
+  s.orders = in.value("orders", defaults.orders);
+  s.tokens = in.value("tokens", defaults.tokens);
+  s.fights = in.value("fights", defaults.fights);
   s.nextItemId = in.value("nextItemId", defaults.nextItemId);
   s.nextTransactionId = in.value("nextTransactionId", defaults.nextTransactionId);
   s.nextOrderId = in.value("nextOrderId", defaults.nextOrderId);
+  s.nextFightId = in.value("nextFightId", defaults.nextFightId);
   s.createdAt = in.value("createdAt", defaults.createdAt);
   s.hostId = in.value("hostId", defaults.hostId);
   s.worldDirty = in.value("worldDirty", defaults.worldDirty);

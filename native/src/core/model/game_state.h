@@ -7,19 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/model/fight_state.h"
+#include "core/model/ores.h"
+#include "core/model/trade_state.h"
+#include "core/model/world_state.h"
+
 // The player's game data as the library keeps it. It is saved as one JSON
 // document per state-changing call (see store/game_store.h), so a later rule
 // adds a field here and a line to the JSON mapping, nothing else.
 namespace bcr {
 
 inline constexpr const char* kLakeHome = "SAT-LAKE";
-
-struct Ores {
-  std::int64_t fe = 0;
-  std::int64_t al = 0;
-  std::int64_t cu = 0;
-  std::int64_t ti = 0;
-};
 
 // Units of one item at one location. `id` stays fixed per (location, code).
 struct StoredItem {
@@ -58,20 +56,29 @@ struct GameState {
   int meldCount = 0;
   int maxMeldCount = 10;
   std::int64_t fishingCooldownUntil = 0;
+  std::vector<CityState> cities;        // cities where the player has built
+  std::vector<VehicleState> vehicles;   // the player's boats
   std::vector<InventoryLocation> inventories;
   std::vector<std::string> autoRelease;   // asset codes
   std::vector<std::string> achievements;  // codes gained, in order
   std::vector<std::string> meldsDone;     // meld product codes made at least once
   std::vector<WalletTransaction> transactions;  // oldest first
+  std::vector<MarketOrder> orders;              // open orders, oldest first
+  std::vector<TokenHolding> tokens;
+  std::vector<FightRecord> fights;              // announced, kept until finished
   std::int64_t nextItemId = 1;
   std::int64_t nextTransactionId = 1;
   std::int64_t nextOrderId = 1;
+  std::int64_t nextFightId = 1;
   std::int64_t createdAt = 0;
   std::string hostId;
   bool worldDirty = false;
 
   InventoryLocation* findLocation(const std::string& code);
   const InventoryLocation* findLocation(const std::string& code) const;
+  const CityState* findCity(const std::string& code) const;
+  const VehicleState* findVehicle(const std::string& code) const;
+  const FightRecord* findFight(const std::string& key) const;
   // Units of `code` held anywhere.
   std::int64_t totalHeld(const std::string& code) const;
   // Adds units at a location, merging with units already there.

@@ -1,5 +1,7 @@
 #include "core/testing/test_commands.h"
 
+#include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "core/audio/sound_output.h"
@@ -123,8 +125,14 @@ json stateCommand(const std::string& cmd, const json& command) {
 json runCommand(const json& command) {
   const std::string cmd = command.value("cmd", "");
   if (cmd == "reset") {
+    // The folder is emptied: refuse anything that is not a folder of its own.
+    const std::filesystem::path dir = command.at("dataDir").get<std::string>();
+    const auto parts = std::distance(dir.begin(), dir.end());
+    if (!dir.is_absolute() || parts < 3 || dir.lexically_normal() != dir) {
+      return refused("reset needs an absolute folder path at least two levels deep");
+    }
     CallHooks::instance().clear();
-    Core::instance().reset(command.at("dataDir").get<std::string>());
+    Core::instance().reset(dir);
     return ok();
   }
   if (cmd == "reopen") {

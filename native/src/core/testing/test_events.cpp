@@ -9,6 +9,7 @@
 #include "core/model/progress.h"
 #include "core/records/json.h"
 #include "core/sim/context.h"
+#include "core/testing/test_battle.h"
 
 namespace bcr::testing {
 
@@ -114,6 +115,7 @@ json queueEvent(Context& context, const json& command) {
   const std::string kind = command.value("kind", "");
   const std::int64_t now = context.now();
   if (queueSimple(s, kind, command, now)) return {{"ok", true}};
+  if (kind == "battle") return queueBattle(context, command);
   if (kind == "achievement") {
     achievement(s, command);
   } else if (kind == "payment") {

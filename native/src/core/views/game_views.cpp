@@ -1,11 +1,15 @@
 #include "core/views/game_views.h"
 
+#include <algorithm>
+
 #include "core/core.h"
 #include "core/errors.h"
 #include "core/model/catalogue.h"
+#include "core/records/fight_records.h"
 #include "core/records/inventory_records.h"
 #include "core/records/progress_records.h"
-#include "core/records/trade_records.h"
+#include "core/records/market_records.h"
+#include "core/records/shop_records.h"
 #include "core/records/wallet_records.h"
 #include "core/records/world_records.h"
 
@@ -39,7 +43,7 @@ void notAvailableYet() {
 }
 
 std::string world() {
-  return withState([](const GameState& s) { return records::world(s).dump(); });
+  return Core::instance().locked([](Context& c) { return records::world(c.requireSession().state, c.now()).dump(); });
 }
 
 std::string homeCity() {
@@ -125,13 +129,61 @@ std::string wallet() {
 }
 
 std::string tokenBalance() {
-  return withState([](const GameState&) { return std::string("null"); });
+  return withState([](const GameState& s) {
+    const auto list = records::tokenBalances(s);
+    return list ? list->dump() : std::string("null");
+  });
+}
+
+std::string marketItems(const std::string& location, const std::string& asset) {
+  return withState([&](const GameState& s) {
+    const auto list = records::marketItems(s, location.empty() ? s.home : location, asset);
+    return list ? list->dump() : std::string("null");
+  });
+}
+
+std::string shopOffer(const std::string& offer) {
+  return withState([&](const GameState& s) {
+    const auto record = records::shopOffer(s, offer);
+    return record ? record->dump() : std::string();
+  });
 }
 
 std::string receiveAddress() {
   return Core::instance().locked([](Context& c) {
     const Session& session = c.requireSession();
     return session.addresses.empty() ? std::string() : session.addresses.back();
+  });
+}
+
+std::string fightLog(const std::string& key) {
+  return withState([&](const GameState& s) {
+    const FightRecord* fight = s.findFight(key);
+    return fight ? records::fightLog(*fight).dump() : std::string();
+  });
+}
+
+std::string combatSpoils(const std::string& key) {
+  return withState([&](const GameState& s) {
+    const FightRecord* fight = s.findFight(key);
+    return fight ? records::combatSpoils(*fight).dump() : std::string("[]");
+  });
+}
+
+void finishFight(const std::string& key) {
+  Core::instance().locked([&](Context& c) {
+    GameState& state = c.requireSession().state;
+    auto fight = std::find_if(state.fights.begin(), state.fights.end(), [&](auto& f) { return f.key == key; });
+    if (fight == state.fights.end()) throw Refusal("Unknown fight.");
+    if (fight->finished) return;
+    fight->finished = true;
+    // Keep the latest finished fights readable for their reports.
+    constexpr std::size_t kKeptFinished = 50;
+    while (std::count_if(state.fights.begin(), state.fights.end(), [](auto& f) { return f.finished; }) >
+           static_cast<std::ptrdiff_t>(kKeptFinished)) {
+      state.fights.erase(std::find_if(state.fights.begin(), state.fights.end(), [](auto& f) { return f.finished; }));
+    }
+    c.commit();
   });
 }
 
@@ -144,10 +196,17 @@ std::string cityOptions(const std::string& city) {
   });
 }
 
-std::string facilityOptions(const std::string& city, const std::string&) {
-  return withState([&](const GameState&) -> std::string {
+std::string facilityOptions(const std::string& city, const std::string& type) {
+  return withState([&](const GameState& s) -> std::string {
     requireCity(city);
-    throw Refusal("There is no such facility.");
+    const CityState* built = s.findCity(city);
+    const bool exists = built && std::any_of(built->facilities.begin(), built->facilities.end(),
+                                             [&](const FacilityState& f) { return f.type == type; });
+    if (!exists) throw Refusal("There is no such facility.");
+    return Json{{"canDismantle", false},  {"canUpgrade", false},    {"canAssignNewWork", false},
+                {"canCancelWork", false}, {"canViewStats", false},  {"canSetAutoWork", false},
+                {"isAutoWorkSet", false}}
+        .dump();
   });
 }
 
@@ -158,8 +217,31 @@ std::string cityWorkItems(const std::string& city) {
   });
 }
 
-std::string vehicleView(const std::string&) {
-  return withState([](const GameState&) -> std::string { throw Refusal("Unknown vehicle."); });
+std::string vehicle(const std::string& code) {
+  return withState([&](const GameState& s) {
+    const VehicleState* found = s.findVehicle(code);
+    if (!found) throw Refusal("Unknown vehicle.");
+    return records::vehicle(s, *found).dump();
+  });
+}
+
+std::string vehicleOptions(const std::string& code) {
+  return withState([&](const GameState& s) {
+    const VehicleState* found = s.findVehicle(code);
+    if (!found) throw Refusal("Unknown vehicle.");
+    return Json{{"canEquip", false},         {"canOpenInventory", false}, {"canEmbark", false},
+                {"canRepair", false},        {"canPayForRepair", false},  {"canViewStats", false},
+                {"maxHealth", found->maxHealth}, {"currentHealth", found->health},
+                {"embarkableRoutes", Json::array()}}
+        .dump();
+  });
+}
+
+std::string vehicleEquipment(const std::string& code) {
+  return withState([&](const GameState& s) -> std::string {
+    if (!s.findVehicle(code)) throw Refusal("Unknown vehicle.");
+    throw Refusal(kNotAvailableYet);
+  });
 }
 
 }  // namespace bcr::views

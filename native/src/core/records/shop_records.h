@@ -7,8 +7,6 @@
 
 namespace bcr::records {
 
-// MarketView of one market location (the lake or a city).
-Json marketView(const GameState& state, const std::string& location);
 // ShopContent: the coin-priced and the ore-priced offers.
 Json shop(const GameState& state);
 

@@ -1,18 +1,10 @@
-#include "core/records/trade_records.h"
+#include "core/records/shop_records.h"
 
 #include "core/model/catalogue.h"
 
 namespace bcr::records {
 
 namespace {
-
-std::int64_t oreHeld(const Ores& ores, const std::string& code) {
-  if (code == "fe") return ores.fe;
-  if (code == "al") return ores.al;
-  if (code == "cu") return ores.cu;
-  if (code == "ti") return ores.ti;
-  return 0;
-}
 
 const char* filterType(int itemType) {
   switch (itemType) {
@@ -25,7 +17,7 @@ const char* filterType(int itemType) {
 Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
   const catalogue::ItemDef* def = catalogue::findItem(offer.code);
   const bool coin = offer.priceKind == catalogue::PriceKind::Coin;
-  const bool canBuy = coin ? state.balanceSat >= offer.price : oreHeld(state.ores, offer.priceTicker) >= offer.price;
+  const bool canBuy = coin ? state.balanceSat >= offer.price : state.ores.of(offer.priceTicker) >= offer.price;
   return Json{{"ShopID", offer.shopId},
               {"PriceTicker", offer.priceTicker},
               {"Price", offer.price},
@@ -43,12 +35,6 @@ Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
 }
 
 }  // namespace
-
-Json marketView(const GameState&, const std::string& location) {
-  return Json{{"locationCode", location},
-              {"locationLabel", catalogue::locationLabel(location)},
-              {"items", Json::array()}};
-}
 
 Json shop(const GameState& state) {
   Json coin = Json::array();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Fights of the player's boats, kept until they are finished. The rules
+// that start them come with the world and fleet.
+namespace bcr {
+
+struct FightRound {
+  std::string actor;  // "PIRATE" or "FISHERMAN"
+  bool fired = true;
+  bool critical = false;
+  std::int64_t ammoType = 1;
+  std::int64_t damageDone = 0;
+  std::int64_t damageToCrew = 0;
+  std::int64_t damageTaken = 0;
+};
+
+struct FightSide {
+  std::int64_t health = 0;
+  std::int64_t crew = 0;
+  bool sunk = false;
+};
+
+struct FightSpoil {
+  std::string code;
+  std::int64_t quantity = 0;
+};
+
+struct FightRecord {
+  std::string key;  // fixed width, e.g. "fight-000017", never part of another key
+  std::string vehicleCode;
+  std::string vehicleName;
+  std::int64_t pointOnRoute = 0;
+  std::int64_t time = 0;
+  std::string winnerVehicleName;
+  std::string looserVehicleName;
+  std::string winnerPlayerName;
+  std::string looserPlayerName;
+  std::string winnerVehicleCode;
+  std::string looserVehicleCode;
+  std::string youAre;  // "WINNER" or "LOOSER"
+  std::string whoFiredFirst;
+  std::string winner;  // "PIRATE" or "FISHERMAN"
+  std::vector<FightRound> rounds;
+  FightSide pirate;
+  FightSide fisherman;
+  std::vector<FightSpoil> spoils;
+  bool finished = false;
+};
+
+// Saved with the game data; missing fields keep their defaults.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightRound, actor, fired, critical, ammoType, damageDone, damageToCrew,
+                                                damageTaken)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightSide, health, crew, sunk)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightSpoil, code, quantity)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightRecord, key, vehicleCode, vehicleName, pointOnRoute, time,
+                                                winnerVehicleName, looserVehicleName, winnerPlayerName,
+                                                looserPlayerName, winnerVehicleCode, looserVehicleCode, youAre,
+                                                whoFiredFirst, winner, rounds, pirate, fisherman, spoils, finished)
+
+}  // namespace bcr

@@ -1,0 +1,81 @@
+#include "core/testing/test_battle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/hashes.h"
+#include "core/records/fight_records.h"
+#include "core/sim/context.h"
+
+namespace bcr::testing {
+
+namespace {
+
+using nlohmann::json;
+
+std::string fightKey(std::int64_t id) {
+  char key[32];
+  std::snprintf(key, sizeof key, "fight-%06lld", static_cast<long long>(id % 1000000));
+  return key;
+}
+
+bool listed(const json& command, const char* side) {
+  const json sunk = command.value("sunk", json::array());
+  return std::find(sunk.begin(), sunk.end(), side) != sunk.end();
+}
+
+void addRounds(FightRecord& fight, int count, std::mt19937_64& rng) {
+  std::uniform_int_distribution<std::int64_t> damage(5, 40);
+  for (int i = 0; i < count; ++i) {
+    FightRound r;
+    r.actor = i % 2 == 0 ? fight.whoFiredFirst : (fight.whoFiredFirst == "PIRATE" ? "FISHERMAN" : "PIRATE");
+    r.damageDone = damage(rng);
+    r.damageToCrew = damage(rng) / 10;
+    r.critical = r.damageDone > 35;
+    fight.rounds.push_back(r);
+  }
+}
+
+}  // namespace
+
+json queueBattle(Context& context, const json& command) {
+  Session& s = context.requireSession();
+  GameState& state = s.state;
+  const std::string code = command.value("vehicle", "V1");
+  const VehicleState* boat = state.findVehicle(code);
+  if (!boat) throw std::invalid_argument("unknown vehicle " + code);
+  const std::string winner = command.value("winner", "FISHERMAN");
+  if (winner != "PIRATE" && winner != "FISHERMAN") throw std::invalid_argument("winner must be PIRATE or FISHERMAN");
+  const bool playerWins = winner == state.profession;
+
+  FightRecord fight;
+  fight.key = fightKey(state.nextFightId++);
+  fight.vehicleCode = code;
+  fight.vehicleName = boat->label;
+  fight.pointOnRoute = command.value("pointOnRoute", std::int64_t{1});
+  fight.time = context.now();
+  const std::string opponentName = s.userName == "Black Gull" ? "Grey Gull" : "Black Gull";
+  const std::string opponentPlayer = s.userName == "Redbeard" ? "Bluebeard" : "Redbeard";
+  fight.winnerVehicleName = playerWins ? boat->label : opponentName;
+  fight.looserVehicleName = playerWins ? opponentName : boat->label;
+  fight.winnerPlayerName = playerWins ? s.userName : opponentPlayer;
+  fight.looserPlayerName = playerWins ? opponentPlayer : s.userName;
+  fight.winnerVehicleCode = playerWins ? code : "E1";
+  fight.looserVehicleCode = playerWins ? "E1" : code;
+  fight.youAre = playerWins ? "WINNER" : "LOOSER";
+  fight.winner = winner;
+  fight.whoFiredFirst = command.value("whoFiredFirst", "PIRATE");
+  addRounds(fight, command.value("rounds", 3), context.rng);
+  fight.pirate = {listed(command, "pirate") ? 0 : 60, 3, listed(command, "pirate")};
+  fight.fisherman = {listed(command, "fisherman") ? 0 : 55, 4, listed(command, "fisherman")};
+  for (const auto& spoil : command.value("spoils", json::array())) {
+    fight.spoils.push_back({spoil.at("code").get<std::string>(), spoil.value("quantity", std::int64_t{1})});
+  }
+  s.events.battles.push_back(records::battleEvent(fight));
+  state.fights.push_back(std::move(fight));
+  context.commit();
+  return {{"ok", true}, {"fightKey", state.fights.back().key}};
+}
+
+}  // namespace bcr::testing
