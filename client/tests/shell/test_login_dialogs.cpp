@@ -126,6 +126,10 @@ TEST_F(LoginDialogTest, EulaShowsTheLicenceYesClosesNoExitsWithZero) {
   auto* text = top()->findChild<QTextEdit*>(QStringLiteral("eulaDialogText"));
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Permission is hereby granted, free of charge,")));
+  // Shown as wrapped paragraphs: no hard break inside a sentence, provisions on their own lines.
+  EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("obtaining a copy of this software")));
+  EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("provisions:\n1.  During")));
+  EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Software.\n\nTHE SOFTWARE")));
   EXPECT_TRUE(eulaText().contains(QStringLiteral("SOFTWARE.\n\nWhen you use the Product")));
   EXPECT_TRUE(eulaText().contains(QStringLiteral("\n2.  Your use")));
   EXPECT_TRUE(eulaText().endsWith(QStringLiteral("prohibited by law)\n")));

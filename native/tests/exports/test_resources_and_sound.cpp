@@ -1,3 +1,9 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "support/stand_in_test.h"
 
 namespace {
@@ -65,6 +71,21 @@ TEST_F(ResourcesAndSound, VersionAndSoundNeedNoSession) {
   EXPECT_EQ(call("M92"), "BrineCrest 1.0.0");
   call("M99", "audio/level_up.mp3");
   EXPECT_EQ(soundLog().size(), 1u);
+}
+
+TEST_F(ResourcesAndSound, OpeningTheAudioDeviceLeavesTheHostsSignalsAlone) {
+  if (std::getenv("SDL_AUDIODRIVER") == nullptr) GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
+  control({{"cmd", "sound"}, {"sink", "device"}});
+  call("M99", "audio/level_up.mp3");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (SDL_WasInit(SDL_INIT_AUDIO) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio device was never opened";
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction current {};
+    ASSERT_EQ(sigaction(signal, nullptr, &current), 0);
+    EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signal;
+  }
 }
 
 }  // namespace

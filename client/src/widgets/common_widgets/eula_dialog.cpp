@@ -1,6 +1,7 @@
 #include "widgets/common_widgets/eula_dialog.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -41,6 +42,15 @@ QString eulaText() {
 }
 
 namespace {
+// The licence is written with hard line breaks at 80 columns; the card is
+// narrower, so each paragraph is joined into one line for display and the view
+// wraps it. Empty lines and the numbered provisions keep their own lines.
+QString reflowed(const QString& text) {
+  static const QRegularExpression innerBreak(QStringLiteral("(?<=[^\\n])\\n(?=[^\\n\\d])"));
+  QString result = text;
+  return result.replace(innerBreak, QStringLiteral(" "));
+}
+
 QTextEdit* licenceView(QWidget* parent) {
   auto* view = new QTextEdit(parent);
   view->setObjectName(QStringLiteral("eulaDialogText"));
@@ -49,7 +59,7 @@ QTextEdit* licenceView(QWidget* parent) {
   view->setFont(AppFonts::font(AppFonts::baloo, 14));
   view->viewport()->setAutoFillBackground(false);
   view->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: #004A5B; }"));
-  view->setPlainText(eulaText());
+  view->setPlainText(reflowed(eulaText()));
   QTextOption option = view->document()->defaultTextOption();
   option.setAlignment(Qt::AlignJustify);
   view->document()->setDefaultTextOption(option);

@@ -23,6 +23,8 @@ class Mixer {
   bool open() {
     if (m_tried) return m_open;
     m_tried = true;
+    // A library must leave the host's SIGINT and SIGTERM alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     m_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
     if (m_open) Mix_AllocateChannels(16);
