@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
     title = MyApp::startServices();
   } catch (const std::exception& error) {
     // Nothing of the client works without the game library: say so and stop.
-    const QString detail = QString::fromUtf8(error.what());
-    QMessageBox::critical(nullptr, QStringLiteral("BrineCrest"),
-                          detail.isEmpty() ? QStringLiteral("Unable to load backend library.") : detail);
+    MyApp::startFailureBox(QString::fromUtf8(error.what()))->exec();
     return 1;
   }
   MyApp app(title);

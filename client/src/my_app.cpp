@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
 
 #include <exception>
 
@@ -62,6 +63,15 @@ QString MyApp::startServices() {
   BackgroundAudio::instance().loadFile();
   NotificationAudio::instance().setFolder(QStringLiteral("audio/"));
   return title;
+}
+
+std::unique_ptr<QMessageBox> MyApp::startFailureBox(const QString& detail) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("BrineCrest"),
+                                           detail.isEmpty() ? QStringLiteral("Unable to load backend library.") : detail);
+  // The text comes from outside the client: never read it as markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setObjectName(QStringLiteral("startFailureBox"));
+  return box;
 }
 
 void MyApp::resizeEvent(QResizeEvent*) {

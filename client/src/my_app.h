@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class MyHomePage;
+class QMessageBox;
 class Navigator;
 
 // The application root: the main window (at least 1100 x 650) titled with
@@ -28,6 +31,10 @@ class MyApp : public QWidget {
   // title), the background sound and the sound folder. A library that cannot
   // be loaded throws, with the loader's text.
   static QString startServices();
+
+  // The box that says the client cannot start: `detail` (the loader's or the
+  // library's own text) shown as plain text, or a default text when empty.
+  static std::unique_ptr<QMessageBox> startFailureBox(const QString& detail);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
