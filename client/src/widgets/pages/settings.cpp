@@ -59,6 +59,8 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(40, 20, 40, 20);
   column->setSpacing(6);
   SettingsTile::buildGeneral(this, column, &m_version, &m_userName, &m_avatarPath, &m_clearAvatar);
+  // The version does not change while the client runs: ask the library once.
+  m_version->setText(versionText());
   SettingsTile::buildAudio(this, column, &m_mute, &m_volumeText, &m_volume);
   SettingsTile::buildAbout(this, column, &m_quickBattle);
   column->addStretch();
@@ -78,7 +80,6 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
 }
 
 void Settings::refresh() {
-  m_version->setText(versionText());
   const auto& answer = cells().value(gameDataProvider);
   m_userName->setText(answer ? answer->playerUsername.value_or(QString()) : QString());
   const auto avatar = prefs().avatarImg();
