@@ -33,10 +33,10 @@ std::optional<std::string> CallHooks::before(const char* symbol, const std::vect
   {
     std::lock_guard lock(m_mutex);
     if (m_testing.load(std::memory_order_relaxed)) {
-      std::vector<std::string> shown = args;
-      for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (isSecretArgument(symbol, i)) shown[i] = "***";
-      }
+      // Secret arguments are never copied, not even to be overwritten.
+      std::vector<std::string> shown;
+      shown.reserve(args.size());
+      for (std::size_t i = 0; i < args.size(); ++i) shown.push_back(isSecretArgument(symbol, i) ? "***" : args[i]);
       if (m_calls.size() < kMaxLoggedCalls) m_calls.emplace_back(symbol, std::move(shown));
       auto injected = m_injections.find(symbol);
       if (injected != m_injections.end()) {

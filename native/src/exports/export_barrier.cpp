@@ -1,5 +1,7 @@
 #include "exports/export_barrier.h"
 
+#include <string.h>
+
 #include "core/call_hooks.h"
 #include "core/envelope.h"
 #include "core/views/game_views.h"
@@ -14,6 +16,10 @@ const char* keep(std::string text) noexcept {
     buffer.clear();
   }
   return buffer.c_str();
+}
+
+CallArgs::~CallArgs() {
+  for (std::string& value : values) explicit_bzero(value.data(), value.size());
 }
 
 namespace {

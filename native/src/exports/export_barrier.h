@@ -41,6 +41,16 @@ const char* failure(ResultForm form, std::string_view reason, bool internal) noe
 
 using Args = std::vector<std::string>;
 
+// The copies of a call's arguments, wiped when the call ends (some are
+// passphrases).
+struct CallArgs {
+  Args values;
+  CallArgs() = default;
+  CallArgs(const CallArgs&) = delete;
+  CallArgs& operator=(const CallArgs&) = delete;
+  ~CallArgs();
+};
+
 // Test hooks (call log, injected answers) and the call's latency.
 // Returns true and sets `answer` when an injected answer replaces the call.
 bool beforeCall(const char* symbol, const Args& args, std::string& answer);
@@ -51,12 +61,12 @@ bool beforeCall(const char* symbol, const Args& args, std::string& answer);
 template <typename Work>
 const char* call(const char* symbol, ResultForm form, std::initializer_list<const char*> raw, Work&& work) noexcept {
   try {
-    Args args;
-    args.reserve(raw.size());
-    for (const char* text : raw) args.push_back(arg(text));
+    CallArgs args;
+    args.values.reserve(raw.size());
+    for (const char* text : raw) args.values.push_back(arg(text));
     std::string answer;
-    if (beforeCall(symbol, args, answer)) return keep(std::move(answer));
-    return keep(work(static_cast<const Args&>(args)));
+    if (beforeCall(symbol, args.values, answer)) return keep(std::move(answer));
+    return keep(work(static_cast<const Args&>(args.values)));
   } catch (const Refusal& refusal) {
     return failure(form, refusal.what(), false);
   } catch (const std::exception& error) {

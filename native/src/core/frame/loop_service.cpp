@@ -12,11 +12,10 @@ constexpr std::int64_t kSaveClockEvery = 30;
 
 std::string answer() {
   return Core::instance().locked([](Context& c) {
-    Session& session = c.requireSession();
-    const std::string content = records::loopContent(c, session).dump();
     // Keeps the simulation time, so that time passes while the program is closed.
+    // Saved before the answer takes its events, so a failed save loses none.
     c.commitIfOlderThan(kSaveClockEvery);
-    return envelopeOk(content);
+    return envelopeOk(records::loopContent(c, c.requireSession()).dump());
   });
 }
 

@@ -21,6 +21,14 @@ void Context::commit() {
   s.savedAt = time;
 }
 
+void Context::commitState(GameState next) {
+  Session& s = requireSession();
+  const std::int64_t time = now();
+  openStore().saveGame(s.playerId, next, time);
+  s.state = std::move(next);
+  s.savedAt = time;
+}
+
 void Context::commitIfOlderThan(std::int64_t seconds) {
   if (now() - requireSession().savedAt >= seconds) commit();
 }

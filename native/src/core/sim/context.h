@@ -37,6 +37,9 @@ struct Context {
   Session& requireSession();
   // Saves the session's game data in one transaction.
   void commit();
+  // Saves `next` as the session's game data in one transaction and only then
+  // makes it the session's state, so a failed write leaves memory as it was.
+  void commitState(GameState next);
   // Saves only when the last save is older than `seconds` of simulation time
   // (the loop answer keeps the clock stored without writing every poll).
   void commitIfOlderThan(std::int64_t seconds);

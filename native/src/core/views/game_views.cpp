@@ -52,24 +52,25 @@ std::string homeCity() {
 
 bool takeWorldDirty() {
   return Core::instance().locked([](Context& c) {
-    GameState& state = c.requireSession().state;
-    if (!state.worldDirty) return false;
-    state.worldDirty = false;
-    c.commit();
+    if (!c.requireSession().state.worldDirty) return false;
+    GameState next = c.requireSession().state;
+    next.worldDirty = false;
+    c.commitState(std::move(next));
     return true;
   });
 }
 
 void setEcoSystem(const std::string& value) {
   Core::instance().locked([&](Context& c) {
-    GameState& state = c.requireSession().state;
+    const GameState& state = c.requireSession().state;
     int wanted = value == "1" ? 1 : value == "2" ? 2 : 0;
     if (wanted == 0) throw Refusal("Unknown ecosystem.");
     // The sea opens only once the player has a home city there.
     if (wanted == 2 && state.home == kLakeHome) wanted = 1;
     if (state.ecoSystem == wanted) return;
-    state.ecoSystem = wanted;
-    c.commit();
+    GameState next = state;
+    next.ecoSystem = wanted;
+    c.commitState(std::move(next));
   });
 }
 
@@ -172,7 +173,7 @@ std::string combatSpoils(const std::string& key) {
 
 void finishFight(const std::string& key) {
   Core::instance().locked([&](Context& c) {
-    GameState& state = c.requireSession().state;
+    GameState state = c.requireSession().state;
     auto fight = std::find_if(state.fights.begin(), state.fights.end(), [&](auto& f) { return f.key == key; });
     if (fight == state.fights.end()) throw Refusal("Unknown fight.");
     if (fight->finished) return;
@@ -183,7 +184,7 @@ void finishFight(const std::string& key) {
            static_cast<std::ptrdiff_t>(kKeptFinished)) {
       state.fights.erase(std::find_if(state.fights.begin(), state.fights.end(), [](auto& f) { return f.finished; }));
     }
-    c.commit();
+    c.commitState(std::move(state));
   });
 }
 
