@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -166,4 +167,22 @@ TEST_F(ChatPanelTest, CardsNeverOverlapAsLinesArriveOneByOne) {
   ASSERT_EQ(cards.size(), 13);
   std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
   for (int i = 1; i < cards.size(); ++i) EXPECT_GE(cards[i]->y(), cards[i - 1]->geometry().bottom()) << i;
+}
+
+TEST_F(ChatPanelTest, AFullLogTrimsTheOldestCardsInsteadOfDrawingAllAnew) {
+  auto* chat = new Chat(window());
+  chat->setGeometry(700, 0, 400, 650);
+  chat->show();
+  receive(static_cast<int>(chatLogLimit) + 5);
+  ASSERT_TRUE(waitUntil([&] { return chat->findChildren<MessageListItem*>().size() == chatLogLimit; }));
+  auto newest = [&] {
+    auto* list = chat->findChild<QScrollArea*>(QStringLiteral("chatMessageList"))->widget();
+    return qobject_cast<MessageListItem*>(list->layout()->itemAt(list->layout()->count() - 1)->widget());
+  };
+  QPointer<MessageListItem> kept = newest();
+  ASSERT_NE(kept, nullptr);
+  receive(3);
+  ASSERT_TRUE(waitUntil([&] { return newest() != kept.data(); }));
+  EXPECT_FALSE(kept.isNull()) << "a card still in the log was drawn anew";
+  EXPECT_EQ(chat->findChildren<MessageListItem*>().size(), chatLogLimit);
 }

@@ -9,6 +9,7 @@ void ChatMessageNotifier::addMessage(const Message& message) {
   if (!message.outgoing) m_container.write(newMsgCount, m_container.value(newMsgCount) + 1);
   QList<Message> next = state();
   next.append(message);
+  ++m_added;
   replaceState(next);
   if (state().size() > chatLogLimit) replaceState(state().mid(state().size() - chatLogLimit));
 }

@@ -19,9 +19,13 @@ class ChatMessageNotifier final : public Holder<QList<Message>> {
   void addMessage(const Message& message);
   // Empties the log; colours and counters stay.
   void clearAllMessages();
+  // How many messages were ever added: with the log's size it tells a view
+  // which lines are new and which dropped off the front.
+  quint64 addedCount() const { return m_added; }
 
  private:
   StateContainer& m_container;
+  quint64 m_added = 0;
 };
 
 // A message arrived while the chat panel was hidden.

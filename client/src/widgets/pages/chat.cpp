@@ -118,22 +118,36 @@ void Chat::refreshMessages() {
   m_list->setVisible(!log.isEmpty());
   m_listSpacer->setVisible(log.isEmpty());
   applyAutoScroll();
-  if (log.size() < m_shownMessages) m_shownMessages = 0;
-  if (m_shownMessages == 0) {
+  // Cards are added for new lines and removed for lines that left the front
+  // of the log; only a log that does not follow on (a new panel, a room
+  // change) is drawn anew.
+  const quint64 added = cells().read(chatMessageProvider).addedCount();
+  const qsizetype fresh = static_cast<qsizetype>(added - m_shownAdded);
+  const qsizetype dropped = fresh - (log.size() - m_shownMessages);
+  const bool followsOn = added >= m_shownAdded && fresh <= log.size() && dropped >= 0 &&
+                         dropped <= m_shownMessages && m_listLayout->count() == m_shownMessages + 1;
+  if (!followsOn) {
     while (QLayoutItem* item = m_listLayout->takeAt(0)) {
       delete item->widget();
       delete item;
     }
     m_listLayout->addStretch();
+  } else {
+    // The stretch stays at index 0, the cards follow it.
+    for (qsizetype i = 0; i < dropped; ++i) {
+      QLayoutItem* item = m_listLayout->takeAt(1);
+      delete item->widget();
+      delete item;
+    }
   }
   const int cardWidth = qMax(120, window()->width() / 5);
-  for (qsizetype i = m_shownMessages; i < log.size(); ++i) {
+  for (qsizetype i = followsOn ? log.size() - fresh : 0; i < log.size(); ++i) {
     const Message& message = log[i];
     m_listLayout->addWidget(new MessageListItem(message.user, message.content, message.time, colours.colorOf(message.user),
                                                 message.outgoing, cardWidth, m_listBody));
   }
-  // The log keeps its last 1000 lines: once it is full every line moves, so draw it anew.
-  m_shownMessages = log.size() >= chatLogLimit ? 0 : static_cast<int>(log.size());
+  m_shownMessages = log.size();
+  m_shownAdded = added;
 }
 
 void Chat::applyAutoScroll() {

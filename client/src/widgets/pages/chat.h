@@ -52,7 +52,10 @@ class Chat : public QWidget {
   QWidget* m_listSpacer;
   QWidget* m_listBody;
   QVBoxLayout* m_listLayout;
-  int m_shownMessages = 0;
+  // The message cards shown stand for the last m_shownMessages lines of the
+  // log as it was when m_shownAdded messages had been added.
+  qsizetype m_shownMessages = 0;
+  quint64 m_shownAdded = 0;
   QPlainTextEdit* m_message;
   CountBadge* m_unread;
   ImageButton* m_hide;
