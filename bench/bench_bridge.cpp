@@ -29,22 +29,47 @@ BENCHMARK(BM_FacadeRoundTrip);
 // filled, every event count 0.
 QString quietLoopAnswer() {
   Json content = {
-      {"chat", Json::array()}, {"lotteryWins", Json::array()}, {"listingEvents", 0},
-      {"stockEvents", 0}, {"tokenBuyEvents", 0}, {"newPaymentEvents", 0}, {"newInventoryEvents", 0},
-      {"newAchievementEvents", Json::array()}, {"tierChangedEvents", 0}, {"newShopEvents", 0},
-      {"tier", {{"CurrentXP", 120}, {"TierID", 2}, {"LowerBound", 100}, {"UpperBound", 300},
-                {"CompletenessPercent", 10}}},
-      {"wallet", {{"playerID", 1}, {"walletID", 1}, {"currencyID", 1}, {"currencyCode", "BCH"},
-                  {"balance", 0.25}, {"balanceInSatoshi", 25000000}, {"walletStatus", "READY"},
-                  {"chainStatus", "READY"}, {"currentBlockHeight", 800000},
-                  {"currentBlockHash", std::string(64, 'a')}, {"noOfChainPeers", 8}}},
-      {"network", {{"status", "READY"}, {"noOfConnectedPeers", 5}, {"hostID", "peer"},
-                   {"listenAddresses", {"/ip4/127.0.0.1/tcp/4001"}}}},
-      {"gameTime", 1700000000}, {"remainingCooldownTime", 0}, {"playerId", 1},
-      {"playerUsername", "captain"}, {"meldInfo", {{"meldCount", 1}, {"maxMeldCount", 5}}},
-      {"resources", {{"fe", 10}, {"al", 5}, {"cu", 3}, {"ti", 1}}}, {"currentEcoSystem", 1},
-      {"canGoToSee", false}, {"restartRequired", false}, {"snacks", Json::array()},
-      {"deliveryFromMarket", Json::array()}, {"tokenDelivery", Json::array()}};
+      {"chat", Json::array()},
+      {"lotteryWins", Json::array()},
+      {"listingEvents", 0},
+      {"stockEvents", 0},
+      {"tokenBuyEvents", 0},
+      {"newPaymentEvents", 0},
+      {"newInventoryEvents", 0},
+      {"newAchievementEvents", Json::array()},
+      {"tierChangedEvents", 0},
+      {"newShopEvents", 0},
+      {"tier",
+       {{"CurrentXP", 120}, {"TierID", 2}, {"LowerBound", 100}, {"UpperBound", 300}, {"CompletenessPercent", 10}}},
+      {"wallet",
+       {{"playerID", 1},
+        {"walletID", 1},
+        {"currencyID", 1},
+        {"currencyCode", "BCH"},
+        {"balance", 0.25},
+        {"balanceInSatoshi", 25000000},
+        {"walletStatus", "READY"},
+        {"chainStatus", "READY"},
+        {"currentBlockHeight", 800000},
+        {"currentBlockHash", std::string(64, 'a')},
+        {"noOfChainPeers", 8}}},
+      {"network",
+       {{"status", "READY"},
+        {"noOfConnectedPeers", 5},
+        {"hostID", "peer"},
+        {"listenAddresses", {"/ip4/127.0.0.1/tcp/4001"}}}},
+      {"gameTime", 1700000000},
+      {"remainingCooldownTime", 0},
+      {"playerId", 1},
+      {"playerUsername", "captain"},
+      {"meldInfo", {{"meldCount", 1}, {"maxMeldCount", 5}}},
+      {"resources", {{"fe", 10}, {"al", 5}, {"cu", 3}, {"ti", 1}}},
+      {"currentEcoSystem", 1},
+      {"canGoToSee", false},
+      {"restartRequired", false},
+      {"snacks", Json::array()},
+      {"deliveryFromMarket", Json::array()},
+      {"tokenDelivery", Json::array()}};
   Json envelope = {{"errorId", 0}, {"errorDescription", ""}, {"Content", content.dump()}};
   return QString::fromStdString(envelope.dump());
 }
@@ -73,8 +98,7 @@ void BM_ImageCacheHit(benchmark::State& state) {
   const QByteArray bytes = iconBytes();
   InternalImageCache cache([&bytes](const QString&) { return bytes; });
   cache.getCachedImage("assets/icons/buy.png")->image();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(cache.getCachedImage("assets/icons/buy.png")->image().width());
+  for (auto _ : state) benchmark::DoNotOptimize(cache.getCachedImage("assets/icons/buy.png")->image().width());
 }
 BENCHMARK(BM_ImageCacheHit);
 

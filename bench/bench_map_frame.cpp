@@ -57,22 +57,35 @@ struct Resources {
   explicit Resources(const QString& dir) {
     // Tiled tiles of 752 × 512 drawn at 3008 × 2048 (scale 4): sea, sea, wave frames, cloud.
     files[QStringLiteral("images/") + dir + QStringLiteral("ocean.png")] =
-        png(752 * 5, 512, {QColor(0x00, 0x70, 0xC0), QColor(0x00, 0x80, 0xD0), QColor(0x10, 0x90, 0xE0),
-                           QColor(0x20, 0xA0, 0xF0), QColor(255, 255, 255, 120)}, 752);
+        png(752 * 5, 512,
+            {QColor(0x00, 0x70, 0xC0), QColor(0x00, 0x80, 0xD0), QColor(0x10, 0x90, 0xE0), QColor(0x20, 0xA0, 0xF0),
+             QColor(255, 255, 255, 120)},
+            752);
     const nlohmann::json tileset = {
-        {"name", "ocean"}, {"image", "ocean.png"}, {"imagewidth", 752 * 5}, {"tilewidth", 752}, {"tileheight", 512},
-        {"tiles", {{{"id", 2}, {"animation", {{{"tileid", 2}, {"duration", 400}}, {{"tileid", 3}, {"duration", 400}}}}},
-                   {{"id", 4}, {"type", "above"}}}}};
+        {"name", "ocean"},
+        {"image", "ocean.png"},
+        {"imagewidth", 752 * 5},
+        {"tilewidth", 752},
+        {"tileheight", 512},
+        {"tiles",
+         {{{"id", 2}, {"animation", {{{"tileid", 2}, {"duration", 400}}, {{"tileid", 3}, {"duration", 400}}}}},
+          {{"id", 4}, {"type", "above"}}}}};
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < 173; ++i) {
-      objects.push_back({{"name", "anchor_" + std::to_string(i)}, {"type", ""}, {"x", 40 + (i % 20) * 70}, {"y", 40 + (i / 20) * 100}});
+      objects.push_back({{"name", "anchor_" + std::to_string(i)},
+                         {"type", ""},
+                         {"x", 40 + (i % 20) * 70},
+                         {"y", 40 + (i / 20) * 100}});
     }
     const nlohmann::json map = {
-        {"tiledversion", "1.3.5"}, {"tilewidth", 752}, {"tileheight", 512},
+        {"tiledversion", "1.3.5"},
+        {"tilewidth", 752},
+        {"tileheight", 512},
         {"tilesets", {{{"firstgid", 1}, {"source", "ocean.json"}}}},
-        {"layers", {{{"type", "tilelayer"}, {"name", "sea"}, {"width", 2}, {"data", {1, 2, 3, 1}}, {"visible", true}},
-                    {{"type", "tilelayer"}, {"name", "clouds"}, {"width", 2}, {"data", {0, 5, 0, 0}}, {"visible", true}},
-                    {{"type", "objectgroup"}, {"name", "anchors"}, {"visible", true}, {"objects", objects}}}}};
+        {"layers",
+         {{{"type", "tilelayer"}, {"name", "sea"}, {"width", 2}, {"data", {1, 2, 3, 1}}, {"visible", true}},
+          {{"type", "tilelayer"}, {"name", "clouds"}, {"width", 2}, {"data", {0, 5, 0, 0}}, {"visible", true}},
+          {{"type", "objectgroup"}, {"name", "anchors"}, {"visible", true}, {"objects", objects}}}}};
     files[QStringLiteral("images/") + dir + QStringLiteral("ocean.json")] = QByteArray::fromStdString(tileset.dump());
     files[QStringLiteral("images/") + dir + QStringLiteral("map.json")] = QByteArray::fromStdString(map.dump());
     files[QStringLiteral("images/game/boat.png")] = png(60, 40, {Qt::darkRed}, 60);
@@ -144,7 +157,8 @@ struct Scene {
     for (int b = 0; b < 2; ++b) {
       const Position at(1300 + b * 300, 900 + b * 120);
       auto pirate = std::make_shared<Pirate>(boat, Collision(40, 60), QStringLiteral("p"), 40, at, 60);
-      auto fisher = std::make_shared<Fisher>(boat, Collision(40, 60), QStringLiteral("f"), 40, at + Position(160, 0), 60);
+      auto fisher =
+          std::make_shared<Fisher>(boat, Collision(40, 60), QStringLiteral("f"), 40, at + Position(160, 0), 60);
       fisher->facingAngle = std::numbers::pi;
       game->addLater(pirate);
       game->addLater(fisher);

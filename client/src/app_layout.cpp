@@ -30,8 +30,7 @@ QWidget* framed(const QString& name, const QString& infoTitle, QWidget* parent) 
 
 }  // namespace
 
-AppLayout::AppLayout(QWidget* parent)
-    : QWidget(parent), m_topBar(new TopBar(this)), m_pageArea(new QWidget(this)) {
+AppLayout::AppLayout(QWidget* parent) : QWidget(parent), m_topBar(new TopBar(this)), m_pageArea(new QWidget(this)) {
   setObjectName(QStringLiteral("appLayout"));
   m_topBar->setFixedHeight(topBarHeight);
   m_pageArea->setObjectName(QStringLiteral("pageArea"));

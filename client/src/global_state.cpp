@@ -7,8 +7,7 @@ namespace {
 // Holds one shared reference for as long as its parent object lives.
 class CellKeeper final : public QObject {
  public:
-  CellKeeper(QObject* owner, std::shared_ptr<CellBase> cell)
-      : QObject(owner), m_cell(std::move(cell)) {}
+  CellKeeper(QObject* owner, std::shared_ptr<CellBase> cell) : QObject(owner), m_cell(std::move(cell)) {}
 
  private:
   std::shared_ptr<CellBase> m_cell;

@@ -39,8 +39,7 @@ struct CellDef {
 // Definition of a simple cell with a fixed initial value.
 template <class T>
 CellDef<Cell<T>> simpleCell(const char* name, T initial, bool autoDispose = false) {
-  return CellDef<Cell<T>>{
-      name, [initial](StateContainer&) { return std::make_unique<Cell<T>>(initial); }, autoDispose};
+  return CellDef<Cell<T>>{name, [initial](StateContainer&) { return std::make_unique<Cell<T>>(initial); }, autoDispose};
 }
 
 // Definition of a holder cell whose holder is made from the container.

@@ -66,8 +66,9 @@ QString MyApp::startServices() {
 }
 
 std::unique_ptr<QMessageBox> MyApp::startFailureBox(const QString& detail) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("BrineCrest"),
-                                           detail.isEmpty() ? QStringLiteral("Unable to load backend library.") : detail);
+  auto box =
+      std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("BrineCrest"),
+                                    detail.isEmpty() ? QStringLiteral("Unable to load backend library.") : detail);
   // The text comes from outside the client: never read it as markup.
   box->setTextFormat(Qt::PlainText);
   box->setObjectName(QStringLiteral("startFailureBox"));

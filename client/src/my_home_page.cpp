@@ -64,8 +64,9 @@ MyHomePage::MyHomePage(QWidget* parent) : QWidget(parent) {
   });
   StateContainer& cells = globalStateContainer();
   watch(this, cells.read(allDataLoadedProvider), [this] { showContent(); });
-  for (CellBase* cell : std::initializer_list<CellBase*>{&cells.read(chatHiddenProvider), &cells.read(canHideChatProvider),
-                                                          &cells.read(activeMenuProvider), &cells.read(eventCountProvider)}) {
+  for (CellBase* cell :
+       std::initializer_list<CellBase*>{&cells.read(chatHiddenProvider), &cells.read(canHideChatProvider),
+                                        &cells.read(activeMenuProvider), &cells.read(eventCountProvider)}) {
     cells_detail::connectDeferred(this, *cell, [this] { refreshChatButton(); });
   }
   showContent();

@@ -42,7 +42,8 @@ class ProgressBody : public QWidget {
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(0);
     row->addSpacing(8);
-    row->addWidget(new LoadingImage(60, QStringLiteral("progressDialogImage"), this), 0, Qt::AlignVCenter | Qt::AlignLeft);
+    row->addWidget(new LoadingImage(60, QStringLiteral("progressDialogImage"), this), 0,
+                   Qt::AlignVCenter | Qt::AlignLeft);
     row->addSpacing(8);
     auto* text = new QLabel(module.message, this);
     text->setObjectName(QStringLiteral("progressDialogMessage"));

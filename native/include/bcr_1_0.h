@@ -201,7 +201,8 @@ BCR_API const char* M91(const char* path);
 /* M92 getAppVersionString: the version text, e.g. "BrineCrest 1.0.0". */
 BCR_API const char* M92(void);
 /* M93 makeCustomToken: JSON object beginning with "{" (with TotalCost), else an error text. */
-BCR_API const char* M93(const char* ticker, const char* name, const char* url, const char* supply, const char* description, const char* awardSat);
+BCR_API const char* M93(const char* ticker, const char* name, const char* url, const char* supply,
+                        const char* description, const char* awardSat);
 /* M94 testPassphrase: "TRUE" when it is the player's passphrase; opens the wallet read of M17 for a
  * short while. */
 BCR_API const char* M94(const char* passphrase);

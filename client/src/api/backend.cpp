@@ -19,8 +19,7 @@ qint64 toInteger(const QString& text, const char* symbol) {
 }
 
 QByteArray fromBase64(const QString& text, const char* symbol) {
-  auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                QByteArray::AbortOnBase64DecodingErrors);
+  auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded) throw BackendError(std::string(symbol) + " answered text that is not Base64");
   return *decoded;
 }
@@ -48,14 +47,13 @@ QString Backend::BackendWallet::wCoinTransferTx(const QString& receiverAddress, 
   return m_slots.text(2, "M6", {receiverAddress.toUtf8(), amount.toUtf8()});
 }
 QString Backend::BackendWallet::wGetWalletView() { return m_slots.text(3, "M11", {}); }
-QString Backend::BackendWallet::wTokenTransferTx(const QString& receiverAddress, const QString& tokenId, const QString& quantity) {
+QString Backend::BackendWallet::wTokenTransferTx(const QString& receiverAddress, const QString& tokenId,
+                                                 const QString& quantity) {
   return m_slots.text(4, "M7", {receiverAddress.toUtf8(), tokenId.toUtf8(), quantity.toUtf8()});
 }
 QString Backend::BackendWallet::wGetTokenBalance() { return m_slots.text(5, "M10", {}); }
 
-QString Backend::BackendDb::dQueryDatabase(const QString& query) {
-  return m_slots.text(0, "M17", {query.toUtf8()});
-}
+QString Backend::BackendDb::dQueryDatabase(const QString& query) { return m_slots.text(0, "M17", {query.toUtf8()}); }
 
 bool Backend::BackendGame::testPassphrase(const QString& passphrase) {
   return m_slots.text(0, "M94", {passphrase.toUtf8()}) == QLatin1String("TRUE");
@@ -66,9 +64,7 @@ QString Backend::BackendGame::aInitialize(const QString& passphrase, const QStri
 QString Backend::BackendGame::aTestConnectionToDb(const QString& passphrase) {
   return m_slots.text(2, "M13", {passphrase.toUtf8()});
 }
-bool Backend::BackendGame::isFirstRun() {
-  return m_slots.text(3, "M90", {}) == QLatin1String("TRUE");
-}
+bool Backend::BackendGame::isFirstRun() { return m_slots.text(3, "M90", {}) == QLatin1String("TRUE"); }
 qint64 Backend::BackendGame::aGetPlayerID() { return toInteger(m_slots.text(4, "M36", {}), "M36"); }
 QString Backend::BackendGame::aLoop() { return m_slots.text(5, "M15", {}); }
 QString Backend::BackendGame::getFightLogEntry(const QString& fightKey) {
@@ -77,25 +73,17 @@ QString Backend::BackendGame::getFightLogEntry(const QString& fightKey) {
 QString Backend::BackendGame::aSendChatMessge(const QString& message, const QString& userName) {
   return m_slots.text(7, "M19", {message.toUtf8(), userName.toUtf8()});
 }
-QString Backend::BackendGame::aSetChatFilter(const QString& room) {
-  return m_slots.text(8, "M20", {room.toUtf8()});
-}
+QString Backend::BackendGame::aSetChatFilter(const QString& room) { return m_slots.text(8, "M20", {room.toUtf8()}); }
 QString Backend::BackendGame::gSessionStart() { return m_slots.text(9, "M27", {}); }
 QString Backend::BackendGame::gSessionRemoveItem(const QString& eventId, int quantity) {
   return m_slots.text(10, "M39", {eventId.toUtf8(), QString::number(quantity).toUtf8()});
 }
 QString Backend::BackendGame::gSessionEnd() { return m_slots.text(11, "M42", {}); }
-QString Backend::BackendGame::gSetHomeCity(const QString& city) {
-  return m_slots.text(12, "M55", {city.toUtf8()});
-}
+QString Backend::BackendGame::gSetHomeCity(const QString& city) { return m_slots.text(12, "M55", {city.toUtf8()}); }
 QString Backend::BackendGame::gGetHomeCity() { return m_slots.text(13, "M56", {}); }
-bool Backend::BackendGame::gIsWorldDirty() {
-  return m_slots.text(14, "M57", {}) == QLatin1String("TRUE");
-}
+bool Backend::BackendGame::gIsWorldDirty() { return m_slots.text(14, "M57", {}) == QLatin1String("TRUE"); }
 QString Backend::BackendGame::gGetWorld() { return m_slots.text(15, "M58", {}); }
-QString Backend::BackendGame::gGetCityOptions(const QString& city) {
-  return m_slots.text(16, "M59", {city.toUtf8()});
-}
+QString Backend::BackendGame::gGetCityOptions(const QString& city) { return m_slots.text(16, "M59", {city.toUtf8()}); }
 QString Backend::BackendGame::gGetFacilityOptions(const QString& city, const QString& facilityType) {
   return m_slots.text(17, "M60", {city.toUtf8(), facilityType.toUtf8()});
 }
@@ -120,12 +108,8 @@ QString Backend::BackendGame::gGetAvailabeFactoryItems(const QString& city) {
 QString Backend::BackendGame::gSetFacilityWorkItem(const QString& city, const QString& itemCode) {
   return m_slots.text(24, "M69", {city.toUtf8(), itemCode.toUtf8()});
 }
-QString Backend::BackendGame::gSetAutoWork(const QString& city) {
-  return m_slots.text(25, "M67", {city.toUtf8()});
-}
-QString Backend::BackendGame::gUnSetAutoWork(const QString& city) {
-  return m_slots.text(26, "M68", {city.toUtf8()});
-}
+QString Backend::BackendGame::gSetAutoWork(const QString& city) { return m_slots.text(25, "M67", {city.toUtf8()}); }
+QString Backend::BackendGame::gUnSetAutoWork(const QString& city) { return m_slots.text(26, "M68", {city.toUtf8()}); }
 QString Backend::BackendGame::gFinishCombat(const QString& fightKey) {
   return m_slots.text(27, "M96", {fightKey.toUtf8()});
 }
@@ -135,10 +119,12 @@ QString Backend::BackendGame::gGetCombatSpoils(const QString& fightKey) {
 QString Backend::BackendGame::gCancelFacilityWork(const QString& city, const QString& facilityType) {
   return m_slots.text(29, "M70", {city.toUtf8(), facilityType.toUtf8()});
 }
-QString Backend::BackendGame::gEquipVehicleSlot(const QString& vehicle, const QString& slotType, const QString& slotIndex, const QString& itemCode) {
+QString Backend::BackendGame::gEquipVehicleSlot(const QString& vehicle, const QString& slotType,
+                                                const QString& slotIndex, const QString& itemCode) {
   return m_slots.text(30, "M71", {vehicle.toUtf8(), slotType.toUtf8(), slotIndex.toUtf8(), itemCode.toUtf8()});
 }
-QString Backend::BackendGame::gUnEquipVehicleSlot(const QString& vehicle, const QString& slotType, const QString& slotIndex, const QString& itemCode) {
+QString Backend::BackendGame::gUnEquipVehicleSlot(const QString& vehicle, const QString& slotType,
+                                                  const QString& slotIndex, const QString& itemCode) {
   return m_slots.text(31, "M72", {vehicle.toUtf8(), slotType.toUtf8(), slotIndex.toUtf8(), itemCode.toUtf8()});
 }
 QString Backend::BackendGame::gStartVehicleRepair(const QString& vehicle) {
@@ -184,8 +170,10 @@ QString Backend::BackendGame::stopSound() { return m_slots.text(45, "M100", {});
 QString Backend::BackendGame::setVolume(int volume) {
   return m_slots.text(46, "M101", {QString::number(volume).toUtf8()});
 }
-QString Backend::BackendGame::makeCustomToken(const QString& description, const QString& award, const QString& name, const QString& supply, const QString& ticker, const QString& url) {
-  return m_slots.text(47, "M93", {ticker.toUtf8(), name.toUtf8(), url.toUtf8(), supply.toUtf8(), description.toUtf8(), award.toUtf8()});
+QString Backend::BackendGame::makeCustomToken(const QString& description, const QString& award, const QString& name,
+                                              const QString& supply, const QString& ticker, const QString& url) {
+  return m_slots.text(
+      47, "M93", {ticker.toUtf8(), name.toUtf8(), url.toUtf8(), supply.toUtf8(), description.toUtf8(), award.toUtf8()});
 }
 QString Backend::BackendGame::confirmCustomToken() { return m_slots.text(48, "M93c", {}); }
 
@@ -214,10 +202,12 @@ QString Backend::BackendMarket::mGetStockItemsView() { return m_slots.text(4, "M
 QString Backend::BackendMarket::mGetInventoryItemOptions(const QString& location, const QString& assetCode) {
   return m_slots.text(5, "M30", {location.toUtf8(), assetCode.toUtf8()});
 }
-QString Backend::BackendMarket::mSubmitTokenSell(const QString& location, const QString& assetCode, const QString& quantity, const QString& price) {
+QString Backend::BackendMarket::mSubmitTokenSell(const QString& location, const QString& assetCode,
+                                                 const QString& quantity, const QString& price) {
   return m_slots.text(6, "M48", {location.toUtf8(), assetCode.toUtf8(), quantity.toUtf8(), price.toUtf8()});
 }
-QString Backend::BackendMarket::mSubmitTokenBuy(const QString& location, const QString& assetCode, const QString& quantity, const QString& price) {
+QString Backend::BackendMarket::mSubmitTokenBuy(const QString& location, const QString& assetCode,
+                                                const QString& quantity, const QString& price) {
   return m_slots.text(7, "M50", {location.toUtf8(), assetCode.toUtf8(), quantity.toUtf8(), price.toUtf8()});
 }
 QString Backend::BackendMarket::mSubmitTokenSellAccept(const QString& listingId) {
@@ -234,7 +224,8 @@ QString Backend::BackendMarket::mSubmitTokenBuyCancel(const QString& bidId) {
 }
 QString Backend::BackendMarket::mConfirm() { return m_slots.text(12, "M54", {}); }
 
-QString Backend::BackendInventory::iDropItem(const QString& location, const QString& assetCode, const QString& quantity) {
+QString Backend::BackendInventory::iDropItem(const QString& location, const QString& assetCode,
+                                             const QString& quantity) {
   return m_slots.text(0, "M29", {location.toUtf8(), assetCode.toUtf8(), quantity.toUtf8()});
 }
 QString Backend::BackendInventory::gGetInventoryView(const QString& location) {
@@ -255,14 +246,18 @@ QString Backend::BackendInventory::gGetInventoryCapacity(const QString& location
 QString Backend::BackendInventory::iMeldConfirm(const QString& meldCode, const QString& quantity) {
   return m_slots.text(6, "M38", {meldCode.toUtf8(), quantity.toUtf8()});
 }
-QString Backend::BackendInventory::gRecycleInventoryItem(const QString& location, const QString& assetCode, const QString& quantity) {
+QString Backend::BackendInventory::gRecycleInventoryItem(const QString& location, const QString& assetCode,
+                                                         const QString& quantity) {
   return m_slots.text(7, "M40", {location.toUtf8(), assetCode.toUtf8(), quantity.toUtf8()});
 }
 QString Backend::BackendInventory::gEquipCityInventoryBox(const QString& location, const QString& itemCode) {
   return m_slots.text(8, "M31", {location.toUtf8(), itemCode.toUtf8()});
 }
-QString Backend::BackendInventory::gTransferInventoryItem(const QString& sourceLocation, const QString& destinationLocation, const QString& assetCode, const QString& quantity) {
-  return m_slots.text(9, "M41", {sourceLocation.toUtf8(), destinationLocation.toUtf8(), assetCode.toUtf8(), quantity.toUtf8()});
+QString Backend::BackendInventory::gTransferInventoryItem(const QString& sourceLocation,
+                                                          const QString& destinationLocation, const QString& assetCode,
+                                                          const QString& quantity) {
+  return m_slots.text(9, "M41",
+                      {sourceLocation.toUtf8(), destinationLocation.toUtf8(), assetCode.toUtf8(), quantity.toUtf8()});
 }
 bool Backend::BackendInventory::iHasInventoryItem(const QString& itemType) {
   return m_slots.text(10, "M35", {itemType.toUtf8()}) == QLatin1String("TRUE");

@@ -67,10 +67,13 @@ QFuture<void> BackendIsolate::initIsolate() {
   auto* worker = new PollWorker(m_period);
   worker->moveToThread(m_thread);
   connect(m_thread, &QThread::started, worker, &PollWorker::start);
-  connect(m_thread, &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
-  connect(worker, &PollWorker::ready, this, [started] { started->finish(); }, Qt::QueuedConnection);
-  connect(worker, &PollWorker::answer, this,
-          [this](const Shared<ALoopContent>& content) { onAnswer(content); }, Qt::QueuedConnection);
+  connect(
+      m_thread, &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
+  connect(
+      worker, &PollWorker::ready, this, [started] { started->finish(); }, Qt::QueuedConnection);
+  connect(
+      worker, &PollWorker::answer, this, [this](const Shared<ALoopContent>& content) { onAnswer(content); },
+      Qt::QueuedConnection);
   WorkerThreads::adopt(m_thread);
   QThread* thread = m_thread;
   connect(thread, &QThread::destroyed, this, [this, thread] {

@@ -63,9 +63,7 @@ void FetchDataApi::getMarketItems(const QString& code, const QString& location) 
   cells().read(marketItemsProvider).fillMarketData(marketItemsFromJson(answer));
 }
 
-void FetchDataApi::getStockItems() {
-  loadShopMarketItems(stockItemsProvider, facade().Market.mGetStockItemsView());
-}
+void FetchDataApi::getStockItems() { loadShopMarketItems(stockItemsProvider, facade().Market.mGetStockItemsView()); }
 
 void FetchDataApi::getSilverLotteryItems() {
   loadShopMarketItems(silverLotteryProvider, facade().Market.mGetSilverLotteryItemsView());

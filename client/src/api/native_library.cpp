@@ -54,8 +54,7 @@ void* openLibrary() {
   return handle;
 }
 
-const char* call(void* library, void*& slot, const char* symbol,
-                 std::initializer_list<QByteArray> args) {
+const char* call(void* library, void*& slot, const char* symbol, std::initializer_list<QByteArray> args) {
   void* fn = lookUp(library, slot, symbol);
   // QByteArray keeps a terminating NUL after its data: each argument is one
   // buffer of its UTF-8 length plus one, released when the call has returned.
@@ -64,24 +63,31 @@ const char* call(void* library, void*& slot, const char* symbol,
   std::size_t n = 0;
   for (const QByteArray& arg : args) a[n++] = arg.constData();
   switch (n) {
-    case 0: return as<Fn0>(fn)();
-    case 1: return as<Fn1>(fn)(a[0]);
-    case 2: return as<Fn2>(fn)(a[0], a[1]);
-    case 3: return as<Fn3>(fn)(a[0], a[1], a[2]);
-    case 4: return as<Fn4>(fn)(a[0], a[1], a[2], a[3]);
-    case 5: return as<Fn5>(fn)(a[0], a[1], a[2], a[3], a[4]);
-    case 6: return as<Fn6>(fn)(a[0], a[1], a[2], a[3], a[4], a[5]);
-    default: throw BackendError(std::string(symbol) + ": too many arguments");
+    case 0:
+      return as<Fn0>(fn)();
+    case 1:
+      return as<Fn1>(fn)(a[0]);
+    case 2:
+      return as<Fn2>(fn)(a[0], a[1]);
+    case 3:
+      return as<Fn3>(fn)(a[0], a[1], a[2]);
+    case 4:
+      return as<Fn4>(fn)(a[0], a[1], a[2], a[3]);
+    case 5:
+      return as<Fn5>(fn)(a[0], a[1], a[2], a[3], a[4]);
+    case 6:
+      return as<Fn6>(fn)(a[0], a[1], a[2], a[3], a[4], a[5]);
+    default:
+      throw BackendError(std::string(symbol) + ": too many arguments");
   }
 }
 
 QString decodeStrict(const char* text, const char* symbol) {
   if (!text) throw BackendError(std::string(symbol) + " returned no text");
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                     QStringConverter::Flag::ConvertInitialBom);
+  QStringDecoder decoder(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   QString decoded = decoder.decode(QByteArrayView(text));
-  if (decoder.hasError())
-    throw BackendError(std::string(symbol) + " returned text that is not valid UTF-8");
+  if (decoder.hasError()) throw BackendError(std::string(symbol) + " returned text that is not valid UTF-8");
   return decoded;
 }
 

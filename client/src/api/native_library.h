@@ -24,8 +24,7 @@ void* openLibrary();
 // the slot empty and throws) with the given texts, each passed as a fresh
 // NUL-terminated UTF-8 buffer. Returns the library's result pointer, which
 // stays valid until this thread's next call into the library.
-const char* call(void* library, void*& slot, const char* symbol,
-                 std::initializer_list<QByteArray> args);
+const char* call(void* library, void*& slot, const char* symbol, std::initializer_list<QByteArray> args);
 
 // Copies a result text, decoding UTF-8 strictly: invalid bytes throw.
 QString decodeStrict(const char* text, const char* symbol);

@@ -27,8 +27,7 @@ const std::array<BoatRoute, 7>& BoatRouteHelper::boatRoutes() {
   return routes;
 }
 
-std::optional<BoatLocation> BoatRouteHelper::boatLocation(const QString& startPoint,
-                                                          const QString& destinationPoint,
+std::optional<BoatLocation> BoatRouteHelper::boatLocation(const QString& startPoint, const QString& destinationPoint,
                                                           int percent) {
   const double done = std::clamp(percent, 0, 100) / 100.0;
   for (const BoatRoute& route : boatRoutes()) {
@@ -43,10 +42,8 @@ std::optional<BoatLocation> BoatRouteHelper::boatLocation(const QString& startPo
     double step = n - n * done;
     if (step <= 1) step = 1;
     if (step > n) step = n;
-    const auto opposite =
-        route.direction == TravelDirection::LEFT ? TravelDirection::RIGHT : TravelDirection::LEFT;
-    return BoatLocation{route.prefix + QString::number(static_cast<int>(std::ceil(step))),
-                        opposite, true};
+    const auto opposite = route.direction == TravelDirection::LEFT ? TravelDirection::RIGHT : TravelDirection::LEFT;
+    return BoatLocation{route.prefix + QString::number(static_cast<int>(std::ceil(step))), opposite, true};
   }
   return std::nullopt;
 }

@@ -33,8 +33,8 @@ class BoatRouteHelper {
   // The anchor, facing and running sense of a boat `percent` of the way from
   // `startPoint` to `destinationPoint`; none when no route joins them.
   // Percents outside 0..100 count as 0 or 100.
-  static std::optional<BoatLocation> boatLocation(const QString& startPoint,
-                                                  const QString& destinationPoint, int percent);
+  static std::optional<BoatLocation> boatLocation(const QString& startPoint, const QString& destinationPoint,
+                                                  int percent);
 
   static const std::array<BoatRoute, 7>& boatRoutes();
 };

@@ -62,8 +62,7 @@ QFuture<QString> ComputeHelper::runOnWorker(const QStringList& argument, Operati
     return result;
   }
   try {
-    WorkerThreads::run([run] { execute(*run); }, QCoreApplication::instance(),
-                       [run] { settle(*run); });
+    WorkerThreads::run([run] { execute(*run); }, QCoreApplication::instance(), [run] { settle(*run); });
   } catch (const std::exception& error) {
     run->failure = QString::fromUtf8(error.what());
     settle(*run);
@@ -77,16 +76,15 @@ QFuture<QString> ComputeHelper::computeOperation(const QStringList& argument, Op
   // Completes the caller's future with the worker's outcome once the wait
   // dialog has been asked to close twice (nothing is left the second time).
   auto finish = [promise](QFuture<QString> done) {
-    safely([] { return dialogHooks().hideWaitDialog(); })
-        .then(QCoreApplication::instance(), [promise, done] {
-          safely([] { return dialogHooks().hideWaitDialog(); });
-          try {
-            promise->addResult(done.result());
-          } catch (...) {
-            promise->setException(std::current_exception());
-          }
-          promise->finish();
-        });
+    safely([] { return dialogHooks().hideWaitDialog(); }).then(QCoreApplication::instance(), [promise, done] {
+      safely([] { return dialogHooks().hideWaitDialog(); });
+      try {
+        promise->addResult(done.result());
+      } catch (...) {
+        promise->setException(std::current_exception());
+      }
+      promise->finish();
+    });
   };
   auto start = [argument, operation, finish] {
     QFuture<QString> done = runOnWorker(argument, operation);

@@ -15,8 +15,7 @@ const QLocale& enUs() {
 }  // namespace
 
 QString CurrencyHelper::getStringValue(std::optional<qint64> amount) {
-  if (globalStateContainer().read(sharedPrefsProvider).showSatoshi())
-    return getSatoshiFormat(amount);
+  if (globalStateContainer().read(sharedPrefsProvider).showSatoshi()) return getSatoshiFormat(amount);
   return coinFormat(amount.value_or(0));
 }
 
@@ -27,6 +26,5 @@ QString CurrencyHelper::getSatoshiFormat(std::optional<qint64> amount) {
 QString CurrencyHelper::coinFormat(qint64 amount) {
   const bool isShort = QString::number(amount).size() < 9;
   const double coins = static_cast<double>(amount) / 100000000.0;
-  return enUs().toString(coins, 'f', isShort ? 8 : 4) +
-         (isShort ? QStringLiteral(" B") : QStringLiteral(" BCH"));
+  return enUs().toString(coins, 'f', isShort ? 8 : 4) + (isShort ? QStringLiteral(" B") : QStringLiteral(" BCH"));
 }

@@ -17,12 +17,8 @@ DialogHooks defaultHooks() {
   hooks.showWaitDialog = [] { return closedAtOnce(); };
   hooks.hideWaitDialog = [] { return closedAtOnce(); };
   hooks.showInfoDialog = [](const QString&, const QString&) { return closedAtOnce(); };
-  hooks.showEventDialog = [](const QString&, const QString&, const QString&) {
-    return closedAtOnce();
-  };
-  hooks.showAchievementDialog = [](const QString&, const QString&, const QString&) {
-    return closedAtOnce();
-  };
+  hooks.showEventDialog = [](const QString&, const QString&, const QString&) { return closedAtOnce(); };
+  hooks.showAchievementDialog = [](const QString&, const QString&, const QString&) { return closedAtOnce(); };
   hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
   hooks.showBattleAftermathDialog = [](const BattleData& battle) {
     return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);

@@ -32,8 +32,7 @@ struct DialogHooks {
   std::function<QFuture<void>()> hideWaitDialog;
 
   std::function<QFuture<void>(const QString& header, const QString& message)> showInfoDialog;
-  std::function<QFuture<void>(const QString& header, const QString& message, const QString& image)>
-      showEventDialog;
+  std::function<QFuture<void>(const QString& header, const QString& message, const QString& image)> showEventDialog;
   std::function<QFuture<void>(const QString& title, const QString& message, const QString& image)>
       showAchievementDialog;
   // The world map's dialogs: the one-time home-city choice and the battle

@@ -4,8 +4,7 @@
 #include "models/backend/message_strings.h"
 
 StringHelper& StringHelper::instance() {
-  static StringHelper table(
-      Backend::backendFacade().Game.getJsonResource(QStringLiteral("strings/app_strings.json")));
+  static StringHelper table(Backend::backendFacade().Game.getJsonResource(QStringLiteral("strings/app_strings.json")));
   return table;
 }
 

@@ -17,8 +17,7 @@ void stopAtExit() {
   static bool connected = false;
   if (connected || !QCoreApplication::instance()) return;
   connected = true;
-  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                   [] { stopAll(); });
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { stopAll(); });
 }
 
 }  // namespace

@@ -14,5 +14,5 @@ struct OreAmounts {
   OptInt ti;
 };
 
-inline constexpr auto oreAmountKeys = std::make_tuple("fe", &OreAmounts::fe, "al", &OreAmounts::al, "cu",
-                                                      &OreAmounts::cu, "ti", &OreAmounts::ti);
+inline constexpr auto oreAmountKeys =
+    std::make_tuple("fe", &OreAmounts::fe, "al", &OreAmounts::al, "cu", &OreAmounts::cu, "ti", &OreAmounts::ti);

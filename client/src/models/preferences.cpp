@@ -34,8 +34,8 @@ double realSetting(const char* key, double fallback) {
 
 void Preferences::init() {
   if (store()) return;
-  store() = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                        QStringLiteral("BrineCrest"), QStringLiteral("brinecrest"));
+  store() = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("BrineCrest"),
+                                        QStringLiteral("brinecrest"));
 }
 
 bool Preferences::isOpen() { return store() != nullptr; }

@@ -54,5 +54,5 @@ class Preferences final : public CellBase {
 };
 
 // The preferences cell: one `Preferences`, made at first read.
-inline const CellDef<Preferences> sharedPrefsProvider{
-    "sharedPrefsProvider", [](StateContainer&) { return std::make_unique<Preferences>(); }};
+inline const CellDef<Preferences> sharedPrefsProvider{"sharedPrefsProvider",
+                                                      [](StateContainer&) { return std::make_unique<Preferences>(); }};

@@ -13,6 +13,4 @@ std::string describe(const QString& record, const QString& key, const QString& p
 }  // namespace
 
 RecordParseError::RecordParseError(QString record, QString key, const QString& problem)
-    : std::runtime_error(describe(record, key, problem)),
-      m_record(std::move(record)),
-      m_key(std::move(key)) {}
+    : std::runtime_error(describe(record, key, problem)), m_record(std::move(record)), m_key(std::move(key)) {}

@@ -50,9 +50,7 @@ void Animation::update(double dt) {
   }
 }
 
-bool Animation::done() const {
-  return !loop && isLastFrame() && m_clock >= m_frames[m_currentIndex].stepTime;
-}
+bool Animation::done() const { return !loop && isLastFrame() && m_clock >= m_frames[m_currentIndex].stepTime; }
 
 bool Animation::loaded() const {
   for (const auto& frame : m_frames) {

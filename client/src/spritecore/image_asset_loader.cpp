@@ -7,9 +7,12 @@ namespace spritecore {
 
 QString toString(ImageLoadState state) {
   switch (state) {
-    case ImageLoadState::Pending: return QStringLiteral("pending");
-    case ImageLoadState::Ready: return QStringLiteral("ready");
-    case ImageLoadState::Failed: return QStringLiteral("failed");
+    case ImageLoadState::Pending:
+      return QStringLiteral("pending");
+    case ImageLoadState::Ready:
+      return QStringLiteral("ready");
+    case ImageLoadState::Failed:
+      return QStringLiteral("failed");
   }
   return {};
 }

@@ -21,8 +21,7 @@ std::shared_ptr<ImageAssetLoader> Images::fromBase64(const QString& name, const 
   return entry(name, [text]() -> std::optional<QImage> {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const QString data = comma < 0 ? text : text.mid(comma + 1);
-    const auto decoded =
-        QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) return std::nullopt;
     return ImageAssetLoader::decode(*decoded);
   });

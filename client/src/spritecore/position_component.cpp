@@ -11,9 +11,7 @@ void PositionComponent::setByPosition(const Position& position) {
   y = position.y();
 }
 
-QRectF PositionComponent::toRect() const {
-  return {x - anchor.dx() * width, y - anchor.dy() * height, width, height};
-}
+QRectF PositionComponent::toRect() const { return {x - anchor.dx() * width, y - anchor.dy() * height, width, height}; }
 
 void PositionComponent::prepareCanvas(QPainter& canvas) const {
   canvas.translate(x, y);

@@ -6,8 +6,7 @@
 
 namespace spritecore {
 
-TextComponent::TextComponent(QString text, TextConfig config)
-    : m_text(std::move(text)), m_config(std::move(config)) {
+TextComponent::TextComponent(QString text, TextConfig config) : m_text(std::move(text)), m_config(std::move(config)) {
   m_painter = m_config.toTextPainter(m_text);
   const QSizeF box = boxSizeFor(m_painter->size());
   width = box.width();

@@ -9,10 +9,7 @@
 namespace spritecore {
 
 TextConfig::TextConfig(double fontSize, QColor color, QString fontFamily)
-    : m_fontSize(fontSize),
-      m_color(color),
-      m_fontFamily(std::move(fontFamily)),
-      m_cache(std::make_shared<Cache>(10)) {}
+    : m_fontSize(fontSize), m_color(color), m_fontFamily(std::move(fontFamily)), m_cache(std::make_shared<Cache>(10)) {}
 
 std::shared_ptr<const TextPainter> TextConfig::toTextPainter(const QString& text) const {
   if (auto cached = m_cache->getValue(text)) return *cached;

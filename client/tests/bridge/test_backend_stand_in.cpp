@@ -18,8 +18,7 @@ TEST_F(BackendStandIn, AnswersThroughTheFacade) {
 
 TEST_F(BackendStandIn, AWorkerOpensItsOwnFacade) {
   QString version;
-  QThread* worker = QThread::create(
-      [&version] { version = Backend::backendFacade().Game.getAppVersionString(); });
+  QThread* worker = QThread::create([&version] { version = Backend::backendFacade().Game.getAppVersionString(); });
   worker->start();
   ASSERT_TRUE(worker->wait(5000));
   delete worker;
@@ -33,12 +32,12 @@ namespace {
 TEST_F(BackendStandIn, AppStringsHoldEveryTextTheLoopHandlingShows) {
   const StringHelper& strings = StringHelper::instance();
   for (const char* key :
-       {"stock_event_header", "stock_event_message", "levelup_header", "levelup_content",
-        "restart_required_header", "restart_required_content", "gtf_slp_header", "gtf_slp_content",
-        "received_slp_header", "received_slp_content", "listing_close_header", "listing_close_content",
-        "listing_cancel_header", "listing_cancel_content", "bidding_cancel_header",
-        "bidding_cancel_content", "bidding_close_header", "bidding_close_content", "bid_bought_header",
-        "bid_bought_content", "draft_win_header", "draft_win_message"}) {
+       {"stock_event_header",      "stock_event_message",      "levelup_header",        "levelup_content",
+        "restart_required_header", "restart_required_content", "gtf_slp_header",        "gtf_slp_content",
+        "received_slp_header",     "received_slp_content",     "listing_close_header",  "listing_close_content",
+        "listing_cancel_header",   "listing_cancel_content",   "bidding_cancel_header", "bidding_cancel_content",
+        "bidding_close_header",    "bidding_close_content",    "bid_bought_header",     "bid_bought_content",
+        "draft_win_header",        "draft_win_message"}) {
     EXPECT_FALSE(strings.getAppString(key).startsWith("missing_text in: ")) << key;
   }
   EXPECT_TRUE(strings.getAppString("levelup_content").contains("#TIER#"));

@@ -28,23 +28,16 @@ TEST_P(BoatRouteTable, GivesAnchorDirectionAndSense) {
 using D = TravelDirection;
 INSTANTIATE_TEST_SUITE_P(
     Routes, BoatRouteTable,
-    ::testing::Values(RouteCase{"AL", "X", 30, "ax_4", D::RIGHT, false},
-                      RouteCase{"X", "AL", 30, "ax_8", D::LEFT, true},
-                      RouteCase{"AL", "X", 0, "ax_1", D::RIGHT, false},
-                      RouteCase{"AL", "X", 100, "ax_11", D::RIGHT, false},
-                      RouteCase{"X", "AL", 100, "ax_1", D::LEFT, true},
-                      RouteCase{"X", "AL", 0, "ax_11", D::LEFT, true},
-                      RouteCase{"AL", "CU", 50, "ac_18", D::RIGHT, false},
-                      RouteCase{"CU", "AL", 50, "ac_18", D::LEFT, true},
-                      RouteCase{"CU", "FE", 10, "cf_1", D::LEFT, false},
-                      RouteCase{"FE", "CU", 10, "cf_9", D::RIGHT, true},
-                      RouteCase{"FE", "X", 99, "fx_9", D::LEFT, false},
-                      RouteCase{"Y", "FE", 1, "fy_22", D::LEFT, true},
-                      RouteCase{"TI", "Y", 25, "ty_4", D::LEFT, false},
-                      RouteCase{"X", "TI", 50, "tx_24", D::RIGHT, true},
-                      RouteCase{"AL", "X", 250, "ax_11", D::RIGHT, false},
-                      RouteCase{"AL", "X", -5, "ax_1", D::RIGHT, false},
-                      RouteCase{"X", "AL", -5, "ax_11", D::LEFT, true}));
+    ::testing::Values(
+        RouteCase{"AL", "X", 30, "ax_4", D::RIGHT, false}, RouteCase{"X", "AL", 30, "ax_8", D::LEFT, true},
+        RouteCase{"AL", "X", 0, "ax_1", D::RIGHT, false}, RouteCase{"AL", "X", 100, "ax_11", D::RIGHT, false},
+        RouteCase{"X", "AL", 100, "ax_1", D::LEFT, true}, RouteCase{"X", "AL", 0, "ax_11", D::LEFT, true},
+        RouteCase{"AL", "CU", 50, "ac_18", D::RIGHT, false}, RouteCase{"CU", "AL", 50, "ac_18", D::LEFT, true},
+        RouteCase{"CU", "FE", 10, "cf_1", D::LEFT, false}, RouteCase{"FE", "CU", 10, "cf_9", D::RIGHT, true},
+        RouteCase{"FE", "X", 99, "fx_9", D::LEFT, false}, RouteCase{"Y", "FE", 1, "fy_22", D::LEFT, true},
+        RouteCase{"TI", "Y", 25, "ty_4", D::LEFT, false}, RouteCase{"X", "TI", 50, "tx_24", D::RIGHT, true},
+        RouteCase{"AL", "X", 250, "ax_11", D::RIGHT, false}, RouteCase{"AL", "X", -5, "ax_1", D::RIGHT, false},
+        RouteCase{"X", "AL", -5, "ax_11", D::LEFT, true}));
 
 TEST(BoatRouteHelper, NoRouteGivesNone) {
   EXPECT_FALSE(BoatRouteHelper::boatLocation("AL", "FE", 50).has_value());

@@ -40,16 +40,11 @@ TEST_P(CurrencyHelperTable, FormatsTheAmount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, CurrencyHelperTable,
-    ::testing::Values(MoneyCase{5000000, false, "0.05000000 B"},
-                      MoneyCase{250000000, false, "2.5000 BCH"},
-                      MoneyCase{250000000, true, "250,000,000 Sat"},
-                      MoneyCase{-50000000, false, "-0.5000 BCH"},
-                      MoneyCase{std::nullopt, true, "0 Sat"},
-                      MoneyCase{std::nullopt, false, "0.00000000 B"},
-                      MoneyCase{99999999, false, "0.99999999 B"},
-                      MoneyCase{123456789012, false, "1,234.5679 BCH"},
-                      MoneyCase{-1234, true, "-1,234 Sat"},
-                      MoneyCase{12345678, false, "0.12345678 B"}));
+    ::testing::Values(MoneyCase{5000000, false, "0.05000000 B"}, MoneyCase{250000000, false, "2.5000 BCH"},
+                      MoneyCase{250000000, true, "250,000,000 Sat"}, MoneyCase{-50000000, false, "-0.5000 BCH"},
+                      MoneyCase{std::nullopt, true, "0 Sat"}, MoneyCase{std::nullopt, false, "0.00000000 B"},
+                      MoneyCase{99999999, false, "0.99999999 B"}, MoneyCase{123456789012, false, "1,234.5679 BCH"},
+                      MoneyCase{-1234, true, "-1,234 Sat"}, MoneyCase{12345678, false, "0.12345678 B"}));
 
 TEST(CurrencyHelper, SatoshiFormatIgnoresThePreference) {
   EXPECT_EQ(CurrencyHelper::getSatoshiFormat(1234567), QStringLiteral("1,234,567 Sat"));

@@ -18,9 +18,7 @@ class PreferencesTest : public ::testing::Test {
     Preferences::closeForTesting();
   }
   void TearDown() override { Preferences::closeForTesting(); }
-  QSettings stored() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "BrineCrest", "brinecrest");
-  }
+  QSettings stored() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "BrineCrest", "brinecrest"); }
   QTemporaryDir m_dir;
   Preferences m_prefs;
 };

@@ -21,8 +21,8 @@ TEST(StringHelper, LaterEntryWins) {
 }
 
 TEST(StringHelper, PlaceholdersAndOtherCharactersStayAsTheyCame) {
-  QString text = QStringLiteral("[{\"area\":\"t\",\"message\":\"#TIER# ") + QChar(0xC3) +
-                 QChar(0xA9) + QStringLiteral("\"},{\"area\":\"n\"}]");
+  QString text = QStringLiteral("[{\"area\":\"t\",\"message\":\"#TIER# ") + QChar(0xC3) + QChar(0xA9) +
+                 QStringLiteral("\"},{\"area\":\"n\"}]");
   StringHelper table(text);
   EXPECT_EQ(table.getAppString("t"), QStringLiteral("#TIER# ") + QChar(0xC3) + QChar(0xA9));
   EXPECT_EQ(table.getAppString("n"), QString());

@@ -9,8 +9,7 @@ namespace {
 void* library() {
   static void* handle = [] {
     void* h = dlopen("bcr_1_0.so", RTLD_NOW | RTLD_LOCAL);
-    if (!h || !dlsym(h, "FAKE_Reset"))
-      throw std::runtime_error("the fake bcr_1_0.so is not beside this test program");
+    if (!h || !dlsym(h, "FAKE_Reset")) throw std::runtime_error("the fake bcr_1_0.so is not beside this test program");
     return h;
   }();
   return handle;

@@ -11,11 +11,10 @@ namespace {
 // Every app string reads as its key, except those with placeholders.
 std::string appStrings() {
   nlohmann::json list = nlohmann::json::array();
-  for (const char* key :
-       {"stock_event_header", "stock_event_message", "levelup_header", "restart_required_header",
-        "restart_required_content", "gtf_slp_header", "received_slp_header", "listing_close_header",
-        "listing_cancel_header", "bidding_cancel_header", "bidding_close_header",
-        "bid_bought_header", "draft_win_header"})
+  for (const char* key : {"stock_event_header", "stock_event_message", "levelup_header", "restart_required_header",
+                          "restart_required_content", "gtf_slp_header", "received_slp_header", "listing_close_header",
+                          "listing_cancel_header", "bidding_cancel_header", "bidding_close_header", "bid_bought_header",
+                          "draft_win_header"})
     list.push_back({{"area", key}, {"message", key}});
   list.push_back({{"area", "levelup_content"}, {"message", "tier #TIER# (#TIER#)"}});
   list.push_back({{"area", "draft_win_message"}, {"message", "won #AMOUNT# #TYPE# #AMOUNT# #TYPE#"}});

@@ -21,8 +21,7 @@ struct ArgumentCase {
   Json expected;
 };
 
-class FacadeArguments : public FakeLibraryTest,
-                        public ::testing::WithParamInterface<ArgumentCase> {};
+class FacadeArguments : public FakeLibraryTest, public ::testing::WithParamInterface<ArgumentCase> {};
 
 TEST_P(FacadeArguments, SendsTheNativeOrder) {
   GetParam().call();
@@ -32,28 +31,22 @@ TEST_P(FacadeArguments, SendsTheNativeOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Quirks, FacadeArguments,
     ::testing::Values(
-        ArgumentCase{"makeCustomToken", "M93",
-                     [] { facade().Game.makeCustomToken("d", "5", "n", "100", "t", ""); },
+        ArgumentCase{"makeCustomToken", "M93", [] { facade().Game.makeCustomToken("d", "5", "n", "100", "t", ""); },
                      Json{"t", "n", "", "100", "d", "5"}},
-        ArgumentCase{"sAddOrderItem", "M24", [] { facade().Shop.sAddOrderItem("hull-1"); },
-                     Json{"hull-1", "1"}},
-        ArgumentCase{"gAutoRouteShips", "M98", [] { facade().Game.gAutoRouteShips("G1"); },
-                     Json{"last", "G1"}},
-        ArgumentCase{"gRandomRouteShips", "M98", [] { facade().Game.gRandomRouteShips(""); },
-                     Json{"random", ""}},
+        ArgumentCase{"sAddOrderItem", "M24", [] { facade().Shop.sAddOrderItem("hull-1"); }, Json{"hull-1", "1"}},
+        ArgumentCase{"gAutoRouteShips", "M98", [] { facade().Game.gAutoRouteShips("G1"); }, Json{"last", "G1"}},
+        ArgumentCase{"gRandomRouteShips", "M98", [] { facade().Game.gRandomRouteShips(""); }, Json{"random", ""}},
         ArgumentCase{"setVolume", "M101", [] { facade().Game.setVolume(80); }, Json{"80"}},
-        ArgumentCase{"gSessionRemoveItem", "M39",
-                     [] { facade().Game.gSessionRemoveItem("17", 3); }, Json{"17", "3"}},
-        ArgumentCase{"mGetMarketItemsView", "M44",
-                     [] { facade().Market.mGetMarketItemsView("AL", "fe"); }, Json{"AL", "fe"}},
+        ArgumentCase{"gSessionRemoveItem", "M39", [] { facade().Game.gSessionRemoveItem("17", 3); }, Json{"17", "3"}},
+        ArgumentCase{"mGetMarketItemsView", "M44", [] { facade().Market.mGetMarketItemsView("AL", "fe"); },
+                     Json{"AL", "fe"}},
         ArgumentCase{"gTransferInventoryItem", "M41",
                      [] { facade().Inventory.gTransferInventoryItem("AL", "CU", "fe", "2"); },
                      Json{"AL", "CU", "fe", "2"}},
         ArgumentCase{"utf8 argument", "M19",
                      [] { facade().Game.aSendChatMessge(QString::fromUtf8("h\xC3\xA9"), "me"); },
                      Json{"h\xC3\xA9", "me"}},
-        ArgumentCase{"iSetAutoRelease", "M33", [] { facade().Inventory.iSetAutoRelease("fe"); },
-                     Json{"fe"}}),
+        ArgumentCase{"iSetAutoRelease", "M33", [] { facade().Inventory.iSetAutoRelease("fe"); }, Json{"fe"}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)
@@ -77,9 +70,8 @@ TEST_P(FacadeTruth, OnlyExactTrueIsTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FacadeTruth,
-                         ::testing::Values(TruthCase{"TRUE", true}, TruthCase{"true", false},
-                                           TruthCase{"TRUE ", false}, TruthCase{"", false},
-                                           TruthCase{"FALSE", false}));
+                         ::testing::Values(TruthCase{"TRUE", true}, TruthCase{"true", false}, TruthCase{"TRUE ", false},
+                                           TruthCase{"", false}, TruthCase{"FALSE", false}));
 
 using FacadeConversions = FakeLibraryTest;
 

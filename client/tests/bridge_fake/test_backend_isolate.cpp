@@ -45,9 +45,11 @@ class BackendIsolateTest : public LoopAnswerTest {
 
 TEST_F(BackendIsolateTest, AppliesAnswersOnTheUiThreadFromItsOwnThread) {
   cells().write(chatHiddenProvider, true);
-  queueAnswer("M15", envelope({{"playerUsername", "p1"},
-                               {"chat", {{{"user", "ann"}, {"msg", "hi"}, {"time", 0}},
-                                         {{"user", "bob"}, {"msg", "yo"}, {"time", 60}}}}}));
+  queueAnswer(
+      "M15",
+      envelope(
+          {{"playerUsername", "p1"},
+           {"chat", {{{"user", "ann"}, {"msg", "hi"}, {"time", 0}}, {{"user", "bob"}, {"msg", "yo"}, {"time", 60}}}}}));
   setAnswer("M15", envelope({{"playerUsername", "p2"}}));
   start();
   ASSERT_TRUE(waitUntil([&] { return user() == "p2"; }));

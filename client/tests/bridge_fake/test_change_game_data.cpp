@@ -23,17 +23,23 @@ const EventCounters& counters() { return cells().value(eventCountProvider); }
 Json fightLog(const char* youAre, int rounds) {
   Json shots = Json::array();
   for (int i = 0; i < rounds; ++i) shots.push_back({{"actor", "PIRATE"}, {"fired", true}});
-  return {{"winnerVehicleCode", "W1"}, {"looserVehicleCode", "L1"}, {"youAre", youAre},
-          {"log", {{"rounds", shots}, {"pirateAtEnd", Json::object()},
-                   {"fishermanAtEnd", Json::object()}}}};
+  return {{"winnerVehicleCode", "W1"},
+          {"looserVehicleCode", "L1"},
+          {"youAre", youAre},
+          {"log", {{"rounds", shots}, {"pirateAtEnd", Json::object()}, {"fishermanAtEnd", Json::object()}}}};
 }
 
 using ChangeGameData = LoopAnswerTest;
 
 TEST_F(ChangeGameData, MakesTheAnswerTheStateAndAddsTheCounts) {
   setAnswer("M88", R"([{"code":"a1","label":"First","message":"Well done","imgActive":"achievement/a1.png"}])");
-  apply({{"listingEvents", 1}, {"tokenBuyEvents", 2}, {"newPaymentEvents", 1}, {"newShopEvents", 3},
-         {"newInventoryEvents", 2}, {"newAchievementEvents", {"a1", "zz"}}, {"playerUsername", "me"}});
+  apply({{"listingEvents", 1},
+         {"tokenBuyEvents", 2},
+         {"newPaymentEvents", 1},
+         {"newShopEvents", 3},
+         {"newInventoryEvents", 2},
+         {"newAchievementEvents", {"a1", "zz"}},
+         {"playerUsername", "me"}});
   EXPECT_EQ(cells().value(gameDataProvider)->playerUsername, QString("me"));
   EXPECT_EQ(counters().listingCounter, 3);
   EXPECT_EQ(counters().walletCounter, 1);
@@ -60,15 +66,15 @@ TEST_F(ChangeGameData, AbsentOrZeroCountsChangeNothing) {
 TEST_F(ChangeGameData, AnnouncesStockLotteryAndTierOnceEach) {
   apply({{"stockEvents", 3},
          {"lotteryWins", {{{"amount", 5}, {"type", "GOLD"}}, {{"amount", 7}, {"type", "SILVER"}}}},
-         {"tierChangedEvents", 2}, {"tier", {{"TierID", 4}}}});
+         {"tierChangedEvents", 2},
+         {"tier", {{"TierID", 4}}}});
   EXPECT_EQ(m_calls.mid(0, 7),
             (QStringList{"sound:got_stock.mp3",
                          "achievement:stock_event_header|stock_event_message|achievement/game-stock-delivered.png",
                          "sound:won_a_lottery.mp3",
                          "achievement:draft_win_header|won 5 GOLD #AMOUNT# #TYPE#|achievement/won-a-lottery.png",
                          "achievement:draft_win_header|won 7 SILVER #AMOUNT# #TYPE#|achievement/won-a-lottery.png",
-                         "sound:level_up.mp3",
-                         "event:levelup_header|tier 4 (4)|assets/achievement/36-level-up.png"}));
+                         "sound:level_up.mp3", "event:levelup_header|tier 4 (4)|assets/achievement/36-level-up.png"}));
 }
 
 TEST_F(ChangeGameData, RestartNoticeOpensOnceAndEndsTheProcessWhenClosed) {
@@ -125,7 +131,9 @@ class MarketDeliveries : public LoopAnswerTest, public ::testing::WithParamInter
 
 TEST_P(MarketDeliveries, ShowTheTextsOfTheirName) {
   apply({{"deliveryFromMarket",
-          {{{"eventName", GetParam().eventName}, {"assetLabel", "Iron"}, {"quantity", 3},
+          {{{"eventName", GetParam().eventName},
+            {"assetLabel", "Iron"},
+            {"quantity", 3},
             {"assetImage", "icons/fe.png"}}}}});
   QStringList shown = only("sound:") + only("event:");
   EXPECT_EQ(shown.join(" / "), QString(GetParam().expected));
@@ -134,12 +142,23 @@ TEST_P(MarketDeliveries, ShowTheTextsOfTheirName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, MarketDeliveries,
     ::testing::Values(
-        DeliveryCase{"LISTING-CLOSE", "sound:listing_closed.mp3 / event:listing_close_header|listing_close_content Iron x3 Iron|icons/fe.png"},
-        DeliveryCase{"BOUGHT-LISTING", "sound:listing_closed.mp3 / event:listing_close_header|listing_close_content Iron x3 Iron|icons/fe.png"},
-        DeliveryCase{"LISTING-CANCEL", "sound:cancel_listing.mp3 / event:listing_cancel_header|listing_cancel_content Iron x3 Iron|icons/fe.png"},
-        DeliveryCase{"BIDDING-CANCEL", "sound:cancel_bid.mp3 / event:bidding_cancel_header|bidding_cancel_content Iron x3 Iron|icons/fe.png"},
-        DeliveryCase{"BIDDING-CLOSE", "sound:bidding_close.mp3 / event:bidding_close_header|bidding_close_content Iron x3 Iron|icons/fe.png"},
-        DeliveryCase{"BOUGHT-BID", "sound:bidding_close.mp3 / event:bid_bought_header|bid_bought_content Iron x3 Iron|icons/fe.png"},
+        DeliveryCase{
+            "LISTING-CLOSE",
+            "sound:listing_closed.mp3 / event:listing_close_header|listing_close_content Iron x3 Iron|icons/fe.png"},
+        DeliveryCase{
+            "BOUGHT-LISTING",
+            "sound:listing_closed.mp3 / event:listing_close_header|listing_close_content Iron x3 Iron|icons/fe.png"},
+        DeliveryCase{
+            "LISTING-CANCEL",
+            "sound:cancel_listing.mp3 / event:listing_cancel_header|listing_cancel_content Iron x3 Iron|icons/fe.png"},
+        DeliveryCase{
+            "BIDDING-CANCEL",
+            "sound:cancel_bid.mp3 / event:bidding_cancel_header|bidding_cancel_content Iron x3 Iron|icons/fe.png"},
+        DeliveryCase{
+            "BIDDING-CLOSE",
+            "sound:bidding_close.mp3 / event:bidding_close_header|bidding_close_content Iron x3 Iron|icons/fe.png"},
+        DeliveryCase{"BOUGHT-BID",
+                     "sound:bidding_close.mp3 / event:bid_bought_header|bid_bought_content Iron x3 Iron|icons/fe.png"},
         DeliveryCase{"SOMETHING-ELSE", ""}),
     [](const auto& info) {
       std::string name = info.param.eventName;
@@ -149,10 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(ChangeGameData, TokenDeliveriesUseTheirNamesTexts) {
-  apply({{"tokenDelivery", {{{"eventName", "GTF_SLP"}, {"assetLabel", "Gold"}, {"assetImage", "g.png"}},
-                            {{"eventName", "OTHER"}, {"assetLabel", "Fish"}, {"assetImage", "f.png"}}}}});
-  EXPECT_EQ(only("event:"), (QStringList{"event:gtf_slp_header|gtf Gold Gold|g.png",
-                                         "event:received_slp_header|got Fish|f.png"}));
+  apply({{"tokenDelivery",
+          {{{"eventName", "GTF_SLP"}, {"assetLabel", "Gold"}, {"assetImage", "g.png"}},
+           {{"eventName", "OTHER"}, {"assetLabel", "Fish"}, {"assetImage", "f.png"}}}}});
+  EXPECT_EQ(only("event:"),
+            (QStringList{"event:gtf_slp_header|gtf Gold Gold|g.png", "event:received_slp_header|got Fish|f.png"}));
   EXPECT_EQ(only("sound:").size(), 2);
 }
 
@@ -183,8 +203,7 @@ TEST_P(BrokenFightLogs, AddNoBattleAndLaterStepsStillRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BrokenFightLogs,
-                         ::testing::Values(BrokenLogCase{""}, BrokenLogCase{"no fight"},
-                                           BrokenLogCase{"{not json"},
+                         ::testing::Values(BrokenLogCase{""}, BrokenLogCase{"no fight"}, BrokenLogCase{"{not json"},
                                            BrokenLogCase{R"({"youAre":"LOOSER"})"}));
 
 TEST_F(ChangeGameData, AFailingStepLetsTheLaterStepsRun) {

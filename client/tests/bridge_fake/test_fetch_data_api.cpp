@@ -67,8 +67,7 @@ TEST_F(FetchDataApiTest, AnAnswerThatDoesNotParseKeepsTheHeldView) {
 TEST_F(FetchDataApiTest, LoadAllLoadsSixViewsInOrderThenReleasesTheSplash) {
   FetchDataApi().loadAll();
   EXPECT_TRUE(cells().value(allDataLoadedProvider));
-  for (const char* view : {"M28", "M89", "M43", "M21", "M88", "M11"})
-    EXPECT_EQ(calls(view).size(), 1u) << view;
+  for (const char* view : {"M28", "M89", "M43", "M21", "M88", "M11"}) EXPECT_EQ(calls(view).size(), 1u) << view;
 }
 
 TEST_F(FetchDataApiTest, AFailedLoadLeavesTheSplash) {

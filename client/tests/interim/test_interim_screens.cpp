@@ -44,22 +44,21 @@ TEST_P(InterimPages, ShowTheirTitle) {
   EXPECT_FALSE(page->objectName().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, InterimPages,
-    ::testing::Values(PageCase{[] { return new LakeMap; }, "Lake map"},
-                      PageCase{[] { return new SeaMap; }, "Sea map"},
-                      PageCase{[] { return new WorldControl; }, "World control"},
-                      PageCase{[] { return new Inventory; }, "Inventory"},
-                      PageCase{[] { return new Achievement; }, "Achievements"},
-                      PageCase{[] { return new Market; }, "Market"},
-                      PageCase{[] { return new Shop; }, "Shop"},
-                      PageCase{[] { return new WalletPage; }, "Wallet"}),
-    [](const auto& info) {
-      std::string name = info.param.title;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
+                         ::testing::Values(PageCase{[] { return new LakeMap; }, "Lake map"},
+                                           PageCase{[] { return new SeaMap; }, "Sea map"},
+                                           PageCase{[] { return new WorldControl; }, "World control"},
+                                           PageCase{[] { return new Inventory; }, "Inventory"},
+                                           PageCase{[] { return new Achievement; }, "Achievements"},
+                                           PageCase{[] { return new Market; }, "Market"},
+                                           PageCase{[] { return new Shop; }, "Shop"},
+                                           PageCase{[] { return new WalletPage; }, "Wallet"}),
+                         [](const auto& info) {
+                           std::string name = info.param.title;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
 
 TEST(InterimPages, MarketAndShopMakeAFreshNavigatorPerBuild) {
   Market first;
@@ -112,8 +111,9 @@ class InterimDialogsWithState : public ::testing::Test {
 };
 
 TEST_F(InterimDialogsWithState, NewsFeedListsItsRoutes) {
-  globalStateContainer().read(newsFeedProvider).replace(
-      newsFeedFromJson(R"({"routeInfo":[{"startPoint":"AL","destinationPoint":"X","totalFishingBoats":2}]})"));
+  globalStateContainer()
+      .read(newsFeedProvider)
+      .replace(newsFeedFromJson(R"({"routeInfo":[{"startPoint":"AL","destinationPoint":"X","totalFishingBoats":2}]})"));
   showNewsFeedDialog(&m_host);
   auto* dialog = m_host.findChild<QDialog*>("newsFeedDialog");
   ASSERT_NE(dialog, nullptr);
@@ -122,8 +122,9 @@ TEST_F(InterimDialogsWithState, NewsFeedListsItsRoutes) {
 }
 
 TEST_F(InterimDialogsWithState, FishingRemembersTheInventoryOnShow) {
-  globalStateContainer().read(inventoryDataProvider).fillInventory(
-      inventoryContentFromJson(R"({"LocationCode":"CU"})"));
+  globalStateContainer()
+      .read(inventoryDataProvider)
+      .fillInventory(inventoryContentFromJson(R"({"LocationCode":"CU"})"));
   showFishingDialog(&m_host, fishingContentFromJson(R"([{"EventLabel":"Trout","quantity":2}])"));
   EXPECT_EQ(globalStateContainer().value(prevInventoryLocationProvider), QString("CU"));
   auto* dialog = m_host.findChild<QDialog*>("fishingDialog");
@@ -132,8 +133,9 @@ TEST_F(InterimDialogsWithState, FishingRemembersTheInventoryOnShow) {
 }
 
 TEST_F(InterimDialogsWithState, AutoReleaseListsTheSettings) {
-  globalStateContainer().read(autoreleaseDataProvider).fillData(
-      autoReleaseDataFromJson(R"([{"Code":"fe","Label":"Iron","IsAutoReleaseSet":true}])"));
+  globalStateContainer()
+      .read(autoreleaseDataProvider)
+      .fillData(autoReleaseDataFromJson(R"([{"Code":"fe","Label":"Iron","IsAutoReleaseSet":true}])"));
   showAutoReleaseDialog(&m_host);
   auto* dialog = m_host.findChild<QDialog*>("autoReleaseDialog");
   ASSERT_NE(dialog, nullptr);

@@ -92,7 +92,8 @@ TEST(Enemy, DamageAndDeath) {
   EXPECT_EQ(pirate.deaths, 1);
   EXPECT_EQ(Fisher({0, 0}).receivesAttackFrom, ReceivesAttackFromEnum::ENEMY);
   EXPECT_EQ(toString(ReceivesAttackFromEnum::ENEMY), QStringLiteral("ReceivesAttackFromEnum.ENEMY"));
-  EXPECT_EQ(receivesAttackFromEnumFromString(QStringLiteral("ReceivesAttackFromEnum.ALL")), ReceivesAttackFromEnum::ALL);
+  EXPECT_EQ(receivesAttackFromEnumFromString(QStringLiteral("ReceivesAttackFromEnum.ALL")),
+            ReceivesAttackFromEnum::ALL);
 }
 
 TEST(Enemy, CheckPassedIntervalStartsNewTimers) {
@@ -241,8 +242,8 @@ TEST(Projectile, LeavingTheMapEndsItSilently) {
   QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::blue);
   Tile::Cell cell{Position(1, 1), 100, 100, 0, 0, {}, {}};
-  auto map = std::make_shared<MapWorld>(std::vector<std::shared_ptr<Tile>>{
-      Tile::fromSpriteMultiCollision(spritecore::Sprite::fromImage(image), cell)});
+  auto map = std::make_shared<MapWorld>(
+      std::vector<std::shared_ptr<Tile>>{Tile::fromSpriteMultiCollision(spritecore::Sprite::fromImage(image), cell)});
   int impacts = 0;
   auto game = arena(map);
   auto leaving = std::make_shared<FlyingAttackAngleObject>(Position(165, 100), shot(0, &impacts), true, false);

@@ -129,10 +129,10 @@ TEST(RPGGame, CameraTransformAndScreenFixedLayers) {
   game->camera().position = {1005, 1005};
   game->camera().zoom = 2;
   QImage image = fixtures::renderGame(*game, {200, 100});
-  EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::red));    // camera position at the centre
-  EXPECT_EQ(image.pixelColor(91, 41), QColor(Qt::red));     // 10 map px = 20 screen px
+  EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::red));  // camera position at the centre
+  EXPECT_EQ(image.pixelColor(91, 41), QColor(Qt::red));   // 10 map px = 20 screen px
   EXPECT_EQ(image.pixelColor(89, 39), QColor(Qt::darkCyan));
-  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::yellow));    // screen-fixed ignores the camera
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::yellow));  // screen-fixed ignores the camera
   EXPECT_EQ(image.pixelColor(150, 90), QColor(Qt::darkCyan));
   game->camera().zoom = std::numeric_limits<double>::infinity();
   image = fixtures::renderGame(*game, {200, 100});

@@ -53,38 +53,50 @@ TEST(TapGesture, DownAndUpInsideTheSameComponentTap) {
     int taps;
   };
   const Case cases[] = {
-      {"down, off, back, up", [](TapScene& s) {
+      {"down, off, back, up",
+       [](TapScene& s) {
          s.down(1, {120, 120});
          s.game->onPointerMove({1, {600, 600}, {600, 600}});
          s.up(1, {149, 149});
-       }, 1},
-      {"up on the water", [](TapScene& s) {
+       },
+       1},
+      {"up on the water",
+       [](TapScene& s) {
          s.down(1, {120, 120});
          s.up(1, {300, 300});
          s.up(1, {120, 120});  // the pointer was forgotten
-       }, 0},
-      {"boat moved away before the up", [](TapScene& s) {
+       },
+       0},
+      {"boat moved away before the up",
+       [](TapScene& s) {
          s.down(1, {120, 120});
          s.boat->rect = QRectF(400, 400, 50, 50);
          s.up(1, {120, 120});
-       }, 0},
-      {"second pointer replaces the first", [](TapScene& s) {
+       },
+       0},
+      {"second pointer replaces the first",
+       [](TapScene& s) {
          s.down(1, {120, 120});
          s.down(2, {121, 121});
          s.up(1, {120, 120});
          s.up(2, {121, 121});
-       }, 1},
-      {"right and bottom edges are outside", [](TapScene& s) {
+       },
+       1},
+      {"right and bottom edges are outside",
+       [](TapScene& s) {
          s.down(1, {150, 120});
          s.up(1, {150, 120});
          s.down(2, {100, 100});
          s.up(2, {100, 100});
-       }, 1},
-      {"a removed boat takes no taps", [](TapScene& s) {
+       },
+       1},
+      {"a removed boat takes no taps",
+       [](TapScene& s) {
          s.boat->remove();
          s.down(1, {120, 120});
          s.up(1, {120, 120});
-       }, 0},
+       },
+       0},
   };
   for (const auto& c : cases) {
     TapScene scene;
@@ -164,8 +176,10 @@ TEST(GameInterface, ButtonsLiveInScreenCoordinatesAndReplaceEachOther) {
   red.fill(Qt::red);
   int taps = 0;
   const auto& hud = game->gameInterface();
-  hud->add(std::make_shared<InterfaceComponent>([&] { taps += 10; }, Position(0, 0), spritecore::Sprite::fromImage(red)));
-  hud->add(std::make_shared<InterfaceComponent>([&] { ++taps; }, Position(330, 10), spritecore::Sprite::fromImage(red)));
+  hud->add(
+      std::make_shared<InterfaceComponent>([&] { taps += 10; }, Position(0, 0), spritecore::Sprite::fromImage(red)));
+  hud->add(
+      std::make_shared<InterfaceComponent>([&] { ++taps; }, Position(330, 10), spritecore::Sprite::fromImage(red)));
   EXPECT_EQ(hud->buttons().size(), 1u);
   game->camera().position = {5000, 5000};
   game->camera().zoom = 3;

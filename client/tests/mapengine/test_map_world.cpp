@@ -150,7 +150,8 @@ TEST(Collision, BoxesPlacementAndStrictOverlap) {
 
 TEST(Collision, ProjectileSeesVisibleOrAllObstacles) {
   // a collision tile at (0,0) and a decoration wall far off camera
-  auto wallTile = Tile::fromSpriteMultiCollision(solid(Qt::gray), cell(1, 1, 32, std::vector<Collision>{Collision(32, 32)}));
+  auto wallTile =
+      Tile::fromSpriteMultiCollision(solid(Qt::gray), cell(1, 1, 32, std::vector<Collision>{Collision(32, 32)}));
   auto map = std::make_shared<MapWorld>(std::vector<std::shared_ptr<Tile>>{wallTile});
   fixtures::GameSetup setup;
   setup.map = map;

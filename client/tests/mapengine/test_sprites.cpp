@@ -59,8 +59,9 @@ TEST(Images, UndecodableBytesAndBadBase64YieldNoImage) {
   const QString name = fixtures::uniqueName(QStringLiteral("garbage"));
   table.files[QStringLiteral("images/") + name] = QByteArray("not a png");
   EXPECT_EQ(Spritecore::images().load(name, table.imageFetch())->image(), nullptr);
-  EXPECT_EQ(Spritecore::images().fromBase64(fixtures::uniqueName(QStringLiteral("b64")), QStringLiteral("%%%"))->image(),
-            nullptr);
+  EXPECT_EQ(
+      Spritecore::images().fromBase64(fixtures::uniqueName(QStringLiteral("b64")), QStringLiteral("%%%"))->image(),
+      nullptr);
   const QString good = QString::fromLatin1(fixtures::solidPng(3, 5, Qt::green).toBase64());
   const auto loader = Spritecore::images().fromBase64(fixtures::uniqueName(QStringLiteral("b64")),
                                                       QStringLiteral("data:image/png;base64,") + good);

@@ -41,8 +41,8 @@ TEST(TiledWorldMap, DrawsTheCellsOfItsTileLayersAtTheForcedSize) {
   const QImage image = renderAt(data, {96, 64});
   EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
   EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::green));
-  EXPECT_EQ(image.pixelColor(80, 10), QColor(Qt::black));     // gid 0 still takes its cell
-  EXPECT_EQ(image.pixelColor(10, 40), QColor(Qt::magenta));   // gid 6: row 1, col 1 of the sheet
+  EXPECT_EQ(image.pixelColor(80, 10), QColor(Qt::black));    // gid 0 still takes its cell
+  EXPECT_EQ(image.pixelColor(10, 40), QColor(Qt::magenta));  // gid 6: row 1, col 1 of the sheet
   EXPECT_EQ(image.pixelColor(80, 40), QColor(Qt::blue));
   EXPECT_EQ(fixture.files.calls[QStringLiteral("images/maps/") + fixture.imageName], 1);
 }
@@ -189,7 +189,8 @@ TEST(TiledWorldMap, UnreadableMapsPrintTheVersionLineAndYieldAnEmptyMap) {
   };
   const Case cases[] = {
       {"other version", [](TiledFixture& f) { f.map["tiledversion"] = "1.4.0"; },
-       QStringLiteral("(TiledWorldMap) Error: Exception: Tiled version(1.4.0) not supported. please use version 1.3.5}")},
+       QStringLiteral(
+           "(TiledWorldMap) Error: Exception: Tiled version(1.4.0) not supported. please use version 1.3.5}")},
       {"no version", [](TiledFixture& f) { f.map.erase("tiledversion"); }, versionNull},
       {"tileset source not json", [](TiledFixture& f) { f.map["tilesets"][0]["source"] = "tiles.tsx"; }, versionNull},
       {"embedded tileset", [](TiledFixture& f) { f.map["tilesets"][0].erase("source"); }, versionNull},
@@ -231,7 +232,8 @@ TEST(TiledWorldMap, LayerErrorsKeepWhatWasMadeBefore) {
        QStringLiteral("Corrupt layer data for layer 'layer1'")},
       {"layer width 0", [](TiledFixture& f) { f.addTileLayer({1}, 0); },
        QStringLiteral("Corrupt layer data for layer 'layer1'")},
-      {"no columns", [](TiledFixture& f) {
+      {"no columns",
+       [](TiledFixture& f) {
          f.tileset["imagewidth"] = 8;
          f.addTileLayer({1}, 1);
        },

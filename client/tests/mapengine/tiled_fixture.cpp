@@ -4,10 +4,13 @@ namespace fixtures {
 
 TiledFixture::TiledFixture(QString dir) : directory(std::move(dir)) {
   imageName = uniqueName(QStringLiteral("sheet")).mid(5);  // drop "test/"
-  map = {{"tiledversion", "1.3.5"}, {"tilewidth", 16},   {"tileheight", 16},
-         {"layers", nlohmann::json::array()},             {"tilesets", {{{"firstgid", 1}, {"source", "tiles.json"}}}}};
-  tileset = {{"name", "tiles"},   {"image", imageName.toStdString()}, {"imagewidth", 64},
-             {"tilewidth", 16},   {"tileheight", 16},                 {"tiles", nlohmann::json::array()}};
+  map = {{"tiledversion", "1.3.5"},
+         {"tilewidth", 16},
+         {"tileheight", 16},
+         {"layers", nlohmann::json::array()},
+         {"tilesets", {{{"firstgid", 1}, {"source", "tiles.json"}}}}};
+  tileset = {{"name", "tiles"},  {"image", imageName.toStdString()}, {"imagewidth", 64}, {"tilewidth", 16},
+             {"tileheight", 16}, {"tiles", nlohmann::json::array()}};
   files.files[QStringLiteral("images/") + directory + imageName] = gridPng(4, 2, 16, 16, tileColours);
 }
 
@@ -26,7 +29,8 @@ nlohmann::json& TiledFixture::addObjectGroup(nlohmann::json objects, bool visibl
 }
 
 void TiledFixture::publish() {
-  files.files[QStringLiteral("images/") + directory + QStringLiteral("map.json")] = QByteArray::fromStdString(map.dump());
+  files.files[QStringLiteral("images/") + directory + QStringLiteral("map.json")] =
+      QByteArray::fromStdString(map.dump());
   files.files[QStringLiteral("images/") + directory + QStringLiteral("tiles.json")] =
       QByteArray::fromStdString(tileset.dump());
 }

@@ -13,8 +13,8 @@
 // drawn at the forced size 32 × 32 (scale 2).
 namespace fixtures {
 
-inline const std::vector<QColor> tileColours{Qt::red, Qt::green, Qt::blue, Qt::yellow,
-                                              Qt::cyan, Qt::magenta, Qt::white, Qt::gray};
+inline const std::vector<QColor> tileColours{Qt::red,  Qt::green,   Qt::blue,  Qt::yellow,
+                                             Qt::cyan, Qt::magenta, Qt::white, Qt::gray};
 
 struct TiledFixture {
   explicit TiledFixture(QString directory = QStringLiteral("maps/"));

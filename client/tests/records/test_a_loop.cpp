@@ -6,8 +6,7 @@
 namespace {
 
 // A loop answer as the stand-in library gives it: the envelope, then its Content.
-const char* const kEnvelope =
-    R"({"errorId":0,"errorDescription":"","Content":"{\"playerUsername\":\"skipper\"}"})";
+const char* const kEnvelope = R"({"errorId":0,"errorDescription":"","Content":"{\"playerUsername\":\"skipper\"}"})";
 
 const char* const kContent = R"({
   "chat":[{"eventName":"CHAT","time":1700000000,"user":"anna","msg":"ahoy"},
@@ -120,8 +119,7 @@ TEST(ALoopRecords, EmptyContentHasEveryFieldAbsent) {
 }
 
 TEST(ALoopRecords, NullAndAbsentAreTheSameAndEmptyListsStayLists) {
-  const auto nulls =
-      aLoopContentFromJson(qs(R"({"chat":null,"tier":null,"playerUsername":null,"canGoToSee":null})"));
+  const auto nulls = aLoopContentFromJson(qs(R"({"chat":null,"tier":null,"playerUsername":null,"canGoToSee":null})"));
   EXPECT_FALSE(nulls->chat);
   EXPECT_FALSE(nulls->tier);
   EXPECT_FALSE(nulls->playerUsername);
@@ -145,8 +143,7 @@ TEST(ALoopRecords, RealsTakeIntegers) {
 }
 
 TEST(ALoopRecords, IntegerLimits) {
-  const auto c =
-      aLoopContentFromJson(qs(R"({"playerId":-9223372036854775808,"gameTime":9223372036854775807})"));
+  const auto c = aLoopContentFromJson(qs(R"({"playerId":-9223372036854775808,"gameTime":9223372036854775807})"));
   EXPECT_EQ(c->playerId, std::numeric_limits<std::int64_t>::min());
   EXPECT_EQ(c->gameTime, std::numeric_limits<std::int64_t>::max());
 }
@@ -162,8 +159,7 @@ TEST(ALoopRecords, WrongKindsFailTheWholeAnswer) {
           {"real in integer", R"({"tier":{"TierID":2.0}})", "Tier", "TierID"},
           {"text in integer", R"({"listingEvents":"1"})", "ALoopContent", "listingEvents"},
           {"beyond 64 bits", R"({"gameTime":9223372036854775808})", "ALoopContent", "gameTime"},
-          {"number among texts", R"({"newAchievementEvents":["A",1]})", "ALoopContent",
-           "newAchievementEvents"},
+          {"number among texts", R"({"newAchievementEvents":["A",1]})", "ALoopContent", "newAchievementEvents"},
           {"one bad chat line", R"({"chat":[{"user":"a"},7]})", "ALoopContent", "chat"},
           {"bad key in a chat line", R"({"chat":[{"time":"noon"}]})", "ALoopChat", "time"},
           {"record not object", R"({"wallet":[]})", "ALoopContent", "wallet"},

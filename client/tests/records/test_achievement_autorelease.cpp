@@ -28,9 +28,9 @@ TEST(AchievementAutoReleaseRecords, WrongKindsFail) {
                                                  {"null", "null", "AchievementData", ""},
                                                  {"real id", R"([{"ID":1.0}])", "AchievementData", "ID"},
                                              });
-  expectParseErrors(autoReleaseDataFromJson, {
-                                                 {"object", "{}", "AutoReleaseData", ""},
-                                                 {"text flag", R"([{"IsAutoReleaseSet":"false"}])",
-                                                  "AutoReleaseData", "IsAutoReleaseSet"},
-                                             });
+  expectParseErrors(autoReleaseDataFromJson,
+                    {
+                        {"object", "{}", "AutoReleaseData", ""},
+                        {"text flag", R"([{"IsAutoReleaseSet":"false"}])", "AutoReleaseData", "IsAutoReleaseSet"},
+                    });
 }

@@ -5,8 +5,7 @@
 #include "record_test_support.h"
 
 TEST(CityOptionsRecords, StandInAnswer) {
-  const auto o =
-      cityOptionsFromJson(qs(R"({"canAddMine":true,"canAddFactory":false,"canAddResearchCentre":true,
+  const auto o = cityOptionsFromJson(qs(R"({"canAddMine":true,"canAddFactory":false,"canAddResearchCentre":true,
       "canOpenInventory":true,"canOpenMarket":true,"costOfAddingMine":{"fe":10,"al":0,"cu":5,"ti":1},
       "costOfAddingFactory":{"fe":20},"costOfAddingResearchCentre":null})"));
   EXPECT_EQ(o->canAddMine, true);
@@ -18,8 +17,7 @@ TEST(CityOptionsRecords, StandInAnswer) {
 }
 
 TEST(FacilityOptionsRecords, StandInAnswerAndAbsentGain) {
-  const auto o =
-      facilityOptionsFromJson(qs(R"({"canDismantle":false,"canUpgrade":true,"canAssignNewWork":true,
+  const auto o = facilityOptionsFromJson(qs(R"({"canDismantle":false,"canUpgrade":true,"canAssignNewWork":true,
       "canCancelWork":false,"canViewStats":true,"canSetAutoWork":true,"isAutoWorkSet":false,
       "costOfUpgrade":{"fe":1,"al":2,"cu":3,"ti":4}})"));
   EXPECT_EQ(o->canAssignNewWork, true);
@@ -33,13 +31,12 @@ TEST(FacilityOptionsRecords, StandInAnswerAndAbsentGain) {
 }
 
 TEST(OptionRecords, WrongKindsFail) {
-  expectParseErrors(
-      cityOptionsFromJson,
-      {
-          {"text flag", R"({"canOpenMarket":"yes"})", "CityOptions", "canOpenMarket"},
-          {"real ore", R"({"costOfAddingMine":{"fe":1.5}})", "CostOfAdding", "fe"},
-          {"cost not object", R"({"costOfAddingFactory":10})", "CityOptions", "costOfAddingFactory"},
-      });
+  expectParseErrors(cityOptionsFromJson,
+                    {
+                        {"text flag", R"({"canOpenMarket":"yes"})", "CityOptions", "canOpenMarket"},
+                        {"real ore", R"({"costOfAddingMine":{"fe":1.5}})", "CostOfAdding", "fe"},
+                        {"cost not object", R"({"costOfAddingFactory":10})", "CityOptions", "costOfAddingFactory"},
+                    });
   expectParseErrors(facilityOptionsFromJson,
                     {
                         {"real ore", R"({"dismantleGain":{"ti":0.5}})", "CostOfUpgrade", "ti"},

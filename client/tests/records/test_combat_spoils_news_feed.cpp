@@ -5,8 +5,7 @@
 #include "record_test_support.h"
 
 TEST(CombatSpoilRecords, StandInAnswer) {
-  const auto spoils =
-      assetLookupFromJson(qs(R"([{"assetCode":"FISH_T1","assetImage":"images/fish/herring.png",
+  const auto spoils = assetLookupFromJson(qs(R"([{"assetCode":"FISH_T1","assetImage":"images/fish/herring.png",
       "assetLabel":"Herring","assetDescription":"A fish","assetVolume":3,"quantity":2,"assetTier":1}])"));
   ASSERT_EQ(spoils->size(), 1u);
   EXPECT_DOUBLE_EQ(*(*spoils)[0].assetVolume, 3.0);
@@ -27,15 +26,14 @@ TEST(NewsFeedRecords, StandInAnswerAndNoNews) {
 }
 
 TEST(CombatSpoilNewsFeedRecords, WrongKindsFail) {
-  expectParseErrors(assetLookupFromJson,
+  expectParseErrors(assetLookupFromJson, {
+                                             {"object", "{}", "CombatSpoilAsset", ""},
+                                             {"real quantity", R"([{"quantity":2.0}])", "CombatSpoilAsset", "quantity"},
+                                             {"one bad element", R"([{},null])", "CombatSpoilAsset", ""},
+                                         });
+  expectParseErrors(newsFeedFromJson,
                     {
-                        {"object", "{}", "CombatSpoilAsset", ""},
-                        {"real quantity", R"([{"quantity":2.0}])", "CombatSpoilAsset", "quantity"},
-                        {"one bad element", R"([{},null])", "CombatSpoilAsset", ""},
+                        {"null", "null", "NewsFeed", ""},
+                        {"real tier", R"({"routeInfo":[{"inventoryInfo":[{"tier":1.5}]}]})", "InventoryInfo", "tier"},
                     });
-  expectParseErrors(newsFeedFromJson, {
-                                          {"null", "null", "NewsFeed", ""},
-                                          {"real tier", R"({"routeInfo":[{"inventoryInfo":[{"tier":1.5}]}]})",
-                                           "InventoryInfo", "tier"},
-                                      });
 }

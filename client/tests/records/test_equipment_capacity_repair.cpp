@@ -6,8 +6,7 @@
 #include "record_test_support.h"
 
 TEST(AvailableEquipmentRecords, StandInAnswer) {
-  const auto e =
-      availableEquipmentFromJson(qs(R"({"LocationCode":"AL","LocationLabel":"Alba","MaxCapacity":500,
+  const auto e = availableEquipmentFromJson(qs(R"({"LocationCode":"AL","LocationLabel":"Alba","MaxCapacity":500,
       "CurrentCapacity":12,"Items":[{"ID":4,"Code":"W_CANNON","Label":"Cannon","Description":"Fires",
       "Image":"images/items/cannon.png","Quantity":2,"Tier":1}]})"));
   EXPECT_EQ(e->LocationLabel, qs("Alba"));
@@ -25,27 +24,25 @@ TEST(InventoryCapacityRecords, RealsTakeAnyNumber) {
 }
 
 TEST(VehicleRepairPriceRecords, StandInAnswer) {
-  const auto p = vehicleRepairPriceFromJson(
-      qs(R"({"currentHealth":40,"maxHealth":100,"pricePerUnit":1000,"total":60000})"));
+  const auto p =
+      vehicleRepairPriceFromJson(qs(R"({"currentHealth":40,"maxHealth":100,"pricePerUnit":1000,"total":60000})"));
   EXPECT_EQ(p->currentHealth, 40);
   EXPECT_EQ(p->pricePerUnit, 1000);
   EXPECT_EQ(p->total, 60000);
 }
 
 TEST(EquipmentCapacityRepairRecords, WrongKindsFail) {
-  expectParseErrors(
-      availableEquipmentFromJson,
-      {
-          {"real max capacity", R"({"MaxCapacity":100.5})", "AvailableEquipment", "MaxCapacity"},
-          {"text quantity", R"({"Items":[{"Quantity":"2"}]})", "EquipItem", "Quantity"},
-      });
+  expectParseErrors(availableEquipmentFromJson,
+                    {
+                        {"real max capacity", R"({"MaxCapacity":100.5})", "AvailableEquipment", "MaxCapacity"},
+                        {"text quantity", R"({"Items":[{"Quantity":"2"}]})", "EquipItem", "Quantity"},
+                    });
   expectParseErrors(inventoryCapacityFromJson,
                     {
                         {"text capacity", R"({"MaxCapacity":"100"})", "InventoryCapacity", "MaxCapacity"},
                     });
-  expectParseErrors(vehicleRepairPriceFromJson,
-                    {
-                        {"empty answer", "", "VehicleRepairPrice", ""},
-                        {"real total", R"({"total":1.0})", "VehicleRepairPrice", "total"},
-                    });
+  expectParseErrors(vehicleRepairPriceFromJson, {
+                                                    {"empty answer", "", "VehicleRepairPrice", ""},
+                                                    {"real total", R"({"total":1.0})", "VehicleRepairPrice", "total"},
+                                                });
 }

@@ -40,11 +40,10 @@ TEST(MarketItemsRecords, OrdersOfBothKinds) {
   const auto orders = marketItemsFromJson(qs("[") + qs(kOrder) + qs("]"));
   expectStandInOrder((*orders)[0]);
   EXPECT_TRUE(marketItemsFromJson(qs("[]"))->empty());
-  const auto stock =
-      shopMarketItemsFromJson(qs(R"({"assetCode":"STOCK_1","assetImgUrl":"s.png","assetLabel":"Stock",
+  const auto stock = shopMarketItemsFromJson(qs(R"({"assetCode":"STOCK_1","assetImgUrl":"s.png","assetLabel":"Stock",
       "assetDescription":"d","assetTier":1,"volume":12,"faucetCount":1,"tokenSellCount":2,"tokenBuyCount":0,
-      "lotteryCount":5,"items":[)") +
-                              qs(kOrder) + qs("]}"));
+      "lotteryCount":5,"items":[)") + qs(kOrder) +
+                                             qs("]}"));
   EXPECT_EQ(stock->volume, 12);
   EXPECT_EQ(stock->lotteryCount, 5);
   expectStandInOrder((*stock->items)[0]);

@@ -5,8 +5,7 @@
 #include "record_test_support.h"
 
 TEST(MeldContentRecords, StandInAnswer) {
-  const auto melds =
-      meldContentFromJson(qs(R"([{"asset":{"ID":9,"code":"NET","label":"Net","description":"#XP#",
+  const auto melds = meldContentFromJson(qs(R"([{"asset":{"ID":9,"code":"NET","label":"Net","description":"#XP#",
       "power":2,"image":"images/melds/net.png","rndBumper":0,"tier":2,"volume":3,"ecosystem":1,"rndScript":"",
       "obtained":"meld","tokenHex":"0a","xpValue":15,"isListable":1},
       "hasMeld":false,"quantity":0,"isMeldable":true,

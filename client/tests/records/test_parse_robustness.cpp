@@ -28,8 +28,7 @@ void feedEverywhere(const QString& text, Outcome& outcome) {
     } catch (const RecordParseError&) {
       ++outcome.refused;
     } catch (const std::exception& e) {
-      ADD_FAILURE() << name << " threw a foreign error: " << e.what()
-                    << "\n  on: " << text.left(200).toStdString();
+      ADD_FAILURE() << name << " threw a foreign error: " << e.what() << "\n  on: " << text.left(200).toStdString();
     }
   }
 }
@@ -159,8 +158,7 @@ class RandomJson {
   std::string object(int depth) {
     std::string out = "{";
     for (int i = pick(6); i > 0; --i) {
-      out +=
-          "\"" + std::string(kKeys[pick(int(std::size(kKeys)))]) + "\":" + value(depth) + (i > 1 ? "," : "");
+      out += "\"" + std::string(kKeys[pick(int(std::size(kKeys)))]) + "\":" + value(depth) + (i > 1 ? "," : "");
     }
     return out + "}";
   }

@@ -21,8 +21,7 @@ TEST(ShopContentRecords, StandInAnswer) {
 }
 
 TEST(ShopCartRecords, StandInContentAndNullItems) {
-  const auto cart =
-      shopCartFromJson(qs(R"({"id":5,"orderDate":1700000000,"TxID":0,"PlayerID":7,"Total":100000,
+  const auto cart = shopCartFromJson(qs(R"({"id":5,"orderDate":1700000000,"TxID":0,"PlayerID":7,"Total":100000,
       "commission":1000,"status":1,"StatusName":"OPEN","statusDate":1700000000,"NetworkFee":250,
       "AmountToPay":101250,"Items":[{"id":1,"salesOrderId":5,"shopCatalogId":1,"quantity":2,"price":50000,
       "code":"AMMO_1"}]})"));

@@ -29,9 +29,8 @@ TEST(VehicleOptionsRecords, WrongKindsFail) {
       vehicleOptionsFromJson,
       {
           {"real health", R"({"maxHealth":100.0})", "VehicleOptions", "maxHealth"},
-          {"world key is not this key",
-           R"({"embarkableRoutes":[{"destinationPointName":1,"distance":"far"}]})", "EmbarkableRoute",
-           "distance"},
+          {"world key is not this key", R"({"embarkableRoutes":[{"destinationPointName":1,"distance":"far"}]})",
+           "EmbarkableRoute", "distance"},
           {"one bad route", R"({"embarkableRoutes":[{},[]]})", "VehicleOptions", "embarkableRoutes"},
           {"error text", "Vehicle not found", "VehicleOptions", ""},
       });

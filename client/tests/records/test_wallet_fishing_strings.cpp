@@ -21,16 +21,15 @@ TEST(WalletDataRecords, StandInAnswer) {
 }
 
 TEST(TokenBalanceRecords, StandInAnswer) {
-  const auto tokens = tokenBalanceFromJson(qs(
-      R"([{"name":"Herring","tokenId":"0a1b","ticker":"FSH","imageUrl":"t.png","balance":4,"decimals":0}])"));
+  const auto tokens = tokenBalanceFromJson(
+      qs(R"([{"name":"Herring","tokenId":"0a1b","ticker":"FSH","imageUrl":"t.png","balance":4,"decimals":0}])"));
   EXPECT_EQ((*tokens)[0].tokenId, qs("0a1b"));
   EXPECT_EQ((*tokens)[0].balance, 4);
   EXPECT_TRUE(tokenBalanceFromJson(qs("[]"))->empty());
 }
 
 TEST(FishingContentRecords, StandInCatch) {
-  const auto catches =
-      fishingContentFromJson(qs(R"([{"eventId":12,"eventSource":"assettype","eventCode":"FISH_T1",
+  const auto catches = fishingContentFromJson(qs(R"([{"eventId":12,"eventSource":"assettype","eventCode":"FISH_T1",
       "EventLabel":"Herring","eventTier":1,"eventVolume":0.25,"EventDescription":"#XP# 3",
       "EventImageUrl":"images/fish/h.png","script":"","quantity":4,"isObtainable":true,"isExclusive":false,
       "isRemoved":false,"rndNumber":77,"xpValue":3},{"eventId":13,"eventSource":"ASSETTYPE","quantity":1}])"));
@@ -63,18 +62,16 @@ TEST(WalletFishingStringsRecords, WrongKindsFail) {
                         {"real balance", R"({"CurrentBallance":5.5})", "WalletData", "CurrentBallance"},
                         {"text token id", R"({"Transactions":[{"TokenID":"7"}]})", "Transaction", "TokenID"},
                     });
-  expectParseErrors(tokenBalanceFromJson,
+  expectParseErrors(tokenBalanceFromJson, {
+                                              {"null", "null", "TokenBalance", ""},
+                                              {"numeric token id", R"([{"tokenId":7}])", "TokenBalance", "tokenId"},
+                                          });
+  expectParseErrors(fishingContentFromJson,
                     {
-                        {"null", "null", "TokenBalance", ""},
-                        {"numeric token id", R"([{"tokenId":7}])", "TokenBalance", "tokenId"},
+                        {"null", "null", "FishingContent", ""},
+                        {"error object", R"({"errorId":1,"errorDescription":"Cooldown"})", "FishingContent", ""},
+                        {"real quantity", R"([{"quantity":1.0}])", "FishingContent", "quantity"},
                     });
-  expectParseErrors(
-      fishingContentFromJson,
-      {
-          {"null", "null", "FishingContent", ""},
-          {"error object", R"({"errorId":1,"errorDescription":"Cooldown"})", "FishingContent", ""},
-          {"real quantity", R"([{"quantity":1.0}])", "FishingContent", "quantity"},
-      });
   expectParseErrors(messageStringsFromJson,
                     {
                         {"number message", R"([{"area":"a","message":5}])", "MessageStrings", "message"},

@@ -86,8 +86,7 @@ TEST(WorldLoopRecords, EmptyNullAndEmptyList) {
     const char* text;
     bool present;
   };
-  for (const Case& c :
-       {Case{"{}", false}, Case{R"({"cities":null})", false}, Case{R"({"cities":[]})", true}}) {
+  for (const Case& c : {Case{"{}", false}, Case{R"({"cities":null})", false}, Case{R"({"cities":[]})", true}}) {
     const auto w = worldLoopFromJson(qs(c.text));
     EXPECT_EQ(bool(w->cities), c.present) << c.text;
     EXPECT_FALSE(w->proffesion);
@@ -96,18 +95,17 @@ TEST(WorldLoopRecords, EmptyNullAndEmptyList) {
 }
 
 TEST(WorldLoopRecords, WrongKindsFail) {
-  expectParseErrors(
-      worldLoopFromJson,
-      {
-          {"real health", R"({"vechicles":[{"health":2.5}]})", "Vechicle", "health"},
-          {"real level", R"({"cities":[{"base":{"level":1.0}}]})", "Base", "level"},
-          {"type not text", R"({"cities":[{"facilities":[{"type":1}]}]})", "Facility", "type"},
-          {"misspelt list not array", R"({"vechicles":{}})", "WorldLoop", "vechicles"},
-          {"one bad city", R"({"cities":[{},"AL"]})", "WorldLoop", "cities"},
-          {"text flag", R"({"canChangeProffesion":"true"})", "WorldLoop", "canChangeProffesion"},
-          {"not JSON", "<html>", "WorldLoop", ""},
-          {"array", "[]", "WorldLoop", ""},
-      });
+  expectParseErrors(worldLoopFromJson,
+                    {
+                        {"real health", R"({"vechicles":[{"health":2.5}]})", "Vechicle", "health"},
+                        {"real level", R"({"cities":[{"base":{"level":1.0}}]})", "Base", "level"},
+                        {"type not text", R"({"cities":[{"facilities":[{"type":1}]}]})", "Facility", "type"},
+                        {"misspelt list not array", R"({"vechicles":{}})", "WorldLoop", "vechicles"},
+                        {"one bad city", R"({"cities":[{},"AL"]})", "WorldLoop", "cities"},
+                        {"text flag", R"({"canChangeProffesion":"true"})", "WorldLoop", "canChangeProffesion"},
+                        {"not JSON", "<html>", "WorldLoop", ""},
+                        {"array", "[]", "WorldLoop", ""},
+                    });
   expectParseErrors(vehicleFromJson,
                     {
                         {"real crew", R"({"crewCount":3.0})", "Vechicle", "crewCount"},

@@ -77,7 +77,10 @@ class ShellWindowTest : public ::testing::Test {
     QTest::keyClick(target, Qt::Key_Escape);
   }
   // Lets queued continuations run.
-  static void settle() { QTest::qWait(1); QCoreApplication::processEvents(); }
+  static void settle() {
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+  }
 
  private:
   std::unique_ptr<QWidget> m_window;

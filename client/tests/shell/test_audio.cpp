@@ -29,7 +29,8 @@ class AudioTest : public ::testing::Test {
 };
 
 TEST_F(AudioTest, NativeVolumeIsCutTowardZero) {
-  for (const auto& [volume, native] : std::vector<std::pair<double, int>>{{0.57, 56}, {0.8, 80}, {1.0, 100}, {0.0, 0}}) {
+  for (const auto& [volume, native] :
+       std::vector<std::pair<double, int>>{{0.57, 56}, {0.8, 80}, {1.0, 100}, {0.0, 0}}) {
     EXPECT_EQ(nativeVolume(volume), native) << volume;
   }
 }
@@ -43,7 +44,8 @@ TEST_F(AudioTest, MutingStoresTheVolumeToRestoreAndNeverWritesTheVolume) {
   BackgroundAudio::instance().setVolume(0.0);
   EXPECT_DOUBLE_EQ(prefs().lastVolume(), 0.1);
   BackgroundAudio::instance().setVolume(0.57);
-  EXPECT_EQ(m_calls, (QStringList{QStringLiteral("volume 0"), QStringLiteral("volume 0"), QStringLiteral("volume 56")}));
+  EXPECT_EQ(m_calls,
+            (QStringList{QStringLiteral("volume 0"), QStringLiteral("volume 0"), QStringLiteral("volume 56")}));
 }
 
 TEST_F(AudioTest, EffectsAtVolumeZeroMakeNoCallAtAll) {

@@ -23,8 +23,10 @@ struct BoxCase {
 
 Completion openBox(const std::string& name, QWidget* context) {
   if (name == "info") return showInfoDialog(context, QStringLiteral("Notice"), QStringLiteral("Some text"));
-  if (name == "event") return showEventDialog(context, QStringLiteral("Event"), QStringLiteral("Text"), QStringLiteral("x.png"));
-  if (name == "achievement") return showAchievementDialog(QStringLiteral("Title"), QStringLiteral("Text"), QStringLiteral("x.png"));
+  if (name == "event")
+    return showEventDialog(context, QStringLiteral("Event"), QStringLiteral("Text"), QStringLiteral("x.png"));
+  if (name == "achievement")
+    return showAchievementDialog(QStringLiteral("Title"), QStringLiteral("Text"), QStringLiteral("x.png"));
   return showAboutAppDialog(context, QStringLiteral("About text"));
 }
 
@@ -100,8 +102,9 @@ TEST_F(ShellWindowTest, ConfirmYesOnlyCallsTheActionWhichClosesTheDialogItself) 
 TEST_F(ShellWindowTest, ConfirmClosedOutsideRunsTheContinuationButNotTheAction) {
   int calls = 0;
   bool finished = false;
-  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget*, ModalRoute*) { ++calls; })
-      .then(window(), [&](const QVariant&) { finished = true; });
+  showConfirmDialog(window(), QStringLiteral("Sure?"), [&](QWidget*, ModalRoute*) {
+    ++calls;
+  }).then(window(), [&](const QVariant&) { finished = true; });
   tapOutside();
   ASSERT_TRUE(waitUntil([&] { return finished; }));
   EXPECT_EQ(calls, 0);

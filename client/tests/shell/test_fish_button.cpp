@@ -43,7 +43,8 @@ TEST_F(FishButtonTest, OtherListsOpenTheFishingDialogAndBadAnswersNothing) {
     m_fish->handleCatch(QString::fromUtf8(answer));
     QDialog* fishing = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->objectName() == QLatin1String("fishingDialog") && widget->isVisible()) fishing = qobject_cast<QDialog*>(widget);
+      if (widget->objectName() == QLatin1String("fishingDialog") && widget->isVisible())
+        fishing = qobject_cast<QDialog*>(widget);
     }
     ASSERT_NE(fishing, nullptr) << answer;
     fishing->accept();

@@ -54,19 +54,45 @@ TEST_P(DialogGalleryTest, CardHasItsFillBorderAndShadow) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogGalleryTest,
     ::testing::Values(
-        Shot{"info", [](QWidget* w) { showInfoDialog(w, QStringLiteral("Notice"), QStringLiteral("The passphrase needs six characters or more.")); }},
-        Shot{"confirm", [](QWidget* w) { showConfirmDialog(w, QStringLiteral("Repair this boat?"), [](QWidget*, ModalRoute*) {}); }},
-        Shot{"event", [](QWidget* w) { showEventDialog(w, QStringLiteral("Level up"), QStringLiteral("You reached tier 3. New boats and facilities are waiting for you."), QStringLiteral("assets/achievement/36-level-up.png")); }},
-        Shot{"achievement", [](QWidget*) { showAchievementDialog(QStringLiteral("First catch"), QStringLiteral("You caught your first fish."), QStringLiteral("achievement/won-a-lottery.png")); }},
+        Shot{"info",
+             [](QWidget* w) {
+               showInfoDialog(w, QStringLiteral("Notice"),
+                              QStringLiteral("The passphrase needs six characters or more."));
+             }},
+        Shot{"confirm",
+             [](QWidget* w) {
+               showConfirmDialog(w, QStringLiteral("Repair this boat?"), [](QWidget*, ModalRoute*) {});
+             }},
+        Shot{"event",
+             [](QWidget* w) {
+               showEventDialog(w, QStringLiteral("Level up"),
+                               QStringLiteral("You reached tier 3. New boats and facilities are waiting for you."),
+                               QStringLiteral("assets/achievement/36-level-up.png"));
+             }},
+        Shot{"achievement",
+             [](QWidget*) {
+               showAchievementDialog(QStringLiteral("First catch"), QStringLiteral("You caught your first fish."),
+                                     QStringLiteral("achievement/won-a-lottery.png"));
+             }},
         Shot{"error", [](QWidget* w) { showErrorDialog(w, Error{QStringLiteral("The passphrase is not correct.")}); }},
-        Shot{"about", [](QWidget* w) { showAboutAppDialog(w, QStringLiteral("BrineCrest is a trading game at sea. ").repeated(20)); }},
+        Shot{"about",
+             [](QWidget* w) {
+               showAboutAppDialog(w, QStringLiteral("BrineCrest is a trading game at sea. ").repeated(20));
+             }},
         Shot{"eula", [](QWidget* w) { showEulaDialog(w); }},
         Shot{"passphraseNew", [](QWidget* w) { showPassphraseDialog(w, true); }},
         Shot{"passphrase", [](QWidget* w) { showPassphraseDialog(w, false); }},
-        Shot{"wait", [](QWidget* w) { WaitDialog d(w, ProgressDialogType::Normal); d.style(); d.show(); }},
-        Shot{"progress", [](QWidget* w) {
-          ProgressDialog d(w, ProgressDialogType::Normal, Qt::LeftToRight);
-          d.style(QColor(255, 255, 255, 102), AppFonts::font(AppFonts::baloo, 22, QFont::Bold), QColor(0xFF004A5Bu));
-          d.show();
-        }}),
+        Shot{"wait",
+             [](QWidget* w) {
+               WaitDialog d(w, ProgressDialogType::Normal);
+               d.style();
+               d.show();
+             }},
+        Shot{"progress",
+             [](QWidget* w) {
+               ProgressDialog d(w, ProgressDialogType::Normal, Qt::LeftToRight);
+               d.style(QColor(255, 255, 255, 102), AppFonts::font(AppFonts::baloo, 22, QFont::Bold),
+                       QColor(0xFF004A5Bu));
+               d.show();
+             }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -75,7 +75,10 @@ TEST_F(LayoutTest, TheMarketStartsAFreshStackEachTimeItIsChosen) {
 TEST(ChatItem, AvatarLettersSubtitleAndCompactCounts) {
   EXPECT_EQ(MessageListItem::initials(QStringLiteral("x")), QStringLiteral("X"));
   EXPECT_EQ(MessageListItem::initials(QStringLiteral("Anna")), QStringLiteral("AN"));
-  EXPECT_EQ(MessageListItem::initials(QString::fromUtf8("\xF0\x9F\x90\x9F" "fish")), QString::fromUtf8("\xF0\x9F\x90\x9F" "F"));
+  EXPECT_EQ(MessageListItem::initials(QString::fromUtf8("\xF0\x9F\x90\x9F"
+                                                        "fish")),
+            QString::fromUtf8("\xF0\x9F\x90\x9F"
+                              "F"));
   const QDateTime time(QDate(2026, 5, 1), QTime(14, 3, 9));
   EXPECT_EQ(MessageListItem::subtitle(QStringLiteral("Anna"), time), QStringLiteral("anna  14:03:09"));
   for (const auto& [count, text] : std::vector<std::pair<qint64, const char*>>{
@@ -89,8 +92,9 @@ TEST(SettingsWallet, TextShowsTheSeedOnceAndEveryAddress) {
       R"([{"BCH_ADDR": "a1", "BIP_39_SEED": "w o r d s"}, {"BCH_ADDR": "a2", "BIP_39_SEED": "w o r d s"}, {"BCH_ADDR": "a3"}])"));
   EXPECT_EQ(walletInfoText(rows), QStringLiteral("Seed:\n\nw o r d s\n\nAddresses:\n\na1\n\na2\n\na3\n\n"));
   EXPECT_THROW(settingsWalletDataFromJson(QStringLiteral(R"({"BCH_ADDR": "a1"})")), std::exception);
-  EXPECT_EQ(walletQuery(42), QStringLiteral("SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET "
-                                            "ON WALLET.ID = PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = 42"));
+  EXPECT_EQ(walletQuery(42),
+            QStringLiteral("SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET "
+                           "ON WALLET.ID = PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = 42"));
 }
 
 class ChatPanelTest : public ShellWindowTest {
@@ -102,7 +106,8 @@ class ChatPanelTest : public ShellWindowTest {
   static void receive(int count) {
     auto& log = globalStateContainer().read(chatMessageProvider);
     for (int i = 0; i < count; ++i) {
-      log.addMessage(Message(QStringLiteral("anna"), QStringLiteral("line %1").arg(i), false, QDateTime::currentDateTime()));
+      log.addMessage(
+          Message(QStringLiteral("anna"), QStringLiteral("line %1").arg(i), false, QDateTime::currentDateTime()));
     }
   }
 };
@@ -141,7 +146,8 @@ TEST_F(ChatPanelTest, ChatIconTurnsOnlyInARoom) {
 }
 
 TEST(ChatItem, CardIsTallEnoughForItsWrappedText) {
-  MessageListItem item(QStringLiteral("anna"), QStringLiteral("Anyone selling rope in Alderon? I pay well for good rope"),
+  MessageListItem item(QStringLiteral("anna"),
+                       QStringLiteral("Anyone selling rope in Alderon? I pay well for good rope"),
                        QDateTime::currentDateTime(), Qt::red, false, 220);
   auto* card = item.findChild<QWidget*>(QStringLiteral("messageCard"));
   auto* text = item.findChild<QLabel*>(QStringLiteral("messageText"));
@@ -159,8 +165,8 @@ TEST_F(ChatPanelTest, CardsNeverOverlapAsLinesArriveOneByOne) {
   log.addMessage(Message(QStringLiteral("me"), QStringLiteral("Ahoy!"), true, QDateTime::currentDateTime()));
   for (int i = 0; i < 12; ++i) {
     QTest::qWait(20);
-    log.addMessage(Message(QStringLiteral("anna"), QStringLiteral("The trout are biting on the lake today %1").arg(i), false,
-                           QDateTime::currentDateTime()));
+    log.addMessage(Message(QStringLiteral("anna"), QStringLiteral("The trout are biting on the lake today %1").arg(i),
+                           false, QDateTime::currentDateTime()));
   }
   QTest::qWait(50);
   auto cards = chat->findChildren<MessageListItem*>();

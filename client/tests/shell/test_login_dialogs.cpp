@@ -29,21 +29,26 @@ TEST_P(PassphraseRuleTest, ConfirmRule) {
             c.valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PassphraseRuleTest,
-    ::testing::Values(EntryCase{"returningFive", false, "abcde", "", "", false},
-                      EntryCase{"returningSix", false, "abcdef", "", "", true},
-                      EntryCase{"returningSpaces", false, "      ", "", "", true},
-                      EntryCase{"newShortName", true, "abcdef", "abcdef", "annab", false},
-                      EntryCase{"newCaseOnly", true, "abcdef", "ABCDEF", "annabel", false},
-                      EntryCase{"newValid", true, "abcdef", "abcdef", "annabel", true},
-                      // "é" in decomposed form is two UTF-16 units: 3 of them make 6.
-                      EntryCase{"utf16Units", false, "e\xCC\x81" "e\xCC\x81" "e\xCC\x81", "", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PassphraseRuleTest,
+                         ::testing::Values(EntryCase{"returningFive", false, "abcde", "", "", false},
+                                           EntryCase{"returningSix", false, "abcdef", "", "", true},
+                                           EntryCase{"returningSpaces", false, "      ", "", "", true},
+                                           EntryCase{"newShortName", true, "abcdef", "abcdef", "annab", false},
+                                           EntryCase{"newCaseOnly", true, "abcdef", "ABCDEF", "annabel", false},
+                                           EntryCase{"newValid", true, "abcdef", "abcdef", "annabel", true},
+                                           // "é" in decomposed form is two UTF-16 units: 3 of them make 6.
+                                           EntryCase{"utf16Units", false,
+                                                     "e\xCC\x81"
+                                                     "e\xCC\x81"
+                                                     "e\xCC\x81",
+                                                     "", "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LoginDialogTest : public ShellWindowTest {
  protected:
-  QLineEdit* field(const char* name) const { return top() ? top()->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr; }
+  QLineEdit* field(const char* name) const {
+    return top() ? top()->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
+  }
   QVariant m_result;
   bool m_finished = false;
   void open(bool isNew) {

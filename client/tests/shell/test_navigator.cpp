@@ -20,7 +20,10 @@ TEST_F(ShellWindowTest, ClosingARouteBelowLeavesTheTopOneOpen) {
   ModalRoute* upper = navigator()->push(box(QStringLiteral("upper")));
   QVariant lowerResult;
   bool lowerDone = false;
-  lower->completion().then(window(), [&](const QVariant& value) { lowerResult = value; lowerDone = true; });
+  lower->completion().then(window(), [&](const QVariant& value) {
+    lowerResult = value;
+    lowerDone = true;
+  });
   lower->close(QStringLiteral("mine"));
   ASSERT_TRUE(waitUntil([&] { return lowerDone; }));
   EXPECT_EQ(lowerResult.toString(), QStringLiteral("mine"));

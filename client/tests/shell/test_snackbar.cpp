@@ -53,7 +53,7 @@ TEST_F(SnackbarTest, DrawsOnlyTheFirstSnackBottomLeftInTwoLinesAtMost) {
   EXPECT_TRUE(lines[1].endsWith(QChar(0x2026)));
   const QImage shot = m_bar->grab().toImage();
   const QColor inside = shot.pixelColor(14, 650 - 10 - 55 + 8);
-  EXPECT_GT(inside.blue(), inside.red());  // the dark teal fill, seen at 75 %
+  EXPECT_GT(inside.blue(), inside.red());           // the dark teal fill, seen at 75 %
   EXPECT_EQ(shot.pixelColor(600, 300).alpha(), 0);  // nothing drawn elsewhere
 }
 

@@ -77,15 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"notJson", "{\"format\": ", "not valid JSON"},
         BadFile{"wrongFormat", R"({"format": "other", "version": 1, "width": 1, "height": 1})", "format"},
-        BadFile{"stringWidth", R"({"format": "bcr-vector-animation", "version": 1, "width": "1", "height": 1})", "width"},
-        BadFile{"badColour", R"({"format": "bcr-vector-animation", "version": 1, "width": 1, "height": 1, "background": "red"})", "red"},
+        BadFile{"stringWidth", R"({"format": "bcr-vector-animation", "version": 1, "width": "1", "height": 1})",
+                "width"},
+        BadFile{"badColour",
+                R"({"format": "bcr-vector-animation", "version": 1, "width": 1, "height": 1, "background": "red"})",
+                "red"},
         BadFile{"badPath", R"({"format": "bcr-vector-animation", "version": 1, "width": 1, "height": 1,
-                 "shapes": [{"id": "p", "type": "path", "path": "M 0 0 X 1"}]})", "path"},
+                 "shapes": [{"id": "p", "type": "path", "path": "M 0 0 X 1"}]})",
+                "path"},
         BadFile{"shortRect", R"({"format": "bcr-vector-animation", "version": 1, "width": 1, "height": 1,
-                 "shapes": [{"id": "r", "type": "rect", "rect": [0, 0, 1]}]})", "rect"},
+                 "shapes": [{"id": "r", "type": "rect", "rect": [0, 0, 1]}]})",
+                "rect"},
         BadFile{"badKey", R"({"format": "bcr-vector-animation", "version": 1, "width": 1, "height": 1,
                  "shapes": [{"id": "r", "type": "rect", "rect": [0, 0, 1, 1]}],
-                 "animations": [{"name": "splash", "duration": 1, "tracks": [{"shape": "r", "property": "x", "keys": [[0]]}]}]})", "key"}),
+                 "animations": [{"name": "splash", "duration": 1, "tracks": [{"shape": "r", "property": "x", "keys": [[0]]}]}]})",
+                "key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VectorAnimationPlayer, StretchesTheArtboardAndFollowsTheTracks) {

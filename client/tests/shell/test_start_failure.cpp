@@ -13,7 +13,8 @@ TEST(StartFailureBox, ShowsOutsideTextAsPlainText) {
     QString shown;
   };
   const Case cases[] = {
-      {QStringLiteral("<b>bcr_1_0.so</b>: <img src=x>cannot open"), QStringLiteral("<b>bcr_1_0.so</b>: <img src=x>cannot open")},
+      {QStringLiteral("<b>bcr_1_0.so</b>: <img src=x>cannot open"),
+       QStringLiteral("<b>bcr_1_0.so</b>: <img src=x>cannot open")},
       {QString(), QStringLiteral("Unable to load backend library.")},
   };
   for (const auto& c : cases) {

@@ -84,13 +84,16 @@ TEST_F(TopBarTest, SeaButtonsAppearWithCanGoToSeeAndTheProfessionTooltipFollowsT
   answer(R"({"canGoToSee": false})");
   settleCells();
   EXPECT_FALSE(part<QWidget>("newsFeedButton")->isVisible());
-  globalStateContainer().read(worldLoopProvider).replace(
-      worldLoopFromJson(QStringLiteral(R"({"proffesion": {"code": "FISHERMAN"}, "canChangeProffesion": true})")));
+  globalStateContainer()
+      .read(worldLoopProvider)
+      .replace(
+          worldLoopFromJson(QStringLiteral(R"({"proffesion": {"code": "FISHERMAN"}, "canChangeProffesion": true})")));
   answer(R"({"canGoToSee": true})");
   settleCells();
   EXPECT_TRUE(part<QWidget>("newsFeedButton")->isVisible());
   EXPECT_EQ(ButtonTooltip::of(part<QWidget>("professionButton"))->text(), QStringLiteral("Switch to pirate"));
-  EXPECT_EQ(part<ImageButton>("professionButton")->imagePath(), QStringLiteral("images/game/change-profession-to-pirate.png"));
+  EXPECT_EQ(part<ImageButton>("professionButton")->imagePath(),
+            QStringLiteral("images/game/change-profession-to-pirate.png"));
 }
 
 TEST_F(TopBarTest, HomeWhileActiveDoesNothingAndSettingsLeavesTheChatFlag) {

@@ -53,7 +53,7 @@ TEST_F(ShellWindowTest, ProgressStripSitsBottomLeftAndCanShowAgainAfterItsRouteW
   auto* image = strip->findChild<QWidget*>(QStringLiteral("progressDialogImage"));
   auto* text = strip->findChild<QWidget*>(QStringLiteral("progressDialogMessage"));
   EXPECT_LT(image->x(), text->x());  // picture left, text right
-  top()->close();  // the route goes without hide
+  top()->close();                    // the route goes without hide
   ASSERT_TRUE(waitUntil([] { return !ProgressDialog::isShowing(); }));
   EXPECT_TRUE(answer(progress.show()));
 }

@@ -64,7 +64,9 @@ class AppTest : public StandInTest {
     QTest::qWait(5);
   }
 
-  ModalRoute* top() const { return navigatorKey().currentNavigator() ? navigatorKey().currentNavigator()->top() : nullptr; }
+  ModalRoute* top() const {
+    return navigatorKey().currentNavigator() ? navigatorKey().currentNavigator()->top() : nullptr;
+  }
   bool topIs(const char* route) const { return top() && top()->objectName() == QLatin1String(route); }
   template <typename T>
   T* inTop(const char* name) const {
@@ -90,18 +92,21 @@ class AppTest : public StandInTest {
   static QStringList calledSymbols() {
     QStringList symbols;
     for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
-      if (call.is_object() && call.contains("symbol")) symbols << QString::fromStdString(call["symbol"].get<std::string>());
+      if (call.is_object() && call.contains("symbol"))
+        symbols << QString::fromStdString(call["symbol"].get<std::string>());
     }
     return symbols;
   }
 
   // Starts the client on a fresh library and goes through the first run to
   // the main layout.
-  void loginFirstRun(const QString& user = QStringLiteral("captain1"), const QString& secret = QStringLiteral("sea-secret")) {
+  void loginFirstRun(const QString& user = QStringLiteral("captain1"),
+                     const QString& secret = QStringLiteral("sea-secret")) {
     startApp();
     ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
     click(inTop<QWidget>("eulaDialogYes"));
-    ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
     type("passphraseDialogUserName", user);
     type("passphraseDialogPassphrase", secret);
     type("passphraseDialogRepeat", secret);

@@ -16,7 +16,8 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   startApp();
   ASSERT_NE(m_app->findChild<SplashScreen*>(), nullptr);
   EXPECT_TRUE(m_app->windowTitle().startsWith(QStringLiteral("BrineCrest")));
-  EXPECT_TRUE(playedSounds().contains(QStringLiteral("play audio/lake_sound.mp3"))) << playedSounds().join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(playedSounds().contains(QStringLiteral("play audio/lake_sound.mp3")))
+      << playedSounds().join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(m_app->findChild<SplashScreen*>()->animation()->isPlaying());  // the library's splash.flr decodes
   ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
   shot(QStringLiteral("run1-eula"));
@@ -25,7 +26,8 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   shot(QStringLiteral("run1-eula-large"));
   m_app->resize(MyApp::minimumWindow);
   click(inTop<QWidget>("eulaDialogYes"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
   type("passphraseDialogUserName", userName);
   type("passphraseDialogPassphrase", passphrase);
   type("passphraseDialogRepeat", passphrase);
@@ -33,7 +35,8 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   click(inTop<QWidget>("passphraseDialogConfirm"));
   ASSERT_TRUE(waitUntil([&] { return topIs("progressDialogRoute") || mainShown(); }));
   shot(QStringLiteral("run1-progress"));
-  ASSERT_TRUE(waitUntil([] { return mainShown(); }, loadTimeout)) << calledSymbols().join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(waitUntil([] { return mainShown(); }, loadTimeout))
+      << calledSymbols().join(QLatin1Char(' ')).toStdString();
   ASSERT_TRUE(waitUntil([&] { return m_app->findChild<AppLayout*>() != nullptr; }));
   ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));  // the progress strip has gone
   auto* name = m_app->findChild<QLabel*>(QStringLiteral("playerName"));

@@ -38,7 +38,7 @@ TEST_F(AppTest, NewsFeedAndProfessionExplainWhatIsMissing) {
   ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
   TopBarActions::switchProfession(m_app.get());
   ASSERT_TRUE(waitUntil([&] { return topIs("infoDialogRoute"); }));
-  EXPECT_TRUE(callsOf("M80").isEmpty());  // the lake world does not allow a change: nothing is asked
+  EXPECT_TRUE(callsOf("M80").isEmpty());                // the lake world does not allow a change: nothing is asked
   EXPECT_EQ(first, QStringLiteral("infoDialogRoute"));  // no research centre yet
 }
 

@@ -58,7 +58,8 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
   ASSERT_TRUE(waitUntil([&] { return find<QWidget>("settingsPage") != nullptr; }));
   EXPECT_EQ(globalStateContainer().value(activeMenuProvider), ActiveMenu::settings);
   EXPECT_EQ(find<QWidget>("chatPanel"), nullptr);
-  ASSERT_TRUE(waitUntil([&] { return find<QLabel>("settingsVersion")->text().startsWith(QStringLiteral("BrineCrest")); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return find<QLabel>("settingsVersion")->text().startsWith(QStringLiteral("BrineCrest")); }));
   QTest::qWait(100);
   shot(QStringLiteral("settings"));
 
@@ -70,7 +71,8 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
   EXPECT_DOUBLE_EQ(prefs.lastVolume(), 0.6);
   find<QCheckBox>("muteSwitch")->click();
   EXPECT_DOUBLE_EQ(prefs.volume(), 0.6);
-  EXPECT_EQ(callsOf("M101").mid(callsOf("M101").size() - 2), (QList<QStringList>{{QStringLiteral("0")}, {QStringLiteral("60")}}));
+  EXPECT_EQ(callsOf("M101").mid(callsOf("M101").size() - 2),
+            (QList<QStringList>{{QStringLiteral("0")}, {QStringLiteral("60")}}));
 
   find<QCheckBox>("quickBattleSwitch")->click();
   EXPECT_TRUE(prefs.quickBattle());

@@ -17,7 +17,8 @@ TEST_F(AppTest, ARefusedChatMessageIsReportedAndKeptInTheField) {
   ASSERT_TRUE(waitUntil([&] { return topIs("errorDialogRoute"); }));
   EXPECT_EQ(inTop<QLabel>("errorDialogMessage")->text(), QStringLiteral("Message too long"));
   EXPECT_EQ(field->toPlainText(), QStringLiteral("a very long line"));
-  EXPECT_EQ(globalStateContainer().value(newMsgTextProvider), std::optional<QString>(QStringLiteral("a very long line")));
+  EXPECT_EQ(globalStateContainer().value(newMsgTextProvider),
+            std::optional<QString>(QStringLiteral("a very long line")));
   EXPECT_EQ(find<QWidget>("ownMessage"), nullptr);
 }
 
@@ -29,7 +30,8 @@ TEST_F(AppTest, AFailedInitialisationLeavesTheSplashWithTheErrorAndNoStrip) {
   startApp();
   ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
   click(inTop<QWidget>("eulaDialogYes"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
   type("passphraseDialogUserName", QStringLiteral("captain1"));
   type("passphraseDialogPassphrase", QStringLiteral("sea-secret"));
   type("passphraseDialogRepeat", QStringLiteral("sea-secret"));

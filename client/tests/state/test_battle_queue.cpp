@@ -104,8 +104,7 @@ TEST_F(BattleQueueTest, FlagOperationsEditTheirBattleAndNotify) {
   queue().startFire("unknown");
   EXPECT_EQ(spy.count(), 7);
   const BattleData& b = battles()[1];
-  EXPECT_TRUE(b.canFire && b.isBattleActive && b.finalizeBattle && b.endBattleF && b.endBattleP &&
-              b.waitForDialog);
+  EXPECT_TRUE(b.canFire && b.isBattleActive && b.finalizeBattle && b.endBattleF && b.endBattleP && b.waitForDialog);
   EXPECT_EQ(b.anchorPoint, QString("ax_4"));
   EXPECT_FALSE(battles()[0].canFire);
   queue().stopFire("F2");

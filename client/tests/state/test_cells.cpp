@@ -111,8 +111,6 @@ TEST_F(CellsTest, ClearStartsAgainFromTheInitialValues) {
   EXPECT_EQ(m_container.value(counterCell), 7);
 }
 
-TEST(GlobalStateContainer, IsOneContainer) {
-  EXPECT_EQ(&globalStateContainer(), &globalStateContainer());
-}
+TEST(GlobalStateContainer, IsOneContainer) { EXPECT_EQ(&globalStateContainer(), &globalStateContainer()); }
 
 }  // namespace

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(0, 0, width, height));
   }
   if (!image.convertToFormat(QImage::Format_ARGB32).save(out, "PNG", 9)) return fail("cannot write", out);

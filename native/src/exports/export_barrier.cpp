@@ -27,17 +27,26 @@ namespace {
 std::string failureText(ResultForm form, std::string_view reason, bool internal) {
   const std::string said = internal ? "Internal error: " + std::string(reason) : std::string(reason);
   switch (form) {
-    case ResultForm::Envelope: return envelopeError(said, internal ? 99 : 1);
-    case ResultForm::Ok: return said.empty() || said == "OK" || said[0] == '{' ? "Refused." : said;
-    case ResultForm::Bool: return "FALSE";
-    case ResultForm::View: return "ERROR: " + said;
-    case ResultForm::PlayerId: return "0";
-    case ResultForm::HomeCity: return "SAT-LAKE";
+    case ResultForm::Envelope:
+      return envelopeError(said, internal ? 99 : 1);
+    case ResultForm::Ok:
+      return said.empty() || said == "OK" || said[0] == '{' ? "Refused." : said;
+    case ResultForm::Bool:
+      return "FALSE";
+    case ResultForm::View:
+      return "ERROR: " + said;
+    case ResultForm::PlayerId:
+      return "0";
+    case ResultForm::HomeCity:
+      return "SAT-LAKE";
     case ResultForm::Resource:
     case ResultForm::Text:
-    case ResultForm::Empty: return "";
-    case ResultForm::Null: return "null";
-    case ResultForm::Unread: return "ERROR";
+    case ResultForm::Empty:
+      return "";
+    case ResultForm::Null:
+      return "null";
+    case ResultForm::Unread:
+      return "ERROR";
   }
   return "ERROR";
 }

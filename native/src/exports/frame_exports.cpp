@@ -33,8 +33,7 @@ BCR_API const char* M17(const char* query) {
 }
 
 BCR_API const char* M19(const char* message, const char* userName) {
-  return call("M19", ResultForm::Envelope, {message, userName},
-              [](const Args& a) { return chat::send(a[0], a[1]); });
+  return call("M19", ResultForm::Envelope, {message, userName}, [](const Args& a) { return chat::send(a[0], a[1]); });
 }
 
 BCR_API const char* M20(const char* room) {
@@ -61,7 +60,8 @@ BCR_API const char* M92(void) {
 }
 
 BCR_API const char* M94(const char* passphrase) {
-  return call("M94", ResultForm::Bool, {passphrase}, [](const Args& a) { return boolWord(account::testPassphrase(a[0])); });
+  return call("M94", ResultForm::Bool, {passphrase},
+              [](const Args& a) { return boolWord(account::testPassphrase(a[0])); });
 }
 
 BCR_API const char* M99(const char* soundPath) {

@@ -40,8 +40,7 @@ BCR_API const char* M33(const char* assetCode) { return notYet("M33", ResultForm
 BCR_API const char* M34(const char* assetCode) { return notYet("M34", ResultForm::Unread, {assetCode}); }
 
 BCR_API const char* M35(const char* itemCode) {
-  return call("M35", ResultForm::Bool, {itemCode},
-              [](const Args& a) { return boolWord(views::hasItem(a[0])); });
+  return call("M35", ResultForm::Bool, {itemCode}, [](const Args& a) { return boolWord(views::hasItem(a[0])); });
 }
 
 BCR_API const char* M37(const char* meldCode) { return notYet("M37", ResultForm::Envelope, {meldCode}); }
@@ -58,8 +57,7 @@ BCR_API const char* M40(const char* location, const char* assetCode, const char*
   return notYet("M40", ResultForm::Ok, {location, assetCode, quantity});
 }
 
-BCR_API const char* M41(const char* fromLocation, const char* toLocation, const char* assetCode,
-                        const char* quantity) {
+BCR_API const char* M41(const char* fromLocation, const char* toLocation, const char* assetCode, const char* quantity) {
   return notYet("M41", ResultForm::Ok, {fromLocation, toLocation, assetCode, quantity});
 }
 

@@ -20,7 +20,8 @@ TEST(Secrets, TheSameSaltAndPassphraseGiveTheSameKeys) {
   const secrets::DerivedKeys other = secrets::derive("passphrasf", salt, quick());
   EXPECT_TRUE(secrets::verifierMatches(a.verifier, b.verifier));
   EXPECT_FALSE(secrets::verifierMatches(a.verifier, other.verifier));
-  EXPECT_FALSE(secrets::verifierMatches(a.verifier, secrets::derive("passphrase", secrets::randomSalt(), quick()).verifier));
+  EXPECT_FALSE(
+      secrets::verifierMatches(a.verifier, secrets::derive("passphrase", secrets::randomSalt(), quick()).verifier));
   EXPECT_EQ(a.sealingKey.view(), b.sealingKey.view());
   EXPECT_NE(std::string(a.sealingKey.view()), std::string(a.verifier.begin(), a.verifier.end()));
 }
@@ -45,9 +46,14 @@ TEST(Tiers, BoundsAndPercent) {
   struct Case {
     std::int64_t xp, tier, lower, upper, percent;
   };
-  const Case cases[] = {{0, 1, 0, 500, 0},           {250, 1, 0, 500, 50},      {499, 1, 0, 500, 99},
-                        {500, 2, 500, 1500, 0},      {3999, 3, 1500, 4000, 99}, {20000, 6, 20000, 40000, 0},
-                        {40000, 6, 20000, 40000, 100}, {INT64_MAX, 6, 20000, 40000, 100}};
+  const Case cases[] = {{0, 1, 0, 500, 0},
+                        {250, 1, 0, 500, 50},
+                        {499, 1, 0, 500, 99},
+                        {500, 2, 500, 1500, 0},
+                        {3999, 3, 1500, 4000, 99},
+                        {20000, 6, 20000, 40000, 0},
+                        {40000, 6, 20000, 40000, 100},
+                        {INT64_MAX, 6, 20000, 40000, 100}};
   for (const auto& c : cases) {
     const TierInfo info = tierFor(c.xp);
     EXPECT_EQ(info.tierId, c.tier) << c.xp;

@@ -45,16 +45,21 @@ TEST(Utf8, ValidityAndCutting) {
 TEST(ResourcePaths, StayInsideTheRoot) {
   const char* accepted[] = {"icons/chat.png", "strings/app_strings.json", "audio/level_up.mp3", "a", "a.b-c_d/e"};
   for (const char* path : accepted) EXPECT_TRUE(resource_server::isConfinedPath(path)) << path;
-  const char* refused[] = {"",       "/icons/chat.png", "icons/../x", "..",          ".",  "icons/./x",
-                           "a//b",   "a/",              "a\\b",       "C:/x",        "C:x", "http://x/y",
-                           "a b",    "%2e%2e/x",        "~/x",        "icons/\xC3\xA9.png"};
+  const char* refused[] = {
+      "",    "/icons/chat.png", "icons/../x", "..",       ".",   "icons/./x",         "a//b", "a/", "a\\b", "C:/x",
+      "C:x", "http://x/y",      "a b",        "%2e%2e/x", "~/x", "icons/\xC3\xA9.png"};
   for (const char* path : refused) EXPECT_FALSE(resource_server::isConfinedPath(path)) << path;
 }
 
 TEST(Base64, StandardAlphabetWithPadding) {
-  const std::pair<std::string, std::string> vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
-                                                         {"foobar", "Zm9vYmFy"}, {"\xFF\xFE\xFD", "//79"}};
+  const std::pair<std::string, std::string> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {"\xFF\xFE\xFD", "//79"}};
   for (const auto& [plain, encoded] : vectors) EXPECT_EQ(resource_server::encodeBase64(plain), encoded);
 }
 

@@ -30,8 +30,8 @@ class WriteLock {
 
 struct FailedWriteCase {
   const char* name;
-  const char* pointer;   // the state field the call would change
-  json before;           // its value before the call
+  const char* pointer;  // the state field the call would change
+  json before;          // its value before the call
   const char* symbol;
   const char* argument;  // nullptr for a call without arguments
   const char* refusal;   // the call's failure form
@@ -56,12 +56,12 @@ TEST_P(FailedWrites, AFailedWriteLeavesTheStateAsItWas) {
   EXPECT_EQ(invoke(), c.retried);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, FailedWrites,
-    ::testing::Values(FailedWriteCase{"WorldDirtyIsKeptForTheNextPoll", "/worldDirty", true, "M57", nullptr, "FALSE",
-                                      "TRUE"},
-                      FailedWriteCase{"EcoSystemStaysWhenNotSaved", "/ecoSystem", 2, "M76", "1", "ERROR", "OK"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calls, FailedWrites,
+                         ::testing::Values(FailedWriteCase{"WorldDirtyIsKeptForTheNextPoll", "/worldDirty", true, "M57",
+                                                           nullptr, "FALSE", "TRUE"},
+                                           FailedWriteCase{"EcoSystemStaysWhenNotSaved", "/ecoSystem", 2, "M76", "1",
+                                                           "ERROR", "OK"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using FailedWrite = StandInTest;
 

@@ -27,9 +27,7 @@ TEST_F(FrameExports, VersionNamesTheGame) {
   EXPECT_EQ(LibraryHandle::instance().control({{"cmd", "dump"}}).value("loggedIn", true), false);
 }
 
-TEST_F(FrameExports, FreshDataFolderIsFirstRun) {
-  EXPECT_EQ(LibraryHandle::instance().call("M90"), "TRUE");
-}
+TEST_F(FrameExports, FreshDataFolderIsFirstRun) { EXPECT_EQ(LibraryHandle::instance().call("M90"), "TRUE"); }
 
 TEST_F(FrameExports, UnknownControlCommandIsRefused) {
   auto answer = LibraryHandle::instance().control({{"cmd", "no-such-command"}});

@@ -17,11 +17,29 @@ class LoopAnswer : public StandInTest {
     ASSERT_TRUE(control(command).value("ok", false)) << command.dump();
   }
 
-  static constexpr const char* kAlwaysPresent[] = {
-      "chat", "lotteryWins", "listingEvents", "stockEvents", "tokenBuyEvents", "newPaymentEvents",
-      "newInventoryEvents", "newAchievementEvents", "tierChangedEvents", "newShopEvents", "tier", "wallet",
-      "network", "gameTime", "remainingCooldownTime", "playerId", "playerUsername", "meldInfo", "resources",
-      "currentEcoSystem", "canGoToSee", "restartRequired", "snacks"};
+  static constexpr const char* kAlwaysPresent[] = {"chat",
+                                                   "lotteryWins",
+                                                   "listingEvents",
+                                                   "stockEvents",
+                                                   "tokenBuyEvents",
+                                                   "newPaymentEvents",
+                                                   "newInventoryEvents",
+                                                   "newAchievementEvents",
+                                                   "tierChangedEvents",
+                                                   "newShopEvents",
+                                                   "tier",
+                                                   "wallet",
+                                                   "network",
+                                                   "gameTime",
+                                                   "remainingCooldownTime",
+                                                   "playerId",
+                                                   "playerUsername",
+                                                   "meldInfo",
+                                                   "resources",
+                                                   "currentEcoSystem",
+                                                   "canGoToSee",
+                                                   "restartRequired",
+                                                   "snacks"};
 };
 
 TEST_F(LoopAnswer, BeforeLoginTheAnswerIsAnErrorWithoutContent) {
@@ -129,8 +147,8 @@ TEST_F(LoopAnswer, RestartIsRequiredOncePerRequest) {
 }
 
 TEST_F(LoopAnswer, StatusOverridesReachTheStatusFields) {
-  control({{"cmd", "status"}, {"chain", "DISCONNECTED"}, {"network", "DISCONNECTED"},
-           {"wallet", "RESCAN IN PROGRESS"}});
+  control(
+      {{"cmd", "status"}, {"chain", "DISCONNECTED"}, {"network", "DISCONNECTED"}, {"wallet", "RESCAN IN PROGRESS"}});
   const json content = loop();
   EXPECT_EQ(content.at("wallet").at("chainStatus"), "DISCONNECTED");
   EXPECT_EQ(content.at("wallet").at("walletStatus"), "RESCAN IN PROGRESS");

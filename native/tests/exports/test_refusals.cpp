@@ -29,13 +29,26 @@ std::string callAny(const Export& e, const std::string& argument) {
   using F6 = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*);
   const char* out = nullptr;
   switch (e.arity) {
-    case 0: out = reinterpret_cast<F0>(fn)(); break;
-    case 1: out = reinterpret_cast<F1>(fn)(a); break;
-    case 2: out = reinterpret_cast<F2>(fn)(a, "1"); break;
-    case 3: out = reinterpret_cast<F3>(fn)(a, "1", "1"); break;
-    case 4: out = reinterpret_cast<F4>(fn)(a, a, "1", "1"); break;
-    case 6: out = reinterpret_cast<F6>(fn)(a, a, a, "100", a, "5"); break;
-    default: ADD_FAILURE() << "arity " << e.arity;
+    case 0:
+      out = reinterpret_cast<F0>(fn)();
+      break;
+    case 1:
+      out = reinterpret_cast<F1>(fn)(a);
+      break;
+    case 2:
+      out = reinterpret_cast<F2>(fn)(a, "1");
+      break;
+    case 3:
+      out = reinterpret_cast<F3>(fn)(a, "1", "1");
+      break;
+    case 4:
+      out = reinterpret_cast<F4>(fn)(a, a, "1", "1");
+      break;
+    case 6:
+      out = reinterpret_cast<F6>(fn)(a, a, a, "100", a, "5");
+      break;
+    default:
+      ADD_FAILURE() << "arity " << e.arity;
   }
   EXPECT_NE(out, nullptr) << e.symbol;
   return out ? out : "";
@@ -44,21 +57,17 @@ std::string callAny(const Export& e, const std::string& argument) {
 // The commands whose rules come later: each refuses in its own form.
 const std::vector<Export>& notYetAvailable() {
   static const std::vector<Export> list = {
-      {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},
-      {"M22", 1, Form::Ok},       {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope},
-      {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope}, {"M27", 0, Form::Null},
-      {"M29", 3, Form::Envelope}, {"M31", 2, Form::Ok},       {"M33", 1, Form::Unread},
-      {"M34", 1, Form::Unread},   {"M37", 1, Form::Envelope}, {"M38", 2, Form::Envelope},
-      {"M39", 2, Form::Envelope}, {"M40", 3, Form::Ok},       {"M41", 4, Form::Ok},
-      {"M42", 0, Form::Unread},   {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope},
-      {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope}, {"M52", 1, Form::Envelope},
-      {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M55", 1, Form::Ok},
-      {"M62", 2, Form::Ok},       {"M63", 2, Form::Ok},       {"M64", 2, Form::Ok},
-      {"M67", 1, Form::Unread},   {"M68", 1, Form::Unread},   {"M69", 2, Form::Ok},
-      {"M70", 2, Form::Ok},       {"M71", 4, Form::Ok},       {"M72", 4, Form::Ok},
-      {"M73", 1, Form::Ok},       {"M74", 1, Form::Ok},       {"M75", 1, Form::Ok},
-      {"M78", 2, Form::Ok},       {"M80", 1, Form::Ok},       {"M93", 6, Form::Ok},
-      {"M93c", 0, Form::Ok},      {"M98", 2, Form::Unread},
+      {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},       {"M22", 1, Form::Ok},
+      {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope}, {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope},
+      {"M27", 0, Form::Null},     {"M29", 3, Form::Envelope}, {"M31", 2, Form::Ok},       {"M33", 1, Form::Unread},
+      {"M34", 1, Form::Unread},   {"M37", 1, Form::Envelope}, {"M38", 2, Form::Envelope}, {"M39", 2, Form::Envelope},
+      {"M40", 3, Form::Ok},       {"M41", 4, Form::Ok},       {"M42", 0, Form::Unread},   {"M48", 4, Form::Envelope},
+      {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope}, {"M52", 1, Form::Envelope},
+      {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M55", 1, Form::Ok},       {"M62", 2, Form::Ok},
+      {"M63", 2, Form::Ok},       {"M64", 2, Form::Ok},       {"M67", 1, Form::Unread},   {"M68", 1, Form::Unread},
+      {"M69", 2, Form::Ok},       {"M70", 2, Form::Ok},       {"M71", 4, Form::Ok},       {"M72", 4, Form::Ok},
+      {"M73", 1, Form::Ok},       {"M74", 1, Form::Ok},       {"M75", 1, Form::Ok},       {"M78", 2, Form::Ok},
+      {"M80", 1, Form::Ok},       {"M93", 6, Form::Ok},       {"M93c", 0, Form::Ok},      {"M98", 2, Form::Unread},
   };
   return list;
 }
@@ -68,18 +77,15 @@ const std::vector<Export>& sessionExports() {
   static const std::vector<Export> list = [] {
     std::vector<Export> all = notYetAvailable();
     const std::vector<Export> views = {
-        {"M10", 0, Form::Null},     {"M11", 0, Form::View},     {"M15", 0, Form::Envelope},
-        {"M16", 1, Form::Empty},    {"M17", 1, Form::Envelope}, {"M19", 2, Form::Envelope},
-        {"M21", 0, Form::View},     {"M28", 1, Form::View},     {"M30", 2, Form::View},
-        {"M32", 0, Form::View},     {"M35", 1, Form::Bool},     {"M36", 0, Form::PlayerId},
-        {"M43", 1, Form::View},     {"M44", 2, Form::Null},     {"M45", 0, Form::Empty},
-        {"M46", 0, Form::Empty},    {"M47", 0, Form::Empty},    {"M56", 0, Form::HomeCity},
-        {"M57", 0, Form::Bool},     {"M58", 0, Form::View},     {"M59", 1, Form::View},
-        {"M60", 2, Form::View},     {"M61", 1, Form::View},     {"M65", 1, Form::View},
-        {"M66", 1, Form::View},     {"M81", 0, Form::Null},     {"M82", 1, Form::View},
-        {"M83", 1, Form::View},     {"M84", 1, Form::View},     {"M85", 1, Form::View},
-        {"M86", 1, Form::View},     {"M87", 1, Form::View},     {"M88", 0, Form::View},
-        {"M89", 0, Form::View},     {"M94", 1, Form::Bool},     {"M97", 1, Form::View},
+        {"M10", 0, Form::Null},     {"M11", 0, Form::View},     {"M15", 0, Form::Envelope}, {"M16", 1, Form::Empty},
+        {"M17", 1, Form::Envelope}, {"M19", 2, Form::Envelope}, {"M21", 0, Form::View},     {"M28", 1, Form::View},
+        {"M30", 2, Form::View},     {"M32", 0, Form::View},     {"M35", 1, Form::Bool},     {"M36", 0, Form::PlayerId},
+        {"M43", 1, Form::View},     {"M44", 2, Form::Null},     {"M45", 0, Form::Empty},    {"M46", 0, Form::Empty},
+        {"M47", 0, Form::Empty},    {"M56", 0, Form::HomeCity}, {"M57", 0, Form::Bool},     {"M58", 0, Form::View},
+        {"M59", 1, Form::View},     {"M60", 2, Form::View},     {"M61", 1, Form::View},     {"M65", 1, Form::View},
+        {"M66", 1, Form::View},     {"M81", 0, Form::Null},     {"M82", 1, Form::View},     {"M83", 1, Form::View},
+        {"M84", 1, Form::View},     {"M85", 1, Form::View},     {"M86", 1, Form::View},     {"M87", 1, Form::View},
+        {"M88", 0, Form::View},     {"M89", 0, Form::View},     {"M94", 1, Form::Bool},     {"M97", 1, Form::View},
     };
     all.insert(all.end(), views.begin(), views.end());
     return all;
@@ -96,14 +102,30 @@ void expectFailureForm(const Export& e, const std::string& answer, const std::st
       EXPECT_NE(parsed.at("errorId"), 0) << e.symbol;
       break;
     }
-    case Form::Ok: EXPECT_EQ(answer, reason) << e.symbol; break;
-    case Form::Bool: EXPECT_EQ(answer, "FALSE") << e.symbol; break;
-    case Form::View: EXPECT_EQ(answer, "ERROR: " + reason) << e.symbol; break;
-    case Form::Null: EXPECT_EQ(answer, "null") << e.symbol; break;
-    case Form::Empty: EXPECT_EQ(answer, "") << e.symbol; break;
-    case Form::PlayerId: EXPECT_EQ(answer, "0") << e.symbol; break;
-    case Form::HomeCity: EXPECT_EQ(answer, "SAT-LAKE") << e.symbol; break;
-    case Form::Unread: EXPECT_FALSE(answer.empty()) << e.symbol; break;
+    case Form::Ok:
+      EXPECT_EQ(answer, reason) << e.symbol;
+      break;
+    case Form::Bool:
+      EXPECT_EQ(answer, "FALSE") << e.symbol;
+      break;
+    case Form::View:
+      EXPECT_EQ(answer, "ERROR: " + reason) << e.symbol;
+      break;
+    case Form::Null:
+      EXPECT_EQ(answer, "null") << e.symbol;
+      break;
+    case Form::Empty:
+      EXPECT_EQ(answer, "") << e.symbol;
+      break;
+    case Form::PlayerId:
+      EXPECT_EQ(answer, "0") << e.symbol;
+      break;
+    case Form::HomeCity:
+      EXPECT_EQ(answer, "SAT-LAKE") << e.symbol;
+      break;
+    case Form::Unread:
+      EXPECT_FALSE(answer.empty()) << e.symbol;
+      break;
   }
 }
 

@@ -24,10 +24,14 @@ TEST_F(Scenarios, TierAndMeldBars) {
     const char* pointer;
     int value;
   };
-  const Case cases[] = {{"tier-3-45", "/tier/TierID", 3},           {"tier-3-45", "/tier/CompletenessPercent", 45},
-                        {"tier-6-full", "/tier/TierID", 6},         {"tier-6-full", "/tier/CompletenessPercent", 100},
-                        {"meld-3-of-10", "/meldInfo/meldCount", 3}, {"meld-3-of-10", "/meldInfo/maxMeldCount", 10},
-                        {"meld-max-0", "/meldInfo/maxMeldCount", 0}, {"cooldown-250", "/remainingCooldownTime", 250}};
+  const Case cases[] = {{"tier-3-45", "/tier/TierID", 3},
+                        {"tier-3-45", "/tier/CompletenessPercent", 45},
+                        {"tier-6-full", "/tier/TierID", 6},
+                        {"tier-6-full", "/tier/CompletenessPercent", 100},
+                        {"meld-3-of-10", "/meldInfo/meldCount", 3},
+                        {"meld-3-of-10", "/meldInfo/maxMeldCount", 10},
+                        {"meld-max-0", "/meldInfo/maxMeldCount", 0},
+                        {"cooldown-250", "/remainingCooldownTime", 250}};
   for (const auto& c : cases) {
     load(c.name);
     const json content = loop();
@@ -65,7 +69,8 @@ TEST_F(Scenarios, AtSeaTheHomeIsACity) {
 
 TEST_F(Scenarios, AtSeaTheWorldShowsTheFleetAndFacilities) {
   load("at-sea");
-  control({{"cmd", "set"}, {"pointer", "/vehicles/0/route"},
+  control({{"cmd", "set"},
+           {"pointer", "/vehicles/0/route"},
            {"value", {{"start", "AL"}, {"destination", "CU"}, {"distance", 35}, {"distanceDone", 10}}}});
   control({{"cmd", "event"}, {"kind", "inventory"}, {"location", "V1"}, {"code", "cod"}, {"quantity", 2}});
   const json world = json::parse(call("M58"));
@@ -112,8 +117,13 @@ TEST_F(Scenarios, BattlesAreReadableAndAnnouncedOnePerAnswer) {
   load("at-sea");
   std::vector<std::string> keys;
   for (const char* winner : {"FISHERMAN", "PIRATE"}) {
-    const json answer = control({{"cmd", "event"}, {"kind", "battle"}, {"vehicle", "V1"}, {"winner", winner},
-                                 {"rounds", 4}, {"sunk", {"pirate"}}, {"spoils", {{{"code", "cod"}, {"quantity", 2}}}}});
+    const json answer = control({{"cmd", "event"},
+                                 {"kind", "battle"},
+                                 {"vehicle", "V1"},
+                                 {"winner", winner},
+                                 {"rounds", 4},
+                                 {"sunk", {"pirate"}},
+                                 {"spoils", {{{"code", "cod"}, {"quantity", 2}}}}});
     ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
     keys.push_back(answer.at("fightKey"));
   }

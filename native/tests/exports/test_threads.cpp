@@ -18,15 +18,24 @@ bool callAndCheck(int which, int thread) {
       const json answer = json::parse(lib.call("M15"));
       return answer.at("errorDescription") == "" && json::parse(answer.at("Content").get<std::string>()).is_object();
     }
-    case 1: return json::parse(lib.call("M58")).contains("cities");
-    case 2: return json::parse(lib.call("M28", "")).at("LocationCode") == "SAT-LAKE";
-    case 3: return json::parse(lib.call("M19", "line " + std::to_string(thread), "")).at("errorDescription") == "";
-    case 4: return lib.call("M20", thread % 2 ? "#trade" : "") == "OK";
-    case 5: return lib.call("M56") == "SAT-LAKE";
-    case 6: return json::parse(lib.call("M88")).is_array() && json::parse(lib.call("M89")).is_array();
-    case 7: return json::parse(lib.call("M11")).contains("Transactions");
-    case 8: return lib.call("M92").rfind("BrineCrest", 0) == 0 && lib.call("M91", "../etc/passwd").empty();
-    default: return lib.call("M76", "1") == "OK" && lib.call("M57") == "FALSE";
+    case 1:
+      return json::parse(lib.call("M58")).contains("cities");
+    case 2:
+      return json::parse(lib.call("M28", "")).at("LocationCode") == "SAT-LAKE";
+    case 3:
+      return json::parse(lib.call("M19", "line " + std::to_string(thread), "")).at("errorDescription") == "";
+    case 4:
+      return lib.call("M20", thread % 2 ? "#trade" : "") == "OK";
+    case 5:
+      return lib.call("M56") == "SAT-LAKE";
+    case 6:
+      return json::parse(lib.call("M88")).is_array() && json::parse(lib.call("M89")).is_array();
+    case 7:
+      return json::parse(lib.call("M11")).contains("Transactions");
+    case 8:
+      return lib.call("M92").rfind("BrineCrest", 0) == 0 && lib.call("M91", "../etc/passwd").empty();
+    default:
+      return lib.call("M76", "1") == "OK" && lib.call("M57") == "FALSE";
   }
 }
 

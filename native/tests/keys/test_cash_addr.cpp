@@ -76,13 +76,13 @@ TEST(CashAddr, RefusesDamagedAddresses) {
   const char* cases[] = {
       "",
       "bchtest:",
-      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003aq",   // one character changed
+      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003aq",      // one character changed
       "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003ap",  // checksum of another prefix
-      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003a",    // one character short
-      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003apq",  // one character long
-      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003ab",   // 'b' is not in the alphabet
-      "bchtest:Qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003ap",   // mixed case
-      "bch test:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003ap",  // space in the prefix
+      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003a",       // one character short
+      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003apq",     // one character long
+      "bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003ab",      // 'b' is not in the alphabet
+      "bchtest:Qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003ap",      // mixed case
+      "bch test:qpm2qsznhks23z7629mms6s4cwef74vcwvqcw003ap",     // space in the prefix
   };
   for (const char* text : cases) EXPECT_FALSE(decodeCashAddr(text).has_value()) << text;
 }

@@ -81,7 +81,7 @@ std::optional<int> countGifFrames(std::string_view bytes) {
     if (introducer == 0x21) {               // extension: label, then sub-blocks
       at += 2;
       if (!skipSubBlocks(bytes, at)) return std::nullopt;
-    } else if (introducer == 0x2C) {        // image: descriptor, local palette, LZW size, data
+    } else if (introducer == 0x2C) {  // image: descriptor, local palette, LZW size, data
       if (at + 10 > bytes.size()) return std::nullopt;
       const std::uint8_t imageFlags = byteAt(bytes, at + 9);
       at += 10;

@@ -13,11 +13,11 @@ namespace {
 
 // Every effect the client plays, by the name it plays it under.
 const char* const kClientSounds[] = {
-    "audio/lake_sound.mp3",     "audio/level_up.mp3",       "audio/got_achievement.mp3", "audio/got_stock.mp3",
-    "audio/won_a_lottery.mp3",  "audio/tokens_received.mp3", "audio/listing_closed.mp3", "audio/cancel_listing.mp3",
-    "audio/cancel_bid.mp3",     "audio/bidding_close.mp3",  "audio/fish_it.mp3",         "audio/shop_payment.mp3",
-    "audio/recycle.mp3",        "audio/drop_asset.mp3",     "audio/market_sucess.mp3",   "audio/meld_done.mp3",
-    "audio/facility_built.mp3", "audio/cannon_fire.mp3",    "audio/cannon_hit.mp3",      "audio/cannon_miss.mp3",
+    "audio/lake_sound.mp3",     "audio/level_up.mp3",        "audio/got_achievement.mp3", "audio/got_stock.mp3",
+    "audio/won_a_lottery.mp3",  "audio/tokens_received.mp3", "audio/listing_closed.mp3",  "audio/cancel_listing.mp3",
+    "audio/cancel_bid.mp3",     "audio/bidding_close.mp3",   "audio/fish_it.mp3",         "audio/shop_payment.mp3",
+    "audio/recycle.mp3",        "audio/drop_asset.mp3",      "audio/market_sucess.mp3",   "audio/meld_done.mp3",
+    "audio/facility_built.mp3", "audio/cannon_fire.mp3",     "audio/cannon_hit.mp3",      "audio/cannon_miss.mp3",
     "audio/sunk_ship.mp3",
 };
 

@@ -25,7 +25,8 @@ inline void check(const nlohmann::json& value, const nlohmann::json& schema, con
       faults.push_back(where + ": expected a list, got " + value.dump());
       return;
     }
-    for (std::size_t i = 0; i < value.size(); ++i) check(value[i], schema[0], where + "[" + std::to_string(i) + "]", faults);
+    for (std::size_t i = 0; i < value.size(); ++i)
+      check(value[i], schema[0], where + "[" + std::to_string(i) + "]", faults);
   } else {
     if (!value.is_object()) {
       faults.push_back(where + ": expected an object, got " + value.dump());

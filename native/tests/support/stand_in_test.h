@@ -20,8 +20,7 @@ class StandInTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    m_dir = std::filesystem::temp_directory_path() /
-            ("bcr-native-" + std::to_string(::getpid()) + "-" + name);
+    m_dir = std::filesystem::temp_directory_path() / ("bcr-native-" + std::to_string(::getpid()) + "-" + name);
     auto answer = lib().control({{"cmd", "reset"}, {"dataDir", m_dir.string()}});
     ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
     control({{"cmd", "chatter"}, {"enabled", false}});

@@ -115,9 +115,8 @@ std::vector<std::shared_ptr<GameComponent>> RPGGame::visibleSensors() const { re
 
 std::vector<std::shared_ptr<GameComponent>> RPGGame::attackables() const {
   if (!m_viewsBuilt) return {};
-  return collect<GameComponent>([](const GameComponent& c) {
-    return c.isVisibleInCamera() && dynamic_cast<const Attackable*>(&c) != nullptr;
-  });
+  return collect<GameComponent>(
+      [](const GameComponent& c) { return c.isVisibleInCamera() && dynamic_cast<const Attackable*>(&c) != nullptr; });
 }
 
 }  // namespace mapforge

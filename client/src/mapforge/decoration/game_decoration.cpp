@@ -47,8 +47,8 @@ std::shared_ptr<GameDecoration> GameDecoration::spriteMultiCollision(std::shared
 std::shared_ptr<GameDecoration> GameDecoration::animationMultiCollision(
     std::shared_ptr<spritecore::Animation> animation, std::optional<std::vector<Collision>> collisions, double height,
     const spritecore::Position& position, double width) {
-  return std::make_shared<GameDecoration>(
-      position, width, height, Parts{nullptr, std::move(animation), std::move(collisions), std::nullopt, 1});
+  return std::make_shared<GameDecoration>(position, width, height,
+                                          Parts{nullptr, std::move(animation), std::move(collisions), std::nullopt, 1});
 }
 
 QRectF GameDecoration::generateRectWithBleedingPixel(const spritecore::Position& position, double width,
@@ -56,8 +56,8 @@ QRectF GameDecoration::generateRectWithBleedingPixel(const spritecore::Position&
   const double bleed = std::min(std::max(width, height) * 0.03, 2.0);
   const bool evenX = std::fmod(position.x(), 2.0) == 0;
   const bool evenY = std::fmod(position.y(), 2.0) == 0;
-  return {position.x() - (evenX ? bleed / 2 : 0), position.y() - (evenY ? bleed / 2 : 0),
-          width + (evenX ? bleed : 0), height + (evenY ? bleed : 0)};
+  return {position.x() - (evenX ? bleed / 2 : 0), position.y() - (evenY ? bleed / 2 : 0), width + (evenX ? bleed : 0),
+          height + (evenY ? bleed : 0)};
 }
 
 void GameDecoration::render(QPainter& canvas) {

@@ -4,9 +4,12 @@ namespace mapforge {
 
 QString toString(ReceivesAttackFromEnum value) {
   switch (value) {
-    case ReceivesAttackFromEnum::ALL: return QStringLiteral("ReceivesAttackFromEnum.ALL");
-    case ReceivesAttackFromEnum::ENEMY: return QStringLiteral("ReceivesAttackFromEnum.ENEMY");
-    case ReceivesAttackFromEnum::PLAYER: return QStringLiteral("ReceivesAttackFromEnum.PLAYER");
+    case ReceivesAttackFromEnum::ALL:
+      return QStringLiteral("ReceivesAttackFromEnum.ALL");
+    case ReceivesAttackFromEnum::ENEMY:
+      return QStringLiteral("ReceivesAttackFromEnum.ENEMY");
+    case ReceivesAttackFromEnum::PLAYER:
+      return QStringLiteral("ReceivesAttackFromEnum.PLAYER");
   }
   return {};
 }

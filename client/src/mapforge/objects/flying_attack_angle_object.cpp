@@ -56,7 +56,8 @@ bool FlyingAttackAngleObject::insideMap() const {
 
 bool FlyingAttackAngleObject::hitsAttackables() {
   if (!gameRef) return false;
-  const ReceivesAttackFromEnum side = m_attackFromEnemy ? ReceivesAttackFromEnum::ENEMY : ReceivesAttackFromEnum::PLAYER;
+  const ReceivesAttackFromEnum side =
+      m_attackFromEnemy ? ReceivesAttackFromEnum::ENEMY : ReceivesAttackFromEnum::PLAYER;
   bool hit = false;
   for (const auto& component : gameRef->attackables()) {
     auto* target = dynamic_cast<Attackable*>(component.get());

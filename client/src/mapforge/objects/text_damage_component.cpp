@@ -6,10 +6,14 @@ namespace mapforge {
 
 QString toString(DirectionTextDamage value) {
   switch (value) {
-    case DirectionTextDamage::RANDOM: return QStringLiteral("DirectionTextDamage.RANDOM");
-    case DirectionTextDamage::RIGHT: return QStringLiteral("DirectionTextDamage.RIGHT");
-    case DirectionTextDamage::LEFT: return QStringLiteral("DirectionTextDamage.LEFT");
-    case DirectionTextDamage::NONE: return QStringLiteral("DirectionTextDamage.NONE");
+    case DirectionTextDamage::RANDOM:
+      return QStringLiteral("DirectionTextDamage.RANDOM");
+    case DirectionTextDamage::RIGHT:
+      return QStringLiteral("DirectionTextDamage.RIGHT");
+    case DirectionTextDamage::LEFT:
+      return QStringLiteral("DirectionTextDamage.LEFT");
+    case DirectionTextDamage::NONE:
+      return QStringLiteral("DirectionTextDamage.NONE");
   }
   return {};
 }

@@ -14,7 +14,7 @@ namespace mapforge {
 class RotationPlayer : public Player, public RotatingSprite {
  public:
   RotationPlayer(std::shared_ptr<spritecore::Sprite> sprite, std::optional<Collision> collision, QString componentId,
-       double height, const spritecore::Position& initPosition, double width);
+                 double height, const spritecore::Position& initPosition, double width);
 
   void render(QPainter& canvas) override { renderSprite(canvas, rect); }
 };

@@ -13,7 +13,6 @@ namespace mapforge {
 // map load never waits for the disk.
 class MapCache {
  public:
-
   void saveMap(const QString& path, const QString& mapJson);
   void saveBase64(const QString& name, const QString& text);
 

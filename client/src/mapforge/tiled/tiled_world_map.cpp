@@ -110,11 +110,11 @@ void TiledWorldMap::addCell(const ItemTileSet& item, std::int64_t col, std::int6
   if (item.type.toLower() == QStringLiteral("above")) {
     const spritecore::Position position(static_cast<double>(col) * m_tileWidth + offsetX,
                                         static_cast<double>(row) * m_tileHeight + offsetY);
-    m_components.push_back(item.animation ? GameDecoration::animationMultiCollision(item.animation->animation(),
-                                                                                    item.collisions, m_tileHeight,
-                                                                                    position, m_tileWidth)
-                                          : GameDecoration::spriteMultiCollision(item.sprite, item.collisions,
-                                                                                 m_tileHeight, position, m_tileWidth));
+    m_components.push_back(
+        item.animation
+            ? GameDecoration::animationMultiCollision(item.animation->animation(), item.collisions, m_tileHeight,
+                                                      position, m_tileWidth)
+            : GameDecoration::spriteMultiCollision(item.sprite, item.collisions, m_tileHeight, position, m_tileWidth));
     return;
   }
   Tile::Cell cell{spritecore::Position(static_cast<double>(col), static_cast<double>(row)),

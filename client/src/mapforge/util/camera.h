@@ -40,8 +40,8 @@ class Camera : public HasGameRef {
 
   // Glides position and zoom to the targets along an easing curve; nothing
   // happens (and finish is not called) without a game size or with zoom ≤ 0.
-  void moveToPositionAnimated(const spritecore::Position& target, double targetZoom,
-                              std::chrono::microseconds duration, std::function<void()> finish = {});
+  void moveToPositionAnimated(const spritecore::Position& target, double targetZoom, std::chrono::microseconds duration,
+                              std::function<void()> finish = {});
 
  private:
   // The zoom used for geometry: a zoom that is not a positive finite number counts as 1.

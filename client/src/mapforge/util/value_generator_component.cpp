@@ -3,8 +3,7 @@
 namespace mapforge {
 
 ValueGeneratorComponent::ValueGeneratorComponent(std::chrono::microseconds duration,
-                                                 std::function<void(double)> onChange,
-                                                 std::function<void()> onFinish)
+                                                 std::function<void(double)> onChange, std::function<void()> onFinish)
     : m_duration(duration), m_onChange(std::move(onChange)), m_onFinish(std::move(onFinish)) {}
 
 void ValueGeneratorComponent::update(double dt) {

@@ -18,10 +18,10 @@ struct AssetEvent {
   OptInt quantity;
 };
 
-inline constexpr auto assetEventKeys = std::make_tuple(
-    "eventName", &AssetEvent::eventName, "time", &AssetEvent::time, "assetCode", &AssetEvent::assetCode,
-    "assetLabel", &AssetEvent::assetLabel, "assetImage", &AssetEvent::assetImage, "assetDescription",
-    &AssetEvent::assetDescription, "quantity", &AssetEvent::quantity);
+inline constexpr auto assetEventKeys =
+    std::make_tuple("eventName", &AssetEvent::eventName, "time", &AssetEvent::time, "assetCode", &AssetEvent::assetCode,
+                    "assetLabel", &AssetEvent::assetLabel, "assetImage", &AssetEvent::assetImage, "assetDescription",
+                    &AssetEvent::assetDescription, "quantity", &AssetEvent::quantity);
 
 // The envelope many native answers come in. A call succeeded exactly when `errorDescription` is the empty
 // text; `errorId` is carried, never used.

@@ -3,9 +3,9 @@
 #include "models/field_reader.h"
 
 AutoReleaseData AutoReleaseData::fromJson(const Json& object) {
-  return readFields<AutoReleaseData>(object, "AutoReleaseData", "Code", &AutoReleaseData::Code,
-      "Label", &AutoReleaseData::Label, "Image", &AutoReleaseData::Image,
-      "IsAutoReleaseSet", &AutoReleaseData::IsAutoReleaseSet);
+  return readFields<AutoReleaseData>(object, "AutoReleaseData", "Code", &AutoReleaseData::Code, "Label",
+                                     &AutoReleaseData::Label, "Image", &AutoReleaseData::Image, "IsAutoReleaseSet",
+                                     &AutoReleaseData::IsAutoReleaseSet);
 }
 
 SharedList<AutoReleaseData> autoReleaseDataFromJson(const QString& text) {

@@ -3,10 +3,11 @@
 #include "models/field_reader.h"
 
 CombatSpoilAsset CombatSpoilAsset::fromJson(const Json& object) {
-  return readFields<CombatSpoilAsset>(object, "CombatSpoilAsset", "assetCode", &CombatSpoilAsset::assetCode,
-      "assetImage", &CombatSpoilAsset::assetImage, "assetLabel", &CombatSpoilAsset::assetLabel,
-      "assetDescription", &CombatSpoilAsset::assetDescription, "assetVolume", &CombatSpoilAsset::assetVolume,
-      "quantity", &CombatSpoilAsset::quantity, "assetTier", &CombatSpoilAsset::assetTier);
+  return readFields<CombatSpoilAsset>(
+      object, "CombatSpoilAsset", "assetCode", &CombatSpoilAsset::assetCode, "assetImage",
+      &CombatSpoilAsset::assetImage, "assetLabel", &CombatSpoilAsset::assetLabel, "assetDescription",
+      &CombatSpoilAsset::assetDescription, "assetVolume", &CombatSpoilAsset::assetVolume, "quantity",
+      &CombatSpoilAsset::quantity, "assetTier", &CombatSpoilAsset::assetTier);
 }
 
 SharedList<CombatSpoilAsset> assetLookupFromJson(const QString& text) {

@@ -7,14 +7,14 @@ const FishingEnumValues eventSourceValues{{QStringLiteral("assettype"), EventSou
 const FishingEnumValues& enumTable(EventSource) { return eventSourceValues; }
 
 FishingContent FishingContent::fromJson(const Json& object) {
-  return readFields<FishingContent>(object, "FishingContent", "eventId", &FishingContent::eventId,
-      "eventSource", &FishingContent::eventSource, "eventCode", &FishingContent::eventCode,
-      "EventLabel", &FishingContent::EventLabel, "eventTier", &FishingContent::eventTier,
-      "eventVolume", &FishingContent::eventVolume, "EventDescription", &FishingContent::EventDescription,
-      "EventImageUrl", &FishingContent::EventImageUrl, "script", &FishingContent::script,
-      "quantity", &FishingContent::quantity, "isObtainable", &FishingContent::isObtainable,
-      "isExclusive", &FishingContent::isExclusive, "isRemoved", &FishingContent::isRemoved,
-      "rndNumber", &FishingContent::rndNumber, "xpValue", &FishingContent::xpValue);
+  return readFields<FishingContent>(
+      object, "FishingContent", "eventId", &FishingContent::eventId, "eventSource", &FishingContent::eventSource,
+      "eventCode", &FishingContent::eventCode, "EventLabel", &FishingContent::EventLabel, "eventTier",
+      &FishingContent::eventTier, "eventVolume", &FishingContent::eventVolume, "EventDescription",
+      &FishingContent::EventDescription, "EventImageUrl", &FishingContent::EventImageUrl, "script",
+      &FishingContent::script, "quantity", &FishingContent::quantity, "isObtainable", &FishingContent::isObtainable,
+      "isExclusive", &FishingContent::isExclusive, "isRemoved", &FishingContent::isRemoved, "rndNumber",
+      &FishingContent::rndNumber, "xpValue", &FishingContent::xpValue);
 }
 
 SharedList<FishingContent> fishingContentFromJson(const QString& text) {

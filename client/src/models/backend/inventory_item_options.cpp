@@ -3,18 +3,18 @@
 #include "models/field_reader.h"
 
 Meld Meld::fromJson(const Json& object) {
-  return readFields<Meld>(object, "Meld", "meldCode", &Meld::meldCode, "meldLabel", &Meld::meldLabel,
-      "meldImageUrl", &Meld::meldImageUrl, "meldDescription", &Meld::meldDescription,
-      "isEnabled", &Meld::isEnabled);
+  return readFields<Meld>(object, "Meld", "meldCode", &Meld::meldCode, "meldLabel", &Meld::meldLabel, "meldImageUrl",
+                          &Meld::meldImageUrl, "meldDescription", &Meld::meldDescription, "isEnabled",
+                          &Meld::isEnabled);
 }
 
 InventoryItemOptions InventoryItemOptions::fromJson(const Json& object) {
-  return readFields<InventoryItemOptions>(object, "InventoryItemOptions",
-      "isDroppable", &InventoryItemOptions::isDroppable, "isListable", &InventoryItemOptions::isListable,
-      "isBidable", &InventoryItemOptions::isBidable, "IsRecycleable", &InventoryItemOptions::IsRecycleable,
-      "isAutoReleaseSet", &InventoryItemOptions::isAutoReleaseSet,
-      "isMeldable", &InventoryItemOptions::isMeldable, "isEquipable", &InventoryItemOptions::isEquipable,
-      "melds", &InventoryItemOptions::melds, "isAutoReleasable", &InventoryItemOptions::isAutoReleasable);
+  return readFields<InventoryItemOptions>(
+      object, "InventoryItemOptions", "isDroppable", &InventoryItemOptions::isDroppable, "isListable",
+      &InventoryItemOptions::isListable, "isBidable", &InventoryItemOptions::isBidable, "IsRecycleable",
+      &InventoryItemOptions::IsRecycleable, "isAutoReleaseSet", &InventoryItemOptions::isAutoReleaseSet, "isMeldable",
+      &InventoryItemOptions::isMeldable, "isEquipable", &InventoryItemOptions::isEquipable, "melds",
+      &InventoryItemOptions::melds, "isAutoReleasable", &InventoryItemOptions::isAutoReleasable);
 }
 
 Shared<InventoryItemOptions> inventoryItemOptionsFromJson(const QString& text) {

@@ -19,11 +19,10 @@ struct MarketOrder {
   OptBool isShopItem;
 };
 
-inline constexpr auto marketOrderKeys =
-    std::make_tuple("ID", &MarketOrder::ID, "type", &MarketOrder::type, "txHash", &MarketOrder::txHash,
-                    "txDate", &MarketOrder::txDate, "canCancel", &MarketOrder::canCancel, "price",
-                    &MarketOrder::price, "tokenQuantity", &MarketOrder::tokenQuantity, "stockQuantity",
-                    &MarketOrder::stockQuantity, "isShopItem", &MarketOrder::isShopItem);
+inline constexpr auto marketOrderKeys = std::make_tuple(
+    "ID", &MarketOrder::ID, "type", &MarketOrder::type, "txHash", &MarketOrder::txHash, "txDate", &MarketOrder::txDate,
+    "canCancel", &MarketOrder::canCancel, "price", &MarketOrder::price, "tokenQuantity", &MarketOrder::tokenQuantity,
+    "stockQuantity", &MarketOrder::stockQuantity, "isShopItem", &MarketOrder::isShopItem);
 
 // One open order of an asset.
 struct MarketItems : MarketOrder {

@@ -3,17 +3,17 @@
 #include "models/field_reader.h"
 
 MarketViewItem MarketViewItem::fromJson(const Json& object) {
-  return readFields<MarketViewItem>(object, "MarketViewItem", "assetCode", &MarketViewItem::assetCode,
-      "assetImgUrl", &MarketViewItem::assetImgUrl, "assetLabel", &MarketViewItem::assetLabel,
-      "assetDescription", &MarketViewItem::assetDescription, "assetTier", &MarketViewItem::assetTier,
-      "volume", &MarketViewItem::volume, "faucetCount", &MarketViewItem::faucetCount,
+  return readFields<MarketViewItem>(
+      object, "MarketViewItem", "assetCode", &MarketViewItem::assetCode, "assetImgUrl", &MarketViewItem::assetImgUrl,
+      "assetLabel", &MarketViewItem::assetLabel, "assetDescription", &MarketViewItem::assetDescription, "assetTier",
+      &MarketViewItem::assetTier, "volume", &MarketViewItem::volume, "faucetCount", &MarketViewItem::faucetCount,
       "tokenSellCount", &MarketViewItem::tokenSellCount, "tokenBuyCount", &MarketViewItem::tokenBuyCount,
       "lotteryCount", &MarketViewItem::lotteryCount, "isNew", &MarketViewItem::isNew);
 }
 
 MarketView MarketView::fromJson(const Json& object) {
-  return readFields<MarketView>(object, "MarketView", "locationCode", &MarketView::locationCode,
-      "locationLabel", &MarketView::locationLabel, "items", &MarketView::items);
+  return readFields<MarketView>(object, "MarketView", "locationCode", &MarketView::locationCode, "locationLabel",
+                                &MarketView::locationLabel, "items", &MarketView::items);
 }
 
 Shared<MarketView> marketViewFromJson(const QString& text) {

@@ -8,23 +8,23 @@ const MeldEnumValues& enumTable(Obtained) { return obtainedValues; }
 
 Asset Asset::fromJson(const Json& object) {
   return readFields<Asset>(object, "Asset", "ID", &Asset::ID, "code", &Asset::code, "label", &Asset::label,
-      "description", &Asset::description, "power", &Asset::power, "image", &Asset::image,
-      "rndBumper", &Asset::rndBumper, "tier", &Asset::tier, "volume", &Asset::volume,
-      "ecosystem", &Asset::ecosystem, "rndScript", &Asset::rndScript, "obtained", &Asset::obtained,
-      "tokenHex", &Asset::tokenHex, "xpValue", &Asset::xpValue, "isListable", &Asset::isListable);
+                           "description", &Asset::description, "power", &Asset::power, "image", &Asset::image,
+                           "rndBumper", &Asset::rndBumper, "tier", &Asset::tier, "volume", &Asset::volume, "ecosystem",
+                           &Asset::ecosystem, "rndScript", &Asset::rndScript, "obtained", &Asset::obtained, "tokenHex",
+                           &Asset::tokenHex, "xpValue", &Asset::xpValue, "isListable", &Asset::isListable);
 }
 
 MeldItemMissingItem MeldItemMissingItem::fromJson(const Json& object) {
-  return readFields<MeldItemMissingItem>(object, "MeldItemMissingItem", "code", &MeldItemMissingItem::code,
-      "label", &MeldItemMissingItem::label, "availableQuantity", &MeldItemMissingItem::availableQuantity,
-      "requiredQuantity", &MeldItemMissingItem::requiredQuantity,
-      "missingQuantity", &MeldItemMissingItem::missingQuantity);
+  return readFields<MeldItemMissingItem>(
+      object, "MeldItemMissingItem", "code", &MeldItemMissingItem::code, "label", &MeldItemMissingItem::label,
+      "availableQuantity", &MeldItemMissingItem::availableQuantity, "requiredQuantity",
+      &MeldItemMissingItem::requiredQuantity, "missingQuantity", &MeldItemMissingItem::missingQuantity);
 }
 
 MeldContent MeldContent::fromJson(const Json& object) {
-  return readFields<MeldContent>(object, "MeldContent", "asset", &MeldContent::asset,
-      "hasMeld", &MeldContent::hasMeld, "quantity", &MeldContent::quantity,
-      "isMeldable", &MeldContent::isMeldable, "missingItems", &MeldContent::missingItems);
+  return readFields<MeldContent>(object, "MeldContent", "asset", &MeldContent::asset, "hasMeld", &MeldContent::hasMeld,
+                                 "quantity", &MeldContent::quantity, "isMeldable", &MeldContent::isMeldable,
+                                 "missingItems", &MeldContent::missingItems);
 }
 
 SharedList<MeldContent> meldContentFromJson(const QString& text) {

@@ -3,19 +3,20 @@
 #include "models/field_reader.h"
 
 InventoryItem InventoryItem::fromJson(const Json& object) {
-  return readFields<InventoryItem>(object, "InventoryItem", "ID", &InventoryItem::ID,
-      "AssetCode", &InventoryItem::AssetCode, "RndBumper", &InventoryItem::RndBumper,
-      "Tier", &InventoryItem::Tier, "EcoSystem", &InventoryItem::EcoSystem,
-      "Quantity", &InventoryItem::Quantity, "AssetTypeID", &InventoryItem::AssetTypeID,
-      "TokenHex", &InventoryItem::TokenHex, "TokenTicker", &InventoryItem::TokenTicker,
-      "Name", &InventoryItem::Name, "RqQuantity", &InventoryItem::RqQuantity);
+  return readFields<InventoryItem>(object, "InventoryItem", "ID", &InventoryItem::ID, "AssetCode",
+                                   &InventoryItem::AssetCode, "RndBumper", &InventoryItem::RndBumper, "Tier",
+                                   &InventoryItem::Tier, "EcoSystem", &InventoryItem::EcoSystem, "Quantity",
+                                   &InventoryItem::Quantity, "AssetTypeID", &InventoryItem::AssetTypeID, "TokenHex",
+                                   &InventoryItem::TokenHex, "TokenTicker", &InventoryItem::TokenTicker, "Name",
+                                   &InventoryItem::Name, "RqQuantity", &InventoryItem::RqQuantity);
 }
 
 MeldInfoData MeldInfoData::fromJson(const Json& object) {
   return readFields<MeldInfoData>(object, "MeldInfoData", "InventoryItems", &MeldInfoData::InventoryItems,
-      "MaxQuantity", &MeldInfoData::MaxQuantity, "MeldAssetCode", &MeldInfoData::MeldAssetCode,
-      "MeldAssetImgUrl", &MeldInfoData::MeldAssetImgUrl, "MeldAssetLabel", &MeldInfoData::MeldAssetLabel,
-      "MeldAssetDescription", &MeldInfoData::MeldAssetDescription);
+                                  "MaxQuantity", &MeldInfoData::MaxQuantity, "MeldAssetCode",
+                                  &MeldInfoData::MeldAssetCode, "MeldAssetImgUrl", &MeldInfoData::MeldAssetImgUrl,
+                                  "MeldAssetLabel", &MeldInfoData::MeldAssetLabel, "MeldAssetDescription",
+                                  &MeldInfoData::MeldAssetDescription);
 }
 
 Shared<MeldInfoData> meldInfoDataFromJson(const QString& text) {

@@ -3,8 +3,8 @@
 #include "models/field_reader.h"
 
 MessageStrings MessageStrings::fromJson(const Json& object) {
-  return readFields<MessageStrings>(object, "MessageStrings", "area", &MessageStrings::area,
-      "message", &MessageStrings::message);
+  return readFields<MessageStrings>(object, "MessageStrings", "area", &MessageStrings::area, "message",
+                                    &MessageStrings::message);
 }
 
 SharedList<MessageStrings> messageStringsFromJson(const QString& text) {

@@ -3,19 +3,18 @@
 #include "models/field_reader.h"
 
 ShopCartItem ShopCartItem::fromJson(const Json& object) {
-  return readFields<ShopCartItem>(object, "ShopCartItem", "id", &ShopCartItem::id,
-      "salesOrderId", &ShopCartItem::salesOrderId, "shopCatalogId", &ShopCartItem::shopCatalogId,
-      "quantity", &ShopCartItem::quantity, "price", &ShopCartItem::price, "code", &ShopCartItem::code);
+  return readFields<ShopCartItem>(object, "ShopCartItem", "id", &ShopCartItem::id, "salesOrderId",
+                                  &ShopCartItem::salesOrderId, "shopCatalogId", &ShopCartItem::shopCatalogId,
+                                  "quantity", &ShopCartItem::quantity, "price", &ShopCartItem::price, "code",
+                                  &ShopCartItem::code);
 }
 
 ShopCart ShopCart::fromJson(const Json& object) {
-  return readFields<ShopCart>(object, "ShopCart", "id", &ShopCart::id, "orderDate", &ShopCart::orderDate,
-      "TxID", &ShopCart::TxID, "PlayerID", &ShopCart::PlayerID, "Total", &ShopCart::Total,
-      "commission", &ShopCart::commission, "status", &ShopCart::status, "StatusName", &ShopCart::StatusName,
-      "statusDate", &ShopCart::statusDate, "NetworkFee", &ShopCart::NetworkFee,
-      "AmountToPay", &ShopCart::AmountToPay, "Items", &ShopCart::Items);
+  return readFields<ShopCart>(object, "ShopCart", "id", &ShopCart::id, "orderDate", &ShopCart::orderDate, "TxID",
+                              &ShopCart::TxID, "PlayerID", &ShopCart::PlayerID, "Total", &ShopCart::Total, "commission",
+                              &ShopCart::commission, "status", &ShopCart::status, "StatusName", &ShopCart::StatusName,
+                              "statusDate", &ShopCart::statusDate, "NetworkFee", &ShopCart::NetworkFee, "AmountToPay",
+                              &ShopCart::AmountToPay, "Items", &ShopCart::Items);
 }
 
-Shared<ShopCart> shopCartFromJson(const QString& text) {
-  return recordFromJsonText<ShopCart>(text, "ShopCart");
-}
+Shared<ShopCart> shopCartFromJson(const QString& text) { return recordFromJsonText<ShopCart>(text, "ShopCart"); }

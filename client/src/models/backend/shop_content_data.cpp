@@ -3,17 +3,17 @@
 #include "models/field_reader.h"
 
 ShopItem ShopItem::fromJson(const Json& object) {
-  return readFields<ShopItem>(object, "ShopItem", "ShopID", &ShopItem::ShopID,
-      "PriceTicker", &ShopItem::PriceTicker, "Price", &ShopItem::Price, "AssetTypeID", &ShopItem::AssetTypeID,
-      "Code", &ShopItem::Code, "Label", &ShopItem::Label, "Image", &ShopItem::Image,
-      "Description", &ShopItem::Description, "MaxQuantity", &ShopItem::MaxQuantity,
-      "MarketQuantity", &ShopItem::MarketQuantity, "EffectiveDate", &ShopItem::EffectiveDate,
-      "ItemType", &ShopItem::ItemType, "FilterType", &ShopItem::FilterType, "CanBuy", &ShopItem::CanBuy);
+  return readFields<ShopItem>(object, "ShopItem", "ShopID", &ShopItem::ShopID, "PriceTicker", &ShopItem::PriceTicker,
+                              "Price", &ShopItem::Price, "AssetTypeID", &ShopItem::AssetTypeID, "Code", &ShopItem::Code,
+                              "Label", &ShopItem::Label, "Image", &ShopItem::Image, "Description",
+                              &ShopItem::Description, "MaxQuantity", &ShopItem::MaxQuantity, "MarketQuantity",
+                              &ShopItem::MarketQuantity, "EffectiveDate", &ShopItem::EffectiveDate, "ItemType",
+                              &ShopItem::ItemType, "FilterType", &ShopItem::FilterType, "CanBuy", &ShopItem::CanBuy);
 }
 
 ShopContent ShopContent::fromJson(const Json& object) {
-  return readFields<ShopContent>(object, "ShopContent", "MonetaryItems", &ShopContent::MonetaryItems,
-      "OreItems", &ShopContent::OreItems);
+  return readFields<ShopContent>(object, "ShopContent", "MonetaryItems", &ShopContent::MonetaryItems, "OreItems",
+                                 &ShopContent::OreItems);
 }
 
 Shared<ShopContent> shopContentFromJson(const QString& text) {

@@ -7,10 +7,10 @@ ShopMarketItem ShopMarketItem::fromJson(const Json& object) {
 }
 
 ShopMarketItems ShopMarketItems::fromJson(const Json& object) {
-  return readFields<ShopMarketItems>(object, "ShopMarketItems", "assetCode", &ShopMarketItems::assetCode,
-      "assetImgUrl", &ShopMarketItems::assetImgUrl, "assetLabel", &ShopMarketItems::assetLabel,
-      "assetDescription", &ShopMarketItems::assetDescription, "assetTier", &ShopMarketItems::assetTier,
-      "volume", &ShopMarketItems::volume, "faucetCount", &ShopMarketItems::faucetCount,
+  return readFields<ShopMarketItems>(
+      object, "ShopMarketItems", "assetCode", &ShopMarketItems::assetCode, "assetImgUrl", &ShopMarketItems::assetImgUrl,
+      "assetLabel", &ShopMarketItems::assetLabel, "assetDescription", &ShopMarketItems::assetDescription, "assetTier",
+      &ShopMarketItems::assetTier, "volume", &ShopMarketItems::volume, "faucetCount", &ShopMarketItems::faucetCount,
       "tokenSellCount", &ShopMarketItems::tokenSellCount, "tokenBuyCount", &ShopMarketItems::tokenBuyCount,
       "lotteryCount", &ShopMarketItems::lotteryCount, "items", &ShopMarketItems::items);
 }

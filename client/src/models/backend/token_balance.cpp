@@ -3,9 +3,10 @@
 #include "models/field_reader.h"
 
 TokenBalance TokenBalance::fromJson(const Json& object) {
-  return readFields<TokenBalance>(object, "TokenBalance", "name", &TokenBalance::name,
-      "tokenId", &TokenBalance::tokenId, "ticker", &TokenBalance::ticker, "imageUrl", &TokenBalance::imageUrl,
-      "balance", &TokenBalance::balance, "decimals", &TokenBalance::decimals);
+  return readFields<TokenBalance>(object, "TokenBalance", "name", &TokenBalance::name, "tokenId",
+                                  &TokenBalance::tokenId, "ticker", &TokenBalance::ticker, "imageUrl",
+                                  &TokenBalance::imageUrl, "balance", &TokenBalance::balance, "decimals",
+                                  &TokenBalance::decimals);
 }
 
 SharedList<TokenBalance> tokenBalanceFromJson(const QString& text) {

@@ -3,12 +3,12 @@
 #include "models/field_reader.h"
 
 TokenSaleAcceptTx TokenSaleAcceptTx::fromJson(const Json& object) {
-  return readFields<TokenSaleAcceptTx>(object, "TokenSaleAcceptTx",
-      "assetCode", &TokenSaleAcceptTx::assetCode, "tokenId", &TokenSaleAcceptTx::tokenId,
-      "tokenTicker", &TokenSaleAcceptTx::tokenTicker, "tokenName", &TokenSaleAcceptTx::tokenName,
-      "quantity", &TokenSaleAcceptTx::quantity, "askingPrice", &TokenSaleAcceptTx::askingPrice,
-      "networkFee", &TokenSaleAcceptTx::networkFee, "sellingAddress", &TokenSaleAcceptTx::sellingAddress,
-      "totalCostOfListing", &TokenSaleAcceptTx::totalCostOfListing);
+  return readFields<TokenSaleAcceptTx>(
+      object, "TokenSaleAcceptTx", "assetCode", &TokenSaleAcceptTx::assetCode, "tokenId", &TokenSaleAcceptTx::tokenId,
+      "tokenTicker", &TokenSaleAcceptTx::tokenTicker, "tokenName", &TokenSaleAcceptTx::tokenName, "quantity",
+      &TokenSaleAcceptTx::quantity, "askingPrice", &TokenSaleAcceptTx::askingPrice, "networkFee",
+      &TokenSaleAcceptTx::networkFee, "sellingAddress", &TokenSaleAcceptTx::sellingAddress, "totalCostOfListing",
+      &TokenSaleAcceptTx::totalCostOfListing);
 }
 
 Shared<TokenSaleAcceptTx> tokenSaleAcceptTxFromJson(const QString& text) {

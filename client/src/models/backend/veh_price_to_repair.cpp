@@ -3,9 +3,10 @@
 #include "models/field_reader.h"
 
 VehicleRepairPrice VehicleRepairPrice::fromJson(const Json& object) {
-  return readFields<VehicleRepairPrice>(object, "VehicleRepairPrice",
-      "currentHealth", &VehicleRepairPrice::currentHealth, "maxHealth", &VehicleRepairPrice::maxHealth,
-      "pricePerUnit", &VehicleRepairPrice::pricePerUnit, "total", &VehicleRepairPrice::total);
+  return readFields<VehicleRepairPrice>(object, "VehicleRepairPrice", "currentHealth",
+                                        &VehicleRepairPrice::currentHealth, "maxHealth", &VehicleRepairPrice::maxHealth,
+                                        "pricePerUnit", &VehicleRepairPrice::pricePerUnit, "total",
+                                        &VehicleRepairPrice::total);
 }
 
 Shared<VehicleRepairPrice> vehicleRepairPriceFromJson(const QString& text) {

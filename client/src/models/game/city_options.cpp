@@ -7,13 +7,12 @@ CostOfAdding CostOfAdding::fromJson(const Json& object) {
 }
 
 CityOptions CityOptions::fromJson(const Json& object) {
-  return readFields<CityOptions>(object, "CityOptions", "canAddMine", &CityOptions::canAddMine,
-      "canAddFactory", &CityOptions::canAddFactory,
-      "canAddResearchCentre", &CityOptions::canAddResearchCentre,
-      "canOpenInventory", &CityOptions::canOpenInventory, "canOpenMarket", &CityOptions::canOpenMarket,
-      "costOfAddingMine", &CityOptions::costOfAddingMine,
-      "costOfAddingFactory", &CityOptions::costOfAddingFactory,
-      "costOfAddingResearchCentre", &CityOptions::costOfAddingResearchCentre);
+  return readFields<CityOptions>(
+      object, "CityOptions", "canAddMine", &CityOptions::canAddMine, "canAddFactory", &CityOptions::canAddFactory,
+      "canAddResearchCentre", &CityOptions::canAddResearchCentre, "canOpenInventory", &CityOptions::canOpenInventory,
+      "canOpenMarket", &CityOptions::canOpenMarket, "costOfAddingMine", &CityOptions::costOfAddingMine,
+      "costOfAddingFactory", &CityOptions::costOfAddingFactory, "costOfAddingResearchCentre",
+      &CityOptions::costOfAddingResearchCentre);
 }
 
 Shared<CityOptions> cityOptionsFromJson(const QString& text) {

@@ -7,12 +7,12 @@ CostOfUpgrade CostOfUpgrade::fromJson(const Json& object) {
 }
 
 FacilityOptions FacilityOptions::fromJson(const Json& object) {
-  return readFields<FacilityOptions>(object, "FacilityOptions",
-      "canDismantle", &FacilityOptions::canDismantle, "canUpgrade", &FacilityOptions::canUpgrade,
-      "canAssignNewWork", &FacilityOptions::canAssignNewWork,
-      "canCancelWork", &FacilityOptions::canCancelWork, "canViewStats", &FacilityOptions::canViewStats,
-      "canSetAutoWork", &FacilityOptions::canSetAutoWork, "isAutoWorkSet", &FacilityOptions::isAutoWorkSet,
-      "costOfUpgrade", &FacilityOptions::costOfUpgrade, "dismantleGain", &FacilityOptions::dismantleGain);
+  return readFields<FacilityOptions>(
+      object, "FacilityOptions", "canDismantle", &FacilityOptions::canDismantle, "canUpgrade",
+      &FacilityOptions::canUpgrade, "canAssignNewWork", &FacilityOptions::canAssignNewWork, "canCancelWork",
+      &FacilityOptions::canCancelWork, "canViewStats", &FacilityOptions::canViewStats, "canSetAutoWork",
+      &FacilityOptions::canSetAutoWork, "isAutoWorkSet", &FacilityOptions::isAutoWorkSet, "costOfUpgrade",
+      &FacilityOptions::costOfUpgrade, "dismantleGain", &FacilityOptions::dismantleGain);
 }
 
 Shared<FacilityOptions> facilityOptionsFromJson(const QString& text) {

@@ -23,10 +23,10 @@ struct WorkItem {
   Shared<Cost> cost;  // ore price of the work
 };
 
-inline constexpr auto workItemKeys = std::make_tuple(
-    "code", &WorkItem::code, "label", &WorkItem::label, "imgUrl", &WorkItem::imgUrl, "tier", &WorkItem::tier,
-    "description", &WorkItem::description, "researchDone", &WorkItem::researchDone, "workRequired",
-    &WorkItem::workRequired, "cost", &WorkItem::cost);
+inline constexpr auto workItemKeys =
+    std::make_tuple("code", &WorkItem::code, "label", &WorkItem::label, "imgUrl", &WorkItem::imgUrl, "tier",
+                    &WorkItem::tier, "description", &WorkItem::description, "researchDone", &WorkItem::researchDone,
+                    "workRequired", &WorkItem::workRequired, "cost", &WorkItem::cost);
 
 // One product a factory can make.
 struct FactoryItems : WorkItem {

@@ -3,8 +3,9 @@
 #include "models/field_reader.h"
 
 InventoryCapacity InventoryCapacity::fromJson(const Json& object) {
-  return readFields<InventoryCapacity>(object, "InventoryCapacity",
-      "CurrentCapacity", &InventoryCapacity::CurrentCapacity, "MaxCapacity", &InventoryCapacity::MaxCapacity);
+  return readFields<InventoryCapacity>(object, "InventoryCapacity", "CurrentCapacity",
+                                       &InventoryCapacity::CurrentCapacity, "MaxCapacity",
+                                       &InventoryCapacity::MaxCapacity);
 }
 
 Shared<InventoryCapacity> inventoryCapacityFromJson(const QString& text) {

@@ -7,8 +7,7 @@
 #include <exception>
 
 void assertUiThread() {
-  Q_ASSERT_X(!QCoreApplication::instance() ||
-                 QThread::currentThread() == QCoreApplication::instance()->thread(),
+  Q_ASSERT_X(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread(),
              "state cell", "state cells are used on the UI thread only");
 }
 

@@ -13,8 +13,7 @@ inline constexpr qsizetype chatLogLimit = 1000;
 
 class ChatMessageNotifier final : public Holder<QList<Message>> {
  public:
-  explicit ChatMessageNotifier(StateContainer& container)
-      : Holder(QList<Message>{}), m_container(container) {}
+  explicit ChatMessageNotifier(StateContainer& container) : Holder(QList<Message>{}), m_container(container) {}
 
   void addMessage(const Message& message);
   // Empties the log; colours and counters stay.
@@ -32,5 +31,4 @@ class ChatMessageNotifier final : public Holder<QList<Message>> {
 inline const CellDef<Cell<bool>> newMsgFlagProvider = simpleCell("newMsgFlagProvider", false);
 // Messages of other players not yet seen in the panel.
 inline const CellDef<Cell<int>> newMsgCount = simpleCell("newMsgCount", 0);
-inline const CellDef<ChatMessageNotifier> chatMessageProvider =
-    holderCell<ChatMessageNotifier>("chatMessageProvider");
+inline const CellDef<ChatMessageNotifier> chatMessageProvider = holderCell<ChatMessageNotifier>("chatMessageProvider");

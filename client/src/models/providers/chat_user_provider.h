@@ -20,5 +20,4 @@ class ChatUserNotifier final : public Holder<QList<ChatUserColor>> {
   QColor colorOf(const QString& user) const;
 };
 
-inline const CellDef<ChatUserNotifier> chatUserProvider =
-    holderCell<ChatUserNotifier>("chatUserProvider");
+inline const CellDef<ChatUserNotifier> chatUserProvider = holderCell<ChatUserNotifier>("chatUserProvider");

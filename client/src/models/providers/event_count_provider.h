@@ -22,8 +22,7 @@ struct EventCounters {
 
 class EventCountNotifier final : public Holder<EventCounters> {
  public:
-  explicit EventCountNotifier(StateContainer& container)
-      : Holder(EventCounters{}), m_container(container) {}
+  explicit EventCountNotifier(StateContainer& container) : Holder(EventCounters{}), m_container(container) {}
 
   // +n (n > 0), then reloads the inventory of `cityProvider` (or the default
   // location) and the melds.
@@ -54,5 +53,4 @@ class EventCountNotifier final : public Holder<EventCounters> {
   FetchDataApi m_fetch;
 };
 
-inline const CellDef<EventCountNotifier> eventCountProvider =
-    holderCell<EventCountNotifier>("eventCountProvider");
+inline const CellDef<EventCountNotifier> eventCountProvider = holderCell<EventCountNotifier>("eventCountProvider");

@@ -22,8 +22,7 @@ bool FightLogDataNotifier::editBattle(const QString& fightKey, Edit edit) {
   return false;
 }
 
-void FightLogDataNotifier::addBattle(const Shared<VehicleInBattleEvent>& event,
-                                     const Shared<FightLogEntry>& entry) {
+void FightLogDataNotifier::addBattle(const Shared<VehicleInBattleEvent>& event, const Shared<FightLogEntry>& entry) {
   BattleData battle;
   battle.vehicleInBattleEvent = event;
   battle.fightLogEntry = entry;
@@ -46,8 +45,8 @@ void FightLogDataNotifier::addBattle(const Shared<VehicleInBattleEvent>& event,
 
 void FightLogDataNotifier::removeBattle(const QString& fightKey) {
   const QList<BattleData>& before = state();
-  auto removed = std::find_if(before.begin(), before.end(),
-                              [&](const BattleData& b) { return b.fightKey() == fightKey; });
+  auto removed =
+      std::find_if(before.begin(), before.end(), [&](const BattleData& b) { return b.fightKey() == fightKey; });
   if (removed == before.end()) return;
   const std::optional<QString> boat = removed->playerBoatCode;
   const qsizetype countBefore = before.size();
@@ -70,7 +69,10 @@ void FightLogDataNotifier::startFire(const QString& fightKey) {
 }
 
 void FightLogDataNotifier::stopFire(const QString& fightKey) {
-  editBattle(fightKey, [](BattleData& b) { b.canFire = false; return true; });
+  editBattle(fightKey, [](BattleData& b) {
+    b.canFire = false;
+    return true;
+  });
 }
 
 bool FightLogDataNotifier::increaseFireRound(const QString& fightKey) {
@@ -98,7 +100,10 @@ void FightLogDataNotifier::setCanActivateBattle(const QString& fightKey) {
 }
 
 void FightLogDataNotifier::setWaitForDialog(const QString& fightKey, bool value) {
-  editBattle(fightKey, [value](BattleData& b) { b.waitForDialog = value; return true; });
+  editBattle(fightKey, [value](BattleData& b) {
+    b.waitForDialog = value;
+    return true;
+  });
 }
 
 void FightLogDataNotifier::setFinalizeBattle(const QString& fightKey) {

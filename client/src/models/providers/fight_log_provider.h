@@ -35,8 +35,7 @@ struct BattleData {
 
 class FightLogDataNotifier final : public Holder<QList<BattleData>> {
  public:
-  explicit FightLogDataNotifier(StateContainer& container)
-      : Holder(QList<BattleData>{}), m_container(container) {}
+  explicit FightLogDataNotifier(StateContainer& container) : Holder(QList<BattleData>{}), m_container(container) {}
 
   void addBattle(const Shared<VehicleInBattleEvent>& event, const Shared<FightLogEntry>& entry);
   void removeBattle(const QString& fightKey);

@@ -18,13 +18,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString appString(const char* key) {
-  return StringHelper::instance().getAppString(QString::fromLatin1(key));
-}
+QString appString(const char* key) { return StringHelper::instance().getAppString(QString::fromLatin1(key)); }
 
-void play(const QString& sound, std::chrono::milliseconds delay = 0ms) {
-  dialogHooks().playSound(sound, delay);
-}
+void play(const QString& sound, std::chrono::milliseconds delay = 0ms) { dialogHooks().playSound(sound, delay); }
 
 QString decimal(const OptInt& value) { return value ? QString::number(*value) : QString(); }
 
@@ -95,8 +91,7 @@ void GameDataNotifier::announceAchievements(const ALoopContent& a) {
 void GameDataNotifier::announceStock(const ALoopContent& a) {
   if (a.stockEvents.value_or(0) <= 0) return;
   play(QStringLiteral("got_stock.mp3"));
-  dialogHooks().showAchievementDialog(appString("stock_event_header"),
-                                      appString("stock_event_message"),
+  dialogHooks().showAchievementDialog(appString("stock_event_header"), appString("stock_event_message"),
                                       QStringLiteral("achievement/game-stock-delivered.png"));
 }
 
@@ -188,8 +183,7 @@ void GameDataNotifier::queueBattle(const ALoopContent& a) {
   const QString key = a.vehicleInBattleEvent->fightKey.value_or(QString());
   const QString log = Backend::backendFacade().Game.getFightLogEntry(key);
   if (log.isEmpty() || !log.contains(QLatin1Char('{'))) return;
-  auto entry = std::make_shared<const FightLogEntry>(
-      FightLogEntry::fromJson(Json::parse(log.toStdString())));
+  auto entry = std::make_shared<const FightLogEntry>(FightLogEntry::fromJson(Json::parse(log.toStdString())));
   m_container.read(fightLogDataProvider).addBattle(a.vehicleInBattleEvent, entry);
   m_container.read(eventCountProvider).setFightCount();
 }

@@ -39,10 +39,7 @@ inline const CellDef<Cell<int>> ecoSystemProvider = simpleCell("ecoSystemProvide
 // The player has left the lake and may see the cities (only ever set true).
 inline const CellDef<Cell<bool>> canSeeCitiesProvider = simpleCell("canSeeCitiesProvider", false);
 // The home-city choice has been opened in this run (only ever set true).
-inline const CellDef<Cell<bool>> homeCityWindowOpenProvider =
-    simpleCell("homeCityWindowOpenProvider", false);
+inline const CellDef<Cell<bool>> homeCityWindowOpenProvider = simpleCell("homeCityWindowOpenProvider", false);
 // The restart notice has been opened (only ever set true).
-inline const CellDef<Cell<bool>> restartWindowOpenProvider =
-    simpleCell("restartWindowOpenProvider", false);
-inline const CellDef<GameDataNotifier> gameDataProvider =
-    holderCell<GameDataNotifier>("gameDataProvider");
+inline const CellDef<Cell<bool>> restartWindowOpenProvider = simpleCell("restartWindowOpenProvider", false);
+inline const CellDef<GameDataNotifier> gameDataProvider = holderCell<GameDataNotifier>("gameDataProvider");

@@ -28,7 +28,5 @@ class MarketItemsNotifier final : public Holder<SharedList<MarketItems>> {
   void removeItem(qint64 id);
 };
 
-inline const CellDef<MarketDataNotifier> marketDataProvider =
-    holderCell<MarketDataNotifier>("marketDataProvider");
-inline const CellDef<MarketItemsNotifier> marketItemsProvider =
-    holderCell<MarketItemsNotifier>("marketItemsProvider");
+inline const CellDef<MarketDataNotifier> marketDataProvider = holderCell<MarketDataNotifier>("marketDataProvider");
+inline const CellDef<MarketItemsNotifier> marketItemsProvider = holderCell<MarketItemsNotifier>("marketItemsProvider");

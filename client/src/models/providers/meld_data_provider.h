@@ -12,5 +12,4 @@ class MeldDataNotifier final : public RecordListHolder<MeldContent> {
   void fillMelds(const SharedList<MeldContent>& melds) { fillCopy(melds); }
 };
 
-inline const CellDef<MeldDataNotifier> meldDataProvider =
-    holderCell<MeldDataNotifier>("meldDataProvider");
+inline const CellDef<MeldDataNotifier> meldDataProvider = holderCell<MeldDataNotifier>("meldDataProvider");

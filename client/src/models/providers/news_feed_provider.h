@@ -11,5 +11,4 @@ class NewsFeedNotifier final : public RecordHolder<NewsFeed> {
   explicit NewsFeedNotifier(StateContainer&) : RecordHolder(std::make_shared<const NewsFeed>()) {}
 };
 
-inline const CellDef<NewsFeedNotifier> newsFeedProvider =
-    holderCell<NewsFeedNotifier>("newsFeedProvider");
+inline const CellDef<NewsFeedNotifier> newsFeedProvider = holderCell<NewsFeedNotifier>("newsFeedProvider");

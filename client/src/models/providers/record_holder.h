@@ -36,7 +36,6 @@ class RecordListHolder : public Holder<SharedList<R>> {
 
   // The state becomes a new list with the elements of `list`, in order.
   void fillCopy(const SharedList<R>& list) {
-    this->replaceState(list ? std::make_shared<const std::vector<R>>(*list)
-                            : std::make_shared<const std::vector<R>>());
+    this->replaceState(list ? std::make_shared<const std::vector<R>>(*list) : std::make_shared<const std::vector<R>>());
   }
 };

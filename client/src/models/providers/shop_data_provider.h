@@ -36,11 +36,8 @@ class GoldLotteryNotifier final : public ShopMarketItemsHolder {
   explicit GoldLotteryNotifier(StateContainer&) {}
 };
 
-inline const CellDef<ShopDataNotifier> shopDataProvider =
-    holderCell<ShopDataNotifier>("shopDataProvider");
-inline const CellDef<StockItemsNotifier> stockItemsProvider =
-    holderCell<StockItemsNotifier>("stockItemsProvider");
+inline const CellDef<ShopDataNotifier> shopDataProvider = holderCell<ShopDataNotifier>("shopDataProvider");
+inline const CellDef<StockItemsNotifier> stockItemsProvider = holderCell<StockItemsNotifier>("stockItemsProvider");
 inline const CellDef<SilverLotteryNotifier> silverLotteryProvider =
     holderCell<SilverLotteryNotifier>("silverLotteryProvider");
-inline const CellDef<GoldLotteryNotifier> goldLotteryProvider =
-    holderCell<GoldLotteryNotifier>("goldLotteryProvider");
+inline const CellDef<GoldLotteryNotifier> goldLotteryProvider = holderCell<GoldLotteryNotifier>("goldLotteryProvider");

@@ -12,5 +12,4 @@ class WalletDataNotifier final : public RecordHolder<WalletData> {
   void fillWalletData(Shared<WalletData> wallet) { replace(std::move(wallet)); }
 };
 
-inline const CellDef<WalletDataNotifier> walletDataProvider =
-    holderCell<WalletDataNotifier>("walletDataProvider");
+inline const CellDef<WalletDataNotifier> walletDataProvider = holderCell<WalletDataNotifier>("walletDataProvider");

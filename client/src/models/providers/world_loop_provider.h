@@ -11,5 +11,4 @@ class WorldLoopNotifier final : public RecordHolder<WorldLoop> {
   explicit WorldLoopNotifier(StateContainer&) : RecordHolder(std::make_shared<const WorldLoop>()) {}
 };
 
-inline const CellDef<WorldLoopNotifier> worldLoopProvider =
-    holderCell<WorldLoopNotifier>("worldLoopProvider");
+inline const CellDef<WorldLoopNotifier> worldLoopProvider = holderCell<WorldLoopNotifier>("worldLoopProvider");

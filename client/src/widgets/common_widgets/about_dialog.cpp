@@ -28,8 +28,8 @@ QTextEdit* aboutText(const QString& text, QWidget* parent) {
 }  // namespace
 
 Completion showAboutAppDialog(QWidget* context, const QString& text) {
-  auto* frame = new DialogFrame(QSize(640, 540), QMargins(0, 8, 10, 0), QMargins(20, 20, 20, 20),
-                                QStringLiteral("aboutDialog"));
+  auto* frame =
+      new DialogFrame(QSize(640, 540), QMargins(0, 8, 10, 0), QMargins(20, 20, 20, 20), QStringLiteral("aboutDialog"));
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
   auto* header = DialogCard::makeHeader(QStringLiteral("About"), QStringLiteral("aboutDialogHeader"), card);

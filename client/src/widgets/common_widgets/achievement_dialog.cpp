@@ -21,7 +21,8 @@ Completion showAchievementDialog(const QString& title, const QString& message, c
   auto* header = DialogCard::makeHeader(title, QStringLiteral("achievementDialogTitle"), card);
   header->setFont(AppFonts::font(AppFonts::baloo, 24, QFont::Bold));
   column->addWidget(header);
-  column->addWidget(DialogCard::makeBody(message, 13, true, Qt::AlignCenter, QStringLiteral("achievementDialogMessage"), card));
+  column->addWidget(
+      DialogCard::makeBody(message, 13, true, Qt::AlignCenter, QStringLiteral("achievementDialogMessage"), card));
   auto* picture = new QLabel(card);
   picture->setObjectName(QStringLiteral("achievementDialogImage"));
   picture->setAlignment(Qt::AlignCenter);

@@ -22,9 +22,8 @@ QFuture<void> showBattleAftermathDialog(QWidget* context, const BattleData& batt
           << QStringLiteral("You are: ") + orNone(entry->youAre)
           << QStringLiteral("Rounds: ") + QString::number(entry->log.rounds.size());
   }
-  QFuture<void> closed =
-      showInterimDialog(context, QStringLiteral("battleAftermathDialog"),
-                        QStringLiteral("Battle report"), lines, QSize(700, 500));
+  QFuture<void> closed = showInterimDialog(context, QStringLiteral("battleAftermathDialog"),
+                                           QStringLiteral("Battle report"), lines, QSize(700, 500));
   return closed.then(QCoreApplication::instance(), [fightKey] {
     guarded("battle close", [&] {
       globalStateContainer().read(fightLogDataProvider).removeBattle(fightKey);

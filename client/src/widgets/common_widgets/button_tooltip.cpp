@@ -89,11 +89,16 @@ bool ButtonTooltip::isBubbleVisible() const { return m_bubble && m_bubble->isVis
 bool ButtonTooltip::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_child) {
     switch (event->type()) {
-      case QEvent::ToolTip: showBubble(); return true;
+      case QEvent::ToolTip:
+        showBubble();
+        return true;
       case QEvent::Leave:
       case QEvent::Hide:
-      case QEvent::MouseButtonPress: hideBubble(); break;
-      default: break;
+      case QEvent::MouseButtonPress:
+        hideBubble();
+        break;
+      default:
+        break;
     }
   }
   return QObject::eventFilter(watched, event);

@@ -12,8 +12,7 @@ DialogCard::DialogCard(int width, int height, QMargins padding, QWidget* parent)
     : QWidget(parent), m_cardSize(width, height) {
   setAttribute(Qt::WA_TranslucentBackground);
   setFixedSize(width + shadowOffset, height + shadowOffset);
-  setContentsMargins(padding.left(), padding.top(), padding.right() + shadowOffset,
-                     padding.bottom() + shadowOffset);
+  setContentsMargins(padding.left(), padding.top(), padding.right() + shadowOffset, padding.bottom() + shadowOffset);
 }
 
 QLabel* DialogCard::makeHeader(const QString& text, const QString& objectName, QWidget* parent) {

@@ -7,8 +7,8 @@
 #include "widgets/common_widgets/shell_images.h"
 
 Completion showEventDialog(QWidget* context, const QString& header, const QString& message, const QString& imagePath) {
-  auto* frame = new DialogFrame(QSize(400, 375), QMargins(0, 5, 8, 0), QMargins(20, 20, 20, 20),
-                                QStringLiteral("eventDialog"));
+  auto* frame =
+      new DialogFrame(QSize(400, 375), QMargins(0, 5, 8, 0), QMargins(20, 20, 20, 20), QStringLiteral("eventDialog"));
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
   column->addWidget(DialogCard::makeHeader(header, QStringLiteral("eventDialogHeader"), card));

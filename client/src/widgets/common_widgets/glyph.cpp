@@ -42,10 +42,18 @@ void drawEye(QPainter& p, bool crossed) {
 void drawShape(QPainter& p, Glyph glyph) {
   const QColor colour = p.pen().color();
   switch (glyph) {
-    case Glyph::VolumeDown: drawVolume(p, false); break;
-    case Glyph::VolumeOff: drawVolume(p, true); break;
-    case Glyph::Visibility: drawEye(p, false); break;
-    case Glyph::VisibilityOff: drawEye(p, true); break;
+    case Glyph::VolumeDown:
+      drawVolume(p, false);
+      break;
+    case Glyph::VolumeOff:
+      drawVolume(p, true);
+      break;
+    case Glyph::Visibility:
+      drawEye(p, false);
+      break;
+    case Glyph::VisibilityOff:
+      drawEye(p, true);
+      break;
     case Glyph::Person:
       p.setBrush(colour);
       p.drawEllipse(QPointF(12, 8), 4, 4);
@@ -78,14 +86,22 @@ void drawShape(QPainter& p, Glyph glyph) {
 
 QString toString(Glyph glyph) {
   switch (glyph) {
-    case Glyph::VolumeDown: return QStringLiteral("volumeDown");
-    case Glyph::VolumeOff: return QStringLiteral("volumeOff");
-    case Glyph::Visibility: return QStringLiteral("visibility");
-    case Glyph::VisibilityOff: return QStringLiteral("visibilityOff");
-    case Glyph::Person: return QStringLiteral("person");
-    case Glyph::Clear: return QStringLiteral("clear");
-    case Glyph::SkipNext: return QStringLiteral("skipNext");
-    case Glyph::Download: return QStringLiteral("download");
+    case Glyph::VolumeDown:
+      return QStringLiteral("volumeDown");
+    case Glyph::VolumeOff:
+      return QStringLiteral("volumeOff");
+    case Glyph::Visibility:
+      return QStringLiteral("visibility");
+    case Glyph::VisibilityOff:
+      return QStringLiteral("visibilityOff");
+    case Glyph::Person:
+      return QStringLiteral("person");
+    case Glyph::Clear:
+      return QStringLiteral("clear");
+    case Glyph::SkipNext:
+      return QStringLiteral("skipNext");
+    case Glyph::Download:
+      return QStringLiteral("download");
   }
   return {};
 }

@@ -24,8 +24,7 @@ namespace {
 // The dialog's fields, its two cells and its confirm step.
 class PassphraseForm : public QObject {
  public:
-  PassphraseForm(DialogCard* card, QWidget* context, bool isNew)
-      : QObject(card), m_context(context), m_isNew(isNew) {
+  PassphraseForm(DialogCard* card, QWidget* context, bool isNew) : QObject(card), m_context(context), m_isNew(isNew) {
     StateContainer& container = globalStateContainer();
     m_visible = &container.watchAcquire(card, pwdVisibleProvider, [this] { applyVisibility(); });
     m_unmatch = &container.watchAcquire(card, pwdUnMatchProvider, [this] { applyHint(); });
@@ -47,15 +46,16 @@ class PassphraseForm : public QObject {
     column->addSpacing(20);
     if (m_isNew) {
       column->addWidget(DialogCard::makeBody(appString(QStringLiteral("login_information")), 16, false,
-                                             Qt::AlignLeft | Qt::AlignTop, QStringLiteral("passphraseDialogInformation"),
-                                             card));
+                                             Qt::AlignLeft | Qt::AlignTop,
+                                             QStringLiteral("passphraseDialogInformation"), card));
       column->addSpacing(30);
       m_userName = FormField::make(QStringLiteral("passphraseDialogUserName"), QStringLiteral("Enter username:"), card);
       FormField::addIcon(m_userName, Glyph::Person, QStringLiteral("passphraseDialogPersonIcon"));
       column->addWidget(m_userName);
       column->addSpacing(30);
     }
-    m_passphrase = passphraseField(QStringLiteral("passphraseDialogPassphrase"), QStringLiteral("Enter passphrase:"), card);
+    m_passphrase =
+        passphraseField(QStringLiteral("passphraseDialogPassphrase"), QStringLiteral("Enter passphrase:"), card);
     column->addWidget(m_passphrase);
     if (m_isNew) {
       column->addSpacing(30);
@@ -130,8 +130,8 @@ class PassphraseForm : public QObject {
 }  // namespace
 
 Completion showPassphraseDialog(QWidget* context, bool isNew) {
-  auto* frame = new DialogFrame(QSize(400, isNew ? 525 : 225), {}, QMargins(20, 20, 20, 15),
-                                QStringLiteral("passphraseDialog"));
+  auto* frame =
+      new DialogFrame(QSize(400, isNew ? 525 : 225), {}, QMargins(20, 20, 20, 15), QStringLiteral("passphraseDialog"));
   auto* form = new PassphraseForm(frame->card(), context, isNew);
   ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("passphraseDialog"), false);
   if (!route) return Completion::done();

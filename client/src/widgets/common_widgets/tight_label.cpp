@@ -27,7 +27,8 @@ int TightLabel::heightForWidth(int width) const {
   const int lineHeight = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
   const QFontMetrics metrics(font());
   // The last line keeps room for its descent.
-  return lineHeight * static_cast<int>(qMax<qsizetype>(1, lines(width).size()) - 1) + metrics.ascent() + metrics.descent() / 2;
+  return lineHeight * static_cast<int>(qMax<qsizetype>(1, lines(width).size()) - 1) + metrics.ascent() +
+         metrics.descent() / 2;
 }
 
 QSize TightLabel::sizeHint() const {

@@ -145,8 +145,8 @@ std::optional<VectorTrack> readTrack(const json& item, const std::vector<VectorS
     }
     VectorKey parsed{key[0].get<double>(), key[1].get<double>(), VectorCurve::Linear};
     if (key.size() == 3) {
-      const auto curve = key[2].is_string() ? vectorCurveFromString(QString::fromStdString(key[2].get<std::string>()))
-                                            : std::nullopt;
+      const auto curve =
+          key[2].is_string() ? vectorCurveFromString(QString::fromStdString(key[2].get<std::string>())) : std::nullopt;
       if (!curve) fail(where + QStringLiteral(" has a key with a bad curve"));
       parsed.curve = *curve;
     }
@@ -184,13 +184,15 @@ VectorAnimationFile readFile(const json& root) {
   }
   if (number(root, "version", QStringLiteral("the file")) != 1.0) fail(QStringLiteral("Unknown animation version"));
   VectorAnimationFile file;
-  file.artboard = QSizeF(number(root, "width", QStringLiteral("the file")), number(root, "height", QStringLiteral("the file")));
+  file.artboard =
+      QSizeF(number(root, "width", QStringLiteral("the file")), number(root, "height", QStringLiteral("the file")));
   if (file.artboard.width() <= 0 || file.artboard.height() <= 0) fail(QStringLiteral("Empty artboard"));
   if (root.contains("background") && !root["background"].is_null()) {
     file.background = colour(root["background"], QStringLiteral("the background"));
   }
   for (const char* list : {"shapes", "animations"}) {
-    if (root.contains(list) && !root[list].is_array()) fail(QStringLiteral("'%1' is not a list").arg(QLatin1String(list)));
+    if (root.contains(list) && !root[list].is_array())
+      fail(QStringLiteral("'%1' is not a list").arg(QLatin1String(list)));
   }
   int index = 0;
   if (root.contains("shapes")) {
@@ -219,7 +221,8 @@ std::optional<VectorAnimationFile> VectorAnimationFile::fromBytes(const QByteArr
   } catch (const Malformed& problem) {
     if (error) *error = QString::fromStdString(problem.what());
   } catch (const json::exception& problem) {
-    if (error) *error = QStringLiteral("The animation file is not valid JSON: %1").arg(QString::fromStdString(problem.what()));
+    if (error)
+      *error = QStringLiteral("The animation file is not valid JSON: %1").arg(QString::fromStdString(problem.what()));
   }
   return std::nullopt;
 }

@@ -26,21 +26,28 @@ QString nameOf(const std::array<std::pair<Enum, const char*>, N>& names, Enum va
   return {};
 }
 
-constexpr std::array<std::pair<VectorShapeType, const char*>, 4> shapeTypeNames{{
-    {VectorShapeType::Rect, "rect"}, {VectorShapeType::Ellipse, "ellipse"},
-    {VectorShapeType::Path, "path"}, {VectorShapeType::Text, "text"}}};
-constexpr std::array<std::pair<VectorProperty, const char*>, 7> propertyNames{{
-    {VectorProperty::X, "x"}, {VectorProperty::Y, "y"}, {VectorProperty::Rotation, "rotation"},
-    {VectorProperty::Scale, "scale"}, {VectorProperty::ScaleX, "scaleX"}, {VectorProperty::ScaleY, "scaleY"},
-    {VectorProperty::Opacity, "opacity"}}};
-constexpr std::array<std::pair<VectorCurve, const char*>, 3> curveNames{{
-    {VectorCurve::Linear, "linear"}, {VectorCurve::EaseInOut, "easeInOut"}, {VectorCurve::Hold, "hold"}}};
+constexpr std::array<std::pair<VectorShapeType, const char*>, 4> shapeTypeNames{{{VectorShapeType::Rect, "rect"},
+                                                                                 {VectorShapeType::Ellipse, "ellipse"},
+                                                                                 {VectorShapeType::Path, "path"},
+                                                                                 {VectorShapeType::Text, "text"}}};
+constexpr std::array<std::pair<VectorProperty, const char*>, 7> propertyNames{{{VectorProperty::X, "x"},
+                                                                               {VectorProperty::Y, "y"},
+                                                                               {VectorProperty::Rotation, "rotation"},
+                                                                               {VectorProperty::Scale, "scale"},
+                                                                               {VectorProperty::ScaleX, "scaleX"},
+                                                                               {VectorProperty::ScaleY, "scaleY"},
+                                                                               {VectorProperty::Opacity, "opacity"}}};
+constexpr std::array<std::pair<VectorCurve, const char*>, 3> curveNames{
+    {{VectorCurve::Linear, "linear"}, {VectorCurve::EaseInOut, "easeInOut"}, {VectorCurve::Hold, "hold"}}};
 
 double shaped(double progress, VectorCurve curve) {
   switch (curve) {
-    case VectorCurve::Hold: return progress >= 1.0 ? 1.0 : 0.0;
-    case VectorCurve::EaseInOut: return progress * progress * (3.0 - 2.0 * progress);
-    case VectorCurve::Linear: break;
+    case VectorCurve::Hold:
+      return progress >= 1.0 ? 1.0 : 0.0;
+    case VectorCurve::EaseInOut:
+      return progress * progress * (3.0 - 2.0 * progress);
+    case VectorCurve::Linear:
+      break;
   }
   return progress;
 }
@@ -73,12 +80,20 @@ QStringList pathTokens(const QString& data) {
 
 int argumentCount(QChar command) {
   switch (command.toUpper().toLatin1()) {
-    case 'M': case 'L': return 2;
-    case 'H': case 'V': return 1;
-    case 'C': return 6;
-    case 'Q': return 4;
-    case 'Z': return 0;
-    default: return -1;
+    case 'M':
+    case 'L':
+      return 2;
+    case 'H':
+    case 'V':
+      return 1;
+    case 'C':
+      return 6;
+    case 'Q':
+      return 4;
+    case 'Z':
+      return 0;
+    default:
+      return -1;
   }
 }
 
@@ -87,16 +102,31 @@ void applyCommand(QChar command, const double* a, QPainterPath* path, QPointF& s
   const QPointF origin = relative ? path->currentPosition() : QPointF();
   const QPointF current = path->currentPosition();
   switch (command.toUpper().toLatin1()) {
-    case 'M': start = origin + QPointF(a[0], a[1]); path->moveTo(start); break;
-    case 'L': path->lineTo(origin + QPointF(a[0], a[1])); break;
-    case 'H': path->lineTo((relative ? current.x() : 0.0) + a[0], current.y()); break;
-    case 'V': path->lineTo(current.x(), (relative ? current.y() : 0.0) + a[0]); break;
+    case 'M':
+      start = origin + QPointF(a[0], a[1]);
+      path->moveTo(start);
+      break;
+    case 'L':
+      path->lineTo(origin + QPointF(a[0], a[1]));
+      break;
+    case 'H':
+      path->lineTo((relative ? current.x() : 0.0) + a[0], current.y());
+      break;
+    case 'V':
+      path->lineTo(current.x(), (relative ? current.y() : 0.0) + a[0]);
+      break;
     case 'C':
       path->cubicTo(origin + QPointF(a[0], a[1]), origin + QPointF(a[2], a[3]), origin + QPointF(a[4], a[5]));
       break;
-    case 'Q': path->quadTo(origin + QPointF(a[0], a[1]), origin + QPointF(a[2], a[3])); break;
-    case 'Z': path->closeSubpath(); path->moveTo(start); break;
-    default: break;
+    case 'Q':
+      path->quadTo(origin + QPointF(a[0], a[1]), origin + QPointF(a[2], a[3]));
+      break;
+    case 'Z':
+      path->closeSubpath();
+      path->moveTo(start);
+      break;
+    default:
+      break;
   }
 }
 

@@ -101,12 +101,18 @@ void VectorAnimationPlayer::paintShape(QPainter& painter, const VectorShape& sha
   painter.setPen(shape.stroke ? QPen(faded(*shape.stroke, opacity), shape.strokeWidth) : QPen(Qt::NoPen));
   painter.setBrush(shape.fill.present ? brushOf(shape.fill, opacity) : QBrush(Qt::NoBrush));
   switch (shape.type) {
-    case VectorShapeType::Rect: painter.drawRoundedRect(shape.rect, shape.radius, shape.radius); break;
-    case VectorShapeType::Ellipse: painter.drawEllipse(shape.rect); break;
-    case VectorShapeType::Path: painter.drawPath(shape.path); break;
+    case VectorShapeType::Rect:
+      painter.drawRoundedRect(shape.rect, shape.radius, shape.radius);
+      break;
+    case VectorShapeType::Ellipse:
+      painter.drawEllipse(shape.rect);
+      break;
+    case VectorShapeType::Path:
+      painter.drawPath(shape.path);
+      break;
     case VectorShapeType::Text: {
-      const QFont font = AppFonts::font(shape.font, shape.size,
-                                        shape.font == AppFonts::balooBold ? QFont::ExtraBold : QFont::Normal);
+      const QFont font =
+          AppFonts::font(shape.font, shape.size, shape.font == AppFonts::balooBold ? QFont::ExtraBold : QFont::Normal);
       const double width = QFontMetricsF(font).horizontalAdvance(shape.text);
       double x = 0.0;
       if (shape.align & Qt::AlignHCenter) x = -width / 2.0;

@@ -59,8 +59,7 @@ QFuture<void> showInterimDialog(QWidget* context, const QString& objectName, con
   dialog->resize(size);
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(plainLabel(title, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), dialog));
-  for (const QString& line : lines)
-    layout->addWidget(plainLabel(line, AppFonts::font(AppFonts::baloo, 16), dialog));
+  for (const QString& line : lines) layout->addWidget(plainLabel(line, AppFonts::font(AppFonts::baloo, 16), dialog));
   layout->addStretch();
   auto* close = new QPushButton(QStringLiteral("Close"), dialog);
   close->setObjectName(objectName + QStringLiteral("Close"));

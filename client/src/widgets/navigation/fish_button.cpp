@@ -65,8 +65,8 @@ void FishButton::paintEvent(QPaintEvent*) {
   if (fish.isNull()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QSize fitted = fish.size().scaled(QSize(85, 85), Qt::KeepAspectRatio);
-  painter.drawImage(QRectF((side - fitted.width()) / 2.0, (side - fitted.height()) / 2.0, fitted.width(), fitted.height()),
-                    fish);
+  painter.drawImage(
+      QRectF((side - fitted.width()) / 2.0, (side - fitted.height()) / 2.0, fitted.width(), fitted.height()), fish);
 }
 
 void FishButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -74,7 +74,8 @@ void FishButton::mouseReleaseEvent(QMouseEvent* event) {
   StateContainer& cells = globalStateContainer();
   if (!cells.value(fishCoolDownProvider)) return;
   cells.write(fishCoolDownProvider, false);
-  QTimer::singleShot(cooldown, QCoreApplication::instance(), [] { globalStateContainer().write(fishCoolDownProvider, true); });
+  QTimer::singleShot(cooldown, QCoreApplication::instance(),
+                     [] { globalStateContainer().write(fishCoolDownProvider, true); });
   catchFishes();
 }
 

@@ -33,7 +33,8 @@ void ModalRoute::close(const QVariant& value) {
 void ModalRoute::placeContent() {
   if (!m_content) return;
   const QSize size = m_content->size();
-  const QRect area = rect().marginsRemoved(QMargins(m_options.margin, m_options.margin, m_options.margin, m_options.margin));
+  const QRect area =
+      rect().marginsRemoved(QMargins(m_options.margin, m_options.margin, m_options.margin, m_options.margin));
   int x = area.left() + (area.width() - size.width()) / 2;
   int y = area.top() + (area.height() - size.height()) / 2;
   const Qt::Alignment align = m_options.alignment;

@@ -30,7 +30,8 @@ QRect StatPill::valueRect() const {
 
 int StatPill::fittedTextSize() const {
   for (int size = largestText; size > smallestText; --size) {
-    if (QFontMetrics(AppFonts::font(AppFonts::baloo, size, QFont::Bold)).horizontalAdvance(m_text) <= valueRect().width()) {
+    if (QFontMetrics(AppFonts::font(AppFonts::baloo, size, QFont::Bold)).horizontalAdvance(m_text) <=
+        valueRect().width()) {
       return size;
     }
   }

@@ -25,12 +25,12 @@ struct PageButton {
 };
 
 constexpr std::array<PageButton, 7> pageButtons{{{"Home", "homeButton", "home"},
-                                                  {"Market", "marketButton", "market"},
-                                                  {"Inventory", "inventoryButton", "inventory"},
-                                                  {"Shop", "shopButton", "shop"},
-                                                  {"Wallet", "walletButton", "wallet"},
-                                                  {"Achievements", "achievementsButton", "achievements"},
-                                                  {"Settings", "settingsButton", "settings"}}};
+                                                 {"Market", "marketButton", "market"},
+                                                 {"Inventory", "inventoryButton", "inventory"},
+                                                 {"Shop", "shopButton", "shop"},
+                                                 {"Wallet", "walletButton", "wallet"},
+                                                 {"Achievements", "achievementsButton", "achievements"},
+                                                 {"Settings", "settingsButton", "settings"}}};
 
 QString iconPath(const char* name, bool active) {
   return QStringLiteral("assets/icons/%1-%2.png").arg(QLatin1String(name), active ? "active" : "non-active");
@@ -38,11 +38,16 @@ QString iconPath(const char* name, bool active) {
 
 std::optional<qint64> badgeCount(int value, const EventCounters& counters) {
   switch (value) {
-    case ActiveMenu::market: return counters.listingCounter;
-    case ActiveMenu::inventory: return counters.inventoryCounter;
-    case ActiveMenu::wallet: return counters.walletCounter;
-    case ActiveMenu::achievements: return counters.achievementCounter;
-    default: return std::nullopt;
+    case ActiveMenu::market:
+      return counters.listingCounter;
+    case ActiveMenu::inventory:
+      return counters.inventoryCounter;
+    case ActiveMenu::wallet:
+      return counters.walletCounter;
+    case ActiveMenu::achievements:
+      return counters.achievementCounter;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -53,7 +58,8 @@ TopBar::TopBar(QWidget* parent)
       m_block(new QWidget(this)),
       m_fish(new FishButton(m_block)),
       m_cooldown(new QLabel(m_block)),
-      m_newsFeed(new ImageButton(QStringLiteral("assets/icons/news-feed.png"), QSize(30, 30), QStringLiteral("newsFeedButton"), m_block)),
+      m_newsFeed(new ImageButton(QStringLiteral("assets/icons/news-feed.png"), QSize(30, 30),
+                                 QStringLiteral("newsFeedButton"), m_block)),
       m_profession(new ImageButton(QString(), QSize(30, 30), QStringLiteral("professionButton"), m_block)),
       m_ecoSystem(new ImageButton(QString(), QSize(30, 30), QStringLiteral("ecoSystemButton"), m_block)),
       m_resources(new ResourcesStats(this)),
@@ -67,7 +73,8 @@ TopBar::TopBar(QWidget* parent)
   m_block->setObjectName(QStringLiteral("topBarBlock"));
   for (size_t i = 0; i < pageButtons.size(); ++i) {
     const int value = static_cast<int>(i) + 1;
-    m_items[i] = new AppBarItem(QString::fromLatin1(pageButtons[i].label), QString::fromLatin1(pageButtons[i].name), m_block);
+    m_items[i] =
+        new AppBarItem(QString::fromLatin1(pageButtons[i].label), QString::fromLatin1(pageButtons[i].name), m_block);
     m_items[i]->setTapCallback([value] { TopBarActions::tapPage(value); });
   }
   m_cooldown->setObjectName(QStringLiteral("cooldownLine"));
@@ -89,9 +96,9 @@ TopBar::TopBar(QWidget* parent)
   row->addSpacing(20);
   row->addWidget(m_stats);
   StateContainer& cells = globalStateContainer();
-  for (CellBase* cell : std::initializer_list<CellBase*>{&cells.read(gameDataProvider), &cells.read(activeMenuProvider),
-                                                          &cells.read(ecoSystemProvider), &cells.read(eventCountProvider),
-                                                          &cells.read(worldLoopProvider)}) {
+  for (CellBase* cell : std::initializer_list<CellBase*>{
+           &cells.read(gameDataProvider), &cells.read(activeMenuProvider), &cells.read(ecoSystemProvider),
+           &cells.read(eventCountProvider), &cells.read(worldLoopProvider)}) {
     watch(this, *cell, [this] { refresh(); });
   }
   refresh();
@@ -129,9 +136,11 @@ void TopBar::refresh() {
   m_profession->setImagePath(!canChange ? QStringLiteral("images/game/change-profession-disabled.png")
                                         : (pirate ? QStringLiteral("images/game/change-profession-to-fisherman.png")
                                                   : QStringLiteral("images/game/change-profession-to-pirate.png")));
-  ButtonTooltip::attach(m_profession, !canChange ? QStringLiteral("Can't change profession")
-                                                 : (pirate ? QStringLiteral("Switch to fisherman") : QStringLiteral("Switch to pirate")));
-  m_ecoSystem->setImagePath(lake ? QStringLiteral("assets/icons/ocean.png") : QStringLiteral("assets/icons/home-non-active.png"));
+  ButtonTooltip::attach(
+      m_profession, !canChange ? QStringLiteral("Can't change profession")
+                               : (pirate ? QStringLiteral("Switch to fisherman") : QStringLiteral("Switch to pirate")));
+  m_ecoSystem->setImagePath(lake ? QStringLiteral("assets/icons/ocean.png")
+                                 : QStringLiteral("assets/icons/home-non-active.png"));
 }
 
 void TopBar::resizeEvent(QResizeEvent*) { placeBlock(); }

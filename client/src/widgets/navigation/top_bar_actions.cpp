@@ -54,7 +54,8 @@ void openInventory() {
   const QString home = Backend::backendFacade().Game.gGetHomeCity();
   FetchDataApi().getInventoryData(home);
   if (home != lakeHome) cells().write(cityProvider, std::optional<QString>(home));
-  select(ActiveMenu::inventory, NavigationEvents::InventoryPageClickEvent, true, &EventCountNotifier::resetInventoryCount);
+  select(ActiveMenu::inventory, NavigationEvents::InventoryPageClickEvent, true,
+         &EventCountNotifier::resetInventoryCount);
 }
 
 void openShop() {
@@ -99,13 +100,26 @@ void tapPage(int value) {
           select(ActiveMenu::home, NavigationEvents::HomePageClickedEvent, true);
         }
         return;
-      case ActiveMenu::market: openMarket(); return;
-      case ActiveMenu::inventory: openInventory(); return;
-      case ActiveMenu::shop: openShop(); return;
-      case ActiveMenu::wallet: openWallet(); return;
-      case ActiveMenu::achievements: openAchievements(); return;
-      case ActiveMenu::settings: select(ActiveMenu::settings, NavigationEvents::SettingsPageClickedEvent, false); return;
-      default: return;
+      case ActiveMenu::market:
+        openMarket();
+        return;
+      case ActiveMenu::inventory:
+        openInventory();
+        return;
+      case ActiveMenu::shop:
+        openShop();
+        return;
+      case ActiveMenu::wallet:
+        openWallet();
+        return;
+      case ActiveMenu::achievements:
+        openAchievements();
+        return;
+      case ActiveMenu::settings:
+        select(ActiveMenu::settings, NavigationEvents::SettingsPageClickedEvent, false);
+        return;
+      default:
+        return;
     }
   } catch (const std::exception&) {
     // A failing loader ends the tap at that step; nothing is shown.

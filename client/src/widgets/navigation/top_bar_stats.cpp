@@ -14,9 +14,12 @@
 
 TopBarStats::TopBarStats(QWidget* parent)
     : QWidget(parent),
-      m_balance(new StatPill(QStringLiteral("assets/icons/bitcoin-cash.png"), 100, QStringLiteral("balancePill"), this)),
-      m_players(new StatPill(QStringLiteral("assets/icons/users-online.png"), 100, QStringLiteral("playersOnlinePill"), this)),
-      m_meld(new StatPill(QStringLiteral("assets/icons/meld-header-icon.png"), 100, QStringLiteral("meldCountPill"), this)),
+      m_balance(
+          new StatPill(QStringLiteral("assets/icons/bitcoin-cash.png"), 100, QStringLiteral("balancePill"), this)),
+      m_players(new StatPill(QStringLiteral("assets/icons/users-online.png"), 100, QStringLiteral("playersOnlinePill"),
+                             this)),
+      m_meld(new StatPill(QStringLiteral("assets/icons/meld-header-icon.png"), 100, QStringLiteral("meldCountPill"),
+                          this)),
       m_meldBar(new GaugeBar(QStringLiteral("meldBar"), m_meld)) {
   setObjectName(QStringLiteral("topBarStats"));
   m_meldBar->setGeometry(m_meld->valueRect().adjusted(0, 1, 0, -2));
@@ -56,7 +59,8 @@ void TopBarStats::refresh() {
   ButtonTooltip::attach(m_balance, !ready ? QStringLiteral("Unconfirmed, syncing...")
                                           : (satoshi ? QStringLiteral("Show BCH") : QStringLiteral("Show Sat")));
   const Network* network = answer ? answer->network.get() : nullptr;
-  m_players->setText(network && network->noOfConnectedPeers ? QString::number(*network->noOfConnectedPeers) : QString());
+  m_players->setText(network && network->noOfConnectedPeers ? QString::number(*network->noOfConnectedPeers)
+                                                            : QString());
   const MeldInfo* meld = answer ? answer->meldInfo.get() : nullptr;
   const qint64 count = meld ? meld->meldCount.value_or(0) : 0;
   const qint64 maximum = meld ? meld->maxMeldCount.value_or(0) : 0;

@@ -40,8 +40,10 @@ QLabel* tierNumber(const QString& name, QWidget* parent) {
 UserInfo::UserInfo(QWidget* parent)
     : QWidget(parent),
       m_pictureBlock(new QWidget(this)),
-      m_p2pLight(new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("p2pStatusLight"), m_pictureBlock)),
-      m_walletLight(new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("walletStatusLight"), m_pictureBlock)),
+      m_p2pLight(
+          new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("p2pStatusLight"), m_pictureBlock)),
+      m_walletLight(
+          new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("walletStatusLight"), m_pictureBlock)),
       m_name(new QLabel(this)),
       m_tierRow(new QWidget(this)),
       m_tier(tierNumber(QStringLiteral("tierNumber"), m_tierRow)),
@@ -99,7 +101,8 @@ QImage UserInfo::avatarPicture(const QString& path) {
 }
 
 QString UserInfo::p2pLight(const std::optional<QString>& status) {
-  return status == ready ? QStringLiteral("assets/icons/green-light.png") : QStringLiteral("assets/icons/red-light.png");
+  return status == ready ? QStringLiteral("assets/icons/green-light.png")
+                         : QStringLiteral("assets/icons/red-light.png");
 }
 
 QString UserInfo::walletLight(const std::optional<QString>& chainStatus) {
@@ -140,9 +143,11 @@ bool UserInfo::eventFilter(QObject* watched, QEvent* event) {
     const QImage fallback = ShellImages::image(QStringLiteral("assets/icons/user-avatar.png"));
     const QPointF centre(blockWidth / 2.0, m_pictureBlock->height() / 2.0);
     if (!fallback.isNull()) {
-      const QSize fitted = fallback.size().scaled(QSize(defaultAvatarWidth, m_pictureBlock->height()), Qt::KeepAspectRatio);
-      painter.drawImage(QRectF(centre.x() - fitted.width() / 2.0, centre.y() - fitted.height() / 2.0,
-                               fitted.width(), fitted.height()), fallback);
+      const QSize fitted =
+          fallback.size().scaled(QSize(defaultAvatarWidth, m_pictureBlock->height()), Qt::KeepAspectRatio);
+      painter.drawImage(QRectF(centre.x() - fitted.width() / 2.0, centre.y() - fitted.height() / 2.0, fitted.width(),
+                               fitted.height()),
+                        fallback);
     }
     if (!m_avatar.isNull()) {
       const QRectF circle(centre.x() - avatarRadius, centre.y() - avatarRadius, 2 * avatarRadius, 2 * avatarRadius);
@@ -150,8 +155,9 @@ bool UserInfo::eventFilter(QObject* watched, QEvent* event) {
       clip.addEllipse(circle);
       painter.setClipPath(clip);
       const QSize cover = m_avatar.size().scaled(circle.size().toSize(), Qt::KeepAspectRatioByExpanding);
-      painter.drawImage(QRectF(centre.x() - cover.width() / 2.0, centre.y() - cover.height() / 2.0, cover.width(),
-                               cover.height()), m_avatar);
+      painter.drawImage(
+          QRectF(centre.x() - cover.width() / 2.0, centre.y() - cover.height() / 2.0, cover.width(), cover.height()),
+          m_avatar);
     }
     return true;
   }

@@ -37,7 +37,8 @@ inline constexpr int autoScrollReach = 200;
 Chat::Chat(QWidget* parent)
     : QWidget(parent),
       m_room(new QLineEdit(this)),
-      m_roomClose(new ImageButton(QStringLiteral("assets/buttons/close-x.png"), QSize(30, 30), QStringLiteral("chatRoomClose"), m_room)),
+      m_roomClose(new ImageButton(QStringLiteral("assets/buttons/close-x.png"), QSize(30, 30),
+                                  QStringLiteral("chatRoomClose"), m_room)),
       m_info(new QLabel(this)),
       m_list(new QScrollArea(this)),
       m_listSpacer(new QWidget(this)),
@@ -45,11 +46,13 @@ Chat::Chat(QWidget* parent)
       m_listLayout(new QVBoxLayout(m_listBody)),
       m_message(ChatCompose::messageField(this)),
       m_unread(new CountBadge(QStringLiteral("chatUnreadBadge"), this)),
-      m_hide(new ImageButton(QStringLiteral("assets/buttons/minimize.png"), QSize(40, 40), QStringLiteral("chatHideButton"), this)) {
+      m_hide(new ImageButton(QStringLiteral("assets/buttons/minimize.png"), QSize(40, 40),
+                             QStringLiteral("chatHideButton"), this)) {
   connectParts();
   buildLayout();
-  for (CellBase* cell : std::initializer_list<CellBase*>{&cells().read(canHideChatProvider), &cells().read(chatHiddenProvider),
-                                                          &cells().read(isInChatRoomProvider), &cells().read(newMsgCount)}) {
+  for (CellBase* cell :
+       std::initializer_list<CellBase*>{&cells().read(canHideChatProvider), &cells().read(chatHiddenProvider),
+                                        &cells().read(isInChatRoomProvider), &cells().read(newMsgCount)}) {
     watch(this, *cell, [this] { refreshPanel(); });
   }
   watch(this, cells().read(chatMessageProvider), [this] { refreshMessages(); });
@@ -63,11 +66,13 @@ Chat::Chat(QWidget* parent)
 void Chat::connectParts() {
   setObjectName(QStringLiteral("chatPanel"));
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("QWidget#chatPanel { background: rgba(0, 30, 40, 120); border: 2px solid #8FE8F7;"
-                               " border-radius: 12px; }"));
+  setStyleSheet(
+      QStringLiteral("QWidget#chatPanel { background: rgba(0, 30, 40, 120); border: 2px solid #8FE8F7;"
+                     " border-radius: 12px; }"));
   ChatCompose::styleRoomField(m_room);
   m_room->setText(cells().value(chatRoomProvider).value_or(QString()));
-  connect(m_room, &QLineEdit::textEdited, this, [](const QString& text) { cells().write(chatRoomProvider, std::optional<QString>(text)); });
+  connect(m_room, &QLineEdit::textEdited, this,
+          [](const QString& text) { cells().write(chatRoomProvider, std::optional<QString>(text)); });
   connect(m_room, &QLineEdit::returnPressed, this, &Chat::changeChatRoom);
   connect(m_roomClose, &QAbstractButton::clicked, this, &Chat::returnToMainChat);
   ChatCompose::styleInfoBox(static_cast<QLabel*>(m_info), appString(QStringLiteral("chat_information")));
@@ -75,9 +80,8 @@ void Chat::connectParts() {
   connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [](int value) { cells().write(lastChatPositionProvider, std::optional<double>(value)); });
   m_message->setPlainText(cells().value(newMsgTextProvider).value_or(QString()));
-  connect(m_message, &QPlainTextEdit::textChanged, this, [this] {
-    cells().write(newMsgTextProvider, std::optional<QString>(m_message->toPlainText()));
-  });
+  connect(m_message, &QPlainTextEdit::textChanged, this,
+          [this] { cells().write(newMsgTextProvider, std::optional<QString>(m_message->toPlainText())); });
   m_message->installEventFilter(this);
   m_unread->setCursor(Qt::PointingHandCursor);
   m_unread->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -124,8 +128,8 @@ void Chat::refreshMessages() {
   const quint64 added = cells().read(chatMessageProvider).addedCount();
   const qsizetype fresh = static_cast<qsizetype>(added - m_shownAdded);
   const qsizetype dropped = fresh - (log.size() - m_shownMessages);
-  const bool followsOn = added >= m_shownAdded && fresh <= log.size() && dropped >= 0 &&
-                         dropped <= m_shownMessages && m_listLayout->count() == m_shownMessages + 1;
+  const bool followsOn = added >= m_shownAdded && fresh <= log.size() && dropped >= 0 && dropped <= m_shownMessages &&
+                         m_listLayout->count() == m_shownMessages + 1;
   if (!followsOn) {
     while (QLayoutItem* item = m_listLayout->takeAt(0)) {
       delete item->widget();
@@ -143,8 +147,9 @@ void Chat::refreshMessages() {
   const int cardWidth = qMax(120, window()->width() / 5);
   for (qsizetype i = followsOn ? log.size() - fresh : 0; i < log.size(); ++i) {
     const Message& message = log[i];
-    m_listLayout->addWidget(new MessageListItem(message.user, message.content, message.time, colours.colorOf(message.user),
-                                                message.outgoing, cardWidth, m_listBody));
+    m_listLayout->addWidget(new MessageListItem(message.user, message.content, message.time,
+                                                colours.colorOf(message.user), message.outgoing, cardWidth,
+                                                m_listBody));
   }
   m_shownMessages = log.size();
   m_shownAdded = added;
@@ -172,7 +177,8 @@ void Chat::scrollToBottom() {
   m_scroll->setEasingCurve(QEasingCurve::InOutCubic);
   m_scroll->setStartValue(bar->value());
   m_scroll->setEndValue(bar->maximum() + 20000);
-  connect(m_scroll, &QVariantAnimation::valueChanged, bar, [bar](const QVariant& value) { bar->setValue(value.toInt()); });
+  connect(m_scroll, &QVariantAnimation::valueChanged, bar,
+          [bar](const QVariant& value) { bar->setValue(value.toInt()); });
   m_scroll->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

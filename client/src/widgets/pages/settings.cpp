@@ -72,8 +72,8 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
-  for (CellBase* cell : std::initializer_list<CellBase*>{&cells().read(sharedPrefsProvider), &cells().read(gameDataProvider),
-                                                          &cells().read(currentVolumeProvider)}) {
+  for (CellBase* cell : std::initializer_list<CellBase*>{
+           &cells().read(sharedPrefsProvider), &cells().read(gameDataProvider), &cells().read(currentVolumeProvider)}) {
     watch(this, *cell, [this] { refresh(); });
   }
   refresh();

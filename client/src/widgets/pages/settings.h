@@ -15,8 +15,7 @@ class QToolButton;
 // The slider's position (0.0..1.0): at first the stored volume, then only
 // the slider moves it, for the rest of the run.
 inline const CellDef<Cell<double>> currentVolumeProvider{
-    "currentVolumeProvider",
-    [](StateContainer& container) {
+    "currentVolumeProvider", [](StateContainer& container) {
       return std::make_unique<Cell<double>>(container.read(sharedPrefsProvider).volume());
     }};
 

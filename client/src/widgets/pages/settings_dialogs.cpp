@@ -42,8 +42,9 @@ QString walletInfoText(const std::vector<SettingsWalletData>& rows) {
 }
 
 QString walletQuery(qint64 playerId) {
-  return QStringLiteral("SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET ON WALLET.ID = "
-                        "PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = %1")
+  return QStringLiteral(
+             "SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET ON WALLET.ID = "
+             "PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = %1")
       .arg(playerId);
 }
 
@@ -51,7 +52,8 @@ Completion showPassDialog(QWidget* context) {
   auto* frame = new DialogFrame(QSize(400, 225), {}, QMargins(20, 20, 20, 15), QStringLiteral("passDialog"));
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
-  column->addWidget(DialogCard::makeHeader(QStringLiteral("Enter passphrase:"), QStringLiteral("passDialogHeader"), card));
+  column->addWidget(
+      DialogCard::makeHeader(QStringLiteral("Enter passphrase:"), QStringLiteral("passDialogHeader"), card));
   column->addSpacing(20);
   QLineEdit* field = FormField::make(QStringLiteral("passDialogField"), QStringLiteral("Enter passphrase:"), card);
   FormField::blockSelection(field);
@@ -100,7 +102,8 @@ Completion openWalletInfo(QWidget* context, const QString& text) {
   box->setPlainText(text);
   box->setFixedWidth(580);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: #004A5B; border: none; border-radius: 10px; }"));
+  box->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { background: white; color: #004A5B; border: none; border-radius: 10px; }"));
   column->addWidget(box, 1, Qt::AlignHCenter);
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
                                 QStringLiteral("walletInfoClose"), card);

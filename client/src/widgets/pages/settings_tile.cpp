@@ -106,11 +106,12 @@ void SettingsTile::buildGeneral(Settings* page, QVBoxLayout* column, QLabel** ve
   (*clearAvatar)->setAutoRaise(true);
   QObject::connect(*clearAvatar, &QToolButton::clicked, page,
                    [] { globalStateContainer().read(sharedPrefsProvider).setAvatarImg(std::nullopt); });
-  column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/avatar-btn.png")), QStringLiteral("Set avatar image"),
-                                     *avatarPath, *clearAvatar, QStringLiteral("avatarTile"), [page] { page->chooseAvatar(); }));
+  column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/avatar-btn.png")),
+                                     QStringLiteral("Set avatar image"), *avatarPath, *clearAvatar,
+                                     QStringLiteral("avatarTile"), [page] { page->chooseAvatar(); }));
   column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/auto-release.png")),
-                                     QStringLiteral("Auto release settings"), nullptr, nullptr, QStringLiteral("autoReleaseTile"),
-                                     [page] {
+                                     QStringLiteral("Auto release settings"), nullptr, nullptr,
+                                     QStringLiteral("autoReleaseTile"), [page] {
                                        try {
                                          FetchDataApi().getAutoReleaseData();
                                        } catch (const std::exception&) {
@@ -121,19 +122,21 @@ void SettingsTile::buildGeneral(Settings* page, QVBoxLayout* column, QLabel** ve
                                      }));
 }
 
-void SettingsTile::buildAudio(Settings* page, QVBoxLayout* column, QCheckBox** mute, QLabel** volumeText, QSlider** volume) {
+void SettingsTile::buildAudio(Settings* page, QVBoxLayout* column, QCheckBox** mute, QLabel** volumeText,
+                              QSlider** volume) {
   sectionTitle(column, QStringLiteral("Audio"), QStringLiteral("settingsAudioTitle"));
   *mute = toggle(QStringLiteral("muteSwitch"));
   QObject::connect(*mute, &QCheckBox::toggled, page, [page](bool on) { page->setMuted(on); });
-  column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/volume-off-btn.png")), QStringLiteral("Mute audio"),
-                                     nullptr, *mute, QStringLiteral("muteTile"), {}));
+  column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/volume-off-btn.png")),
+                                     QStringLiteral("Mute audio"), nullptr, *mute, QStringLiteral("muteTile"), {}));
   *volumeText = text(QStringLiteral("settingsVolumeText"), 13, valueColour);
   *volume = new QSlider(Qt::Horizontal);
   (*volume)->setObjectName(QStringLiteral("volumeSlider"));
   (*volume)->setRange(0, 100);
   (*volume)->setFixedWidth(200);
   QObject::connect(*volume, &QSlider::sliderMoved, page, [page](int value) { page->dragVolume(value); });
-  QObject::connect(*volume, &QSlider::sliderReleased, page, [page, slider = *volume] { page->releaseVolume(slider->value()); });
+  QObject::connect(*volume, &QSlider::sliderReleased, page,
+                   [page, slider = *volume] { page->releaseVolume(slider->value()); });
   column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/volume-btn.png")), QStringLiteral("Volume"),
                                      *volumeText, *volume, QStringLiteral("volumeTile"), {}));
 }
@@ -142,8 +145,8 @@ void SettingsTile::buildAbout(Settings* page, QVBoxLayout* column, QCheckBox** q
   sectionTitle(column, QStringLiteral("About"), QStringLiteral("settingsAboutTitle"));
   auto* product = text(QStringLiteral("settingsProduct"), 13, valueColour);
   product->setText(QStringLiteral("BrineCrest"));
-  column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/information-i.png")), QStringLiteral("About"), product,
-                                     nullptr, QStringLiteral("aboutTile"),
+  column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/information-i.png")),
+                                     QStringLiteral("About"), product, nullptr, QStringLiteral("aboutTile"),
                                      [page] { showAboutAppDialog(page, appString(QStringLiteral("about_app"))); }));
   column->addWidget(new SettingsTile(glyph(Glyph::Download), QStringLiteral("Show Wallet Data"), nullptr, nullptr,
                                      QStringLiteral("walletDataTile"), [page] { page->showWalletData(); }));

@@ -20,8 +20,8 @@ class SettingsTile : public QWidget {
                std::function<void()> action, QWidget* parent = nullptr);
 
   // The three sections of the page; each hands back the widgets the page refreshes.
-  static void buildGeneral(Settings* page, QVBoxLayout* column, QLabel** version, QLabel** userName, QLabel** avatarPath,
-                           QToolButton** clearAvatar);
+  static void buildGeneral(Settings* page, QVBoxLayout* column, QLabel** version, QLabel** userName,
+                           QLabel** avatarPath, QToolButton** clearAvatar);
   static void buildAudio(Settings* page, QVBoxLayout* column, QCheckBox** mute, QLabel** volumeText, QSlider** volume);
   static void buildAbout(Settings* page, QVBoxLayout* column, QCheckBox** quickBattle);
 

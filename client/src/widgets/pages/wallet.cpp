@@ -1,4 +1,3 @@
 #include "widgets/pages/wallet.h"
 
-WalletPage::WalletPage(QWidget* parent)
-    : InterimPage(QStringLiteral("Wallet"), QStringLiteral("walletPage"), parent) {}
+WalletPage::WalletPage(QWidget* parent) : InterimPage(QStringLiteral("Wallet"), QStringLiteral("walletPage"), parent) {}

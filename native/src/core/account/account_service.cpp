@@ -155,9 +155,8 @@ bool testPassphrase(const std::string& passphrase) {
   } catch (const Refusal&) {
     return false;
   }
-  Core::instance().locked([](Context& c) {
-    c.requireSession().passphraseCheckedUntil = c.now() + kPassphraseWindowSeconds;
-  });
+  Core::instance().locked(
+      [](Context& c) { c.requireSession().passphraseCheckedUntil = c.now() + kPassphraseWindowSeconds; });
   return true;
 }
 

@@ -36,9 +36,7 @@ const unsigned char* bytes(std::string_view text) { return reinterpret_cast<cons
 
 }  // namespace
 
-KdfParams KdfParams::standard() {
-  return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
-}
+KdfParams KdfParams::standard() { return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE}; }
 
 SecretBytes::SecretBytes(SecretBytes&& other) noexcept : m_bytes(std::move(other.m_bytes)) { other.m_bytes.clear(); }
 
@@ -55,9 +53,7 @@ SecretBytes::~SecretBytes() {
   if (!m_bytes.empty()) sodium_memzero(m_bytes.data(), m_bytes.size());
 }
 
-std::string_view SecretBytes::view() const {
-  return {reinterpret_cast<const char*>(m_bytes.data()), m_bytes.size()};
-}
+std::string_view SecretBytes::view() const { return {reinterpret_cast<const char*>(m_bytes.data()), m_bytes.size()}; }
 
 Salt randomSalt() {
   Salt salt{};
@@ -81,7 +77,8 @@ DerivedKeys derive(std::string_view passphrase, const Salt& salt, const KdfParam
                     static_cast<std::size_t>(params.memLimit), crypto_pwhash_ALG_ARGON2ID13) != 0) {
     throw std::runtime_error("out of memory while hashing the passphrase");
   }
-  DerivedKeys keys{SecretBytes(kKeySize), std::vector<unsigned char>(both.data() + kKeySize, both.data() + 2 * kKeySize)};
+  DerivedKeys keys{SecretBytes(kKeySize),
+                   std::vector<unsigned char>(both.data() + kKeySize, both.data() + 2 * kKeySize)};
   std::copy(both.data(), both.data() + kKeySize, keys.sealingKey.data());
   return keys;
 }

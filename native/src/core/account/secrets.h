@@ -44,8 +44,8 @@ class SecretBytes {
 };
 
 struct DerivedKeys {
-  SecretBytes sealingKey;                // 32 bytes, memory only
-  std::vector<unsigned char> verifier;   // 32 bytes, stored
+  SecretBytes sealingKey;               // 32 bytes, memory only
+  std::vector<unsigned char> verifier;  // 32 bytes, stored
 };
 
 Salt randomSalt();

@@ -120,7 +120,8 @@ void SoundOutput::clearRecorded() {
 void SoundOutput::post(std::string command) {
   std::lock_guard lock(m_mutex);
   switch (m_sink) {
-    case Sink::Null: return;
+    case Sink::Null:
+      return;
     case Sink::Record:
       if (m_recorded.size() < 10000) m_recorded.push_back(std::move(command));
       return;

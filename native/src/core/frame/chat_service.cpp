@@ -14,8 +14,8 @@ namespace {
 std::string cleaned(const std::string& message) {
   if (!text::isValidUtf8(message)) throw Refusal("Message is not valid text.");
   std::string line = text::trim(message);
-  std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
-                  ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
   return text::truncate(line, kMaxMessage);
 }
 

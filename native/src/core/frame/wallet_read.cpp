@@ -17,10 +17,23 @@ namespace bcr::wallet_read {
 namespace {
 
 // Tokens of the canonical text; '#' stands for the player id.
-constexpr std::array<const char*, 16> kShape = {
-    "SELECT", "PUBLIC_ADDR.BCH_ADDR,", "WALLET.BIP_39_SEED", "FROM", "PUBLIC_ADDR", "JOIN", "WALLET", "ON",
-    "WALLET.ID", "=", "PUBLIC_ADDR.WALLET_ID", "WHERE", "WALLET.PLAYER_ID", "=", "#", ""};
-constexpr std::array<bool, 16> kKeyword = {true, false, false, true, false, true, false, true,
+constexpr std::array<const char*, 16> kShape = {"SELECT",
+                                                "PUBLIC_ADDR.BCH_ADDR,",
+                                                "WALLET.BIP_39_SEED",
+                                                "FROM",
+                                                "PUBLIC_ADDR",
+                                                "JOIN",
+                                                "WALLET",
+                                                "ON",
+                                                "WALLET.ID",
+                                                "=",
+                                                "PUBLIC_ADDR.WALLET_ID",
+                                                "WHERE",
+                                                "WALLET.PLAYER_ID",
+                                                "=",
+                                                "#",
+                                                ""};
+constexpr std::array<bool, 16> kKeyword = {true,  false, false, true, false, true,  false, true,
                                            false, false, false, true, false, false, false, false};
 
 std::string upper(std::string word) {

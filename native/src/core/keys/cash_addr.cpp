@@ -16,7 +16,7 @@ using Values = std::vector<std::uint8_t>;  // 5-bit values
 
 std::uint64_t polymod(const Values& values) {
   static constexpr std::array<std::uint64_t, 5> kGenerators{0x98f2bc8e61ULL, 0x79b76d99e2ULL, 0xf33e5fb3c4ULL,
-                                                           0xae2eabe2a8ULL, 0x1e4f43e470ULL};
+                                                            0xae2eabe2a8ULL, 0x1e4f43e470ULL};
   std::uint64_t c = 1;
   for (std::uint8_t d : values) {
     const auto c0 = static_cast<std::uint8_t>(c >> 35);
@@ -105,7 +105,8 @@ std::string encodeCashAddr(std::string_view prefix, CashAddrType type, const Has
   std::string text(prefix);
   text += ':';
   for (std::uint8_t v : payload) text += kCharset[v];
-  for (std::size_t i = 0; i < kChecksumLength; ++i) text += kCharset[(checksum >> (5 * (kChecksumLength - 1 - i))) & 0x1fU];
+  for (std::size_t i = 0; i < kChecksumLength; ++i)
+    text += kCharset[(checksum >> (5 * (kChecksumLength - 1 - i))) & 0x1fU];
   return text;
 }
 
@@ -115,7 +116,8 @@ std::optional<CashAddr> decodeCashAddr(std::string_view address, std::string_vie
   if (mixed) return std::nullopt;
   const std::size_t colon = text.rfind(':');
   const std::string prefix = colon == std::string::npos ? std::string(defaultPrefix) : text.substr(0, colon);
-  const std::string_view body = colon == std::string::npos ? std::string_view(text) : std::string_view(text).substr(colon + 1);
+  const std::string_view body =
+      colon == std::string::npos ? std::string_view(text) : std::string_view(text).substr(colon + 1);
   if (prefix.empty() || body.size() != kPayloadLength + kChecksumLength) return std::nullopt;
   const bool plainPrefix = std::all_of(prefix.begin(), prefix.end(),
                                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });

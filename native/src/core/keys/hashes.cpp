@@ -40,8 +40,7 @@ Hash160 hash160(ByteView data) {
 Hash512 hmacSha512(ByteView key, ByteView data) {
   Hash512 out{};
   unsigned int size = 0;
-  if (HMAC(EVP_sha512(), key.data(), checkedInt(key.size()), data.data(), data.size(), out.data(), &size) ==
-          nullptr ||
+  if (HMAC(EVP_sha512(), key.data(), checkedInt(key.size()), data.data(), data.size(), out.data(), &size) == nullptr ||
       size != out.size()) {
     throw std::runtime_error("HMAC-SHA512 failed");
   }
@@ -53,8 +52,8 @@ Hash512 pbkdf2HmacSha512(ByteView password, ByteView salt, int rounds) {
   // OpenSSL wants a non-null pointer even for an empty password.
   static constexpr char kEmpty = '\0';
   const char* pass = password.empty() ? &kEmpty : reinterpret_cast<const char*>(password.data());
-  if (PKCS5_PBKDF2_HMAC(pass, checkedInt(password.size()), salt.data(), checkedInt(salt.size()), rounds,
-                        EVP_sha512(), static_cast<int>(out.size()), out.data()) != 1) {
+  if (PKCS5_PBKDF2_HMAC(pass, checkedInt(password.size()), salt.data(), checkedInt(salt.size()), rounds, EVP_sha512(),
+                        static_cast<int>(out.size()), out.data()) != 1) {
     throw std::runtime_error("PBKDF2-HMAC-SHA512 failed");
   }
   return out;

@@ -35,10 +35,8 @@ void randomBytes(std::span<std::uint8_t> out);
 void wipeBytes(void* data, std::size_t size);
 
 template <class T>
-  requires std::is_trivially_copyable_v<T>
-void wipe(T& secret) {
-  wipeBytes(&secret, sizeof secret);
-}
+requires std::is_trivially_copyable_v<T>
+void wipe(T& secret) { wipeBytes(&secret, sizeof secret); }
 
 inline void wipe(Bytes& secret) { wipeBytes(secret.data(), secret.size()); }
 

@@ -13,8 +13,7 @@ const T* findBy(const std::vector<T>& list, std::string_view code, std::string T
 }
 
 ItemDef fish(std::string code, std::string label, int tier, std::int64_t volume, std::int64_t xp, std::string text) {
-  return {std::move(code), std::move(label), ItemType::Fish, tier, volume, xp,
-          std::move(text) + " #VOL# #tier#", true};
+  return {std::move(code), std::move(label), ItemType::Fish, tier, volume, xp, std::move(text) + " #VOL# #tier#", true};
 }
 
 ItemDef thing(std::string code, std::string label, ItemType type, int tier, std::int64_t volume, std::int64_t xp,
@@ -26,10 +25,14 @@ ItemDef thing(std::string code, std::string label, ItemType type, int tier, std:
 
 std::string_view toString(ItemType type) {
   switch (type) {
-    case ItemType::Equipment: return "EQUIPMENT";
-    case ItemType::Fish: return "FISH";
-    case ItemType::Salvage: return "SALVAGE";
-    case ItemType::Resource: return "RESOURCE";
+    case ItemType::Equipment:
+      return "EQUIPMENT";
+    case ItemType::Fish:
+      return "FISH";
+    case ItemType::Salvage:
+      return "SALVAGE";
+    case ItemType::Resource:
+      return "RESOURCE";
   }
   return "RESOURCE";
 }

@@ -54,12 +54,12 @@ struct MeldDef {
 // What a boat part adds once fitted.
 struct PartStats {
   std::string code;
-  double speedModifier = 0;          // engines
-  std::int64_t attackPoints = 0;     // weapons
-  double accuracy = 0;               // weapons
-  double criticalHitProbability = 0; // weapons
-  std::int64_t defensePoints = 0;    // hull plates
-  std::int64_t inventoryBonus = 0;   // expansion plates
+  double speedModifier = 0;           // engines
+  std::int64_t attackPoints = 0;      // weapons
+  double accuracy = 0;                // weapons
+  double criticalHitProbability = 0;  // weapons
+  std::int64_t defensePoints = 0;     // hull plates
+  std::int64_t inventoryBonus = 0;    // expansion plates
 };
 
 enum class PriceKind { Coin, Ore };

@@ -56,16 +56,16 @@ struct GameState {
   int meldCount = 0;
   int maxMeldCount = 10;
   std::int64_t fishingCooldownUntil = 0;
-  std::vector<CityState> cities;        // cities where the player has built
-  std::vector<VehicleState> vehicles;   // the player's boats
+  std::vector<CityState> cities;       // cities where the player has built
+  std::vector<VehicleState> vehicles;  // the player's boats
   std::vector<InventoryLocation> inventories;
-  std::vector<std::string> autoRelease;   // asset codes
-  std::vector<std::string> achievements;  // codes gained, in order
-  std::vector<std::string> meldsDone;     // meld product codes made at least once
+  std::vector<std::string> autoRelease;         // asset codes
+  std::vector<std::string> achievements;        // codes gained, in order
+  std::vector<std::string> meldsDone;           // meld product codes made at least once
   std::vector<WalletTransaction> transactions;  // oldest first
   std::vector<MarketOrder> orders;              // open orders, oldest first
   std::vector<TokenHolding> tokens;
-  std::vector<FightRecord> fights;              // announced, kept until finished
+  std::vector<FightRecord> fights;  // announced, kept until finished
   std::int64_t nextItemId = 1;
   std::int64_t nextTransactionId = 1;
   std::int64_t nextOrderId = 1;

@@ -9,9 +9,12 @@ namespace {
 Json side(const FightSide& s) { return Json{{"vehicleHealth", s.health}, {"crewCount", s.crew}, {"isSunken", s.sunk}}; }
 
 Json round(const FightRound& r) {
-  return Json{{"actor", r.actor},           {"fired", r.fired},
-              {"isCriticalHit", r.critical}, {"ammoType", r.ammoType},
-              {"damageDone", r.damageDone},  {"damageDoneToCrew", r.damageToCrew},
+  return Json{{"actor", r.actor},
+              {"fired", r.fired},
+              {"isCriticalHit", r.critical},
+              {"ammoType", r.ammoType},
+              {"damageDone", r.damageDone},
+              {"damageDoneToCrew", r.damageToCrew},
               {"damageTaken", r.damageTaken}};
 }
 

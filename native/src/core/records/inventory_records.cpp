@@ -32,7 +32,8 @@ Json item(const StoredItem& stored) {
 std::int64_t usedHundredths(const InventoryLocation& location) {
   std::int64_t used = 0;
   for (const auto& stored : location.items) {
-    if (const catalogue::ItemDef* def = catalogue::findItem(stored.code)) used += stored.quantity * def->volumeHundredths;
+    if (const catalogue::ItemDef* def = catalogue::findItem(stored.code))
+      used += stored.quantity * def->volumeHundredths;
   }
   return used;
 }

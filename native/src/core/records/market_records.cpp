@@ -73,9 +73,8 @@ Json marketView(const GameState& state, const std::string& location) {
     item["isNew"] = false;
     items.push_back(std::move(item));
   }
-  return Json{{"locationCode", location},
-              {"locationLabel", catalogue::locationLabel(location)},
-              {"items", std::move(items)}};
+  return Json{
+      {"locationCode", location}, {"locationLabel", catalogue::locationLabel(location)}, {"items", std::move(items)}};
 }
 
 std::optional<Json> marketItems(const GameState& state, const std::string& location, const std::string& asset) {

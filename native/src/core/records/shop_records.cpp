@@ -8,9 +8,12 @@ namespace {
 
 const char* filterType(int itemType) {
   switch (itemType) {
-    case 2: return "AMMO";
-    case 3: return "RESOURCE";
-    default: return "EQUIPMENT";
+    case 2:
+      return "AMMO";
+    case 3:
+      return "RESOURCE";
+    default:
+      return "EQUIPMENT";
   }
 }
 

@@ -23,12 +23,9 @@ Json ores(const Ores& o) { return Json{{"fe", o.fe}, {"al", o.al}, {"cu", o.cu},
 Json work(const WorkState& w, std::int64_t now) {
   const std::int64_t span = std::max<std::int64_t>(w.endBlock - w.startBlock, 1);
   const std::int64_t done = std::clamp<std::int64_t>(chain::height(now) - w.startBlock, 0, span);
-  return Json{{"product", itemBase(w.productCode)},
-              {"requiredWorkUnits", w.requiredWorkUnits},
-              {"startChainBlock", w.startBlock},
-              {"endChainBlock", w.endBlock},
-              {"workCompletness", done * 100 / span},
-              {"cost", ores(w.cost)}};
+  return Json{{"product", itemBase(w.productCode)},   {"requiredWorkUnits", w.requiredWorkUnits},
+              {"startChainBlock", w.startBlock},      {"endChainBlock", w.endBlock},
+              {"workCompletness", done * 100 / span}, {"cost", ores(w.cost)}};
 }
 
 std::string facilityLabel(const std::string& type) { return type == "research-centre" ? "research centre" : type; }

@@ -8,21 +8,20 @@ namespace bcr {
 namespace {
 
 constexpr std::array<const char*, 3> kChatterRooms = {"", "#trade", "#pirates"};
-constexpr std::array<const char*, 6> kSimulatedPlayers = {"SaltyPete", "MarinaK",   "CaptainJo",
+constexpr std::array<const char*, 6> kSimulatedPlayers = {"SaltyPete",   "MarinaK",    "CaptainJo",
                                                           "AnnOfTheBay", "DeckhandLu", "BosunBerg"};
-constexpr std::array<const char*, 10> kLines = {
-    "Fair winds, everyone!",
-    "Anyone selling rope in Alderon?",
-    "The trout are biting on the lake today.",
-    "Watch out for pirates near the Lighthouse.",
-    "Buying copper, good prices.",
-    "Just upgraded my mine, feels great.",
-    "Who else is heading to Fengxiang?",
-    "My boat needs repairs again...",
-    "Caught a golden carp once. Never again since.",
-    "The BeachBar serves the best fish soup."};
-constexpr std::array<const char*, 5> kReplies = {"Ahoy!", "Good luck out there.", "Ha, same here.",
-                                                 "Welcome aboard!", "See you in port."};
+constexpr std::array<const char*, 10> kLines = {"Fair winds, everyone!",
+                                                "Anyone selling rope in Alderon?",
+                                                "The trout are biting on the lake today.",
+                                                "Watch out for pirates near the Lighthouse.",
+                                                "Buying copper, good prices.",
+                                                "Just upgraded my mine, feels great.",
+                                                "Who else is heading to Fengxiang?",
+                                                "My boat needs repairs again...",
+                                                "Caught a golden carp once. Never again since.",
+                                                "The BeachBar serves the best fish soup."};
+constexpr std::array<const char*, 5> kReplies = {"Ahoy!", "Good luck out there.", "Ha, same here.", "Welcome aboard!",
+                                                 "See you in port."};
 constexpr std::int64_t kMinGap = 20;
 constexpr std::int64_t kMaxGap = 90;
 const std::deque<ChatLine> kNoLines;
@@ -67,8 +66,7 @@ void ChatRooms::startChatter(std::int64_t now, std::mt19937_64& rng) {
   for (const char* room : kChatterRooms) m_nextLine[room] = now + gap(rng);
 }
 
-void ChatRooms::advanceTo(std::int64_t now, const std::string& playerName, std::mt19937_64& rng,
-                          EventQueue& events) {
+void ChatRooms::advanceTo(std::int64_t now, const std::string& playerName, std::mt19937_64& rng, EventQueue& events) {
   while (!m_replies.empty() && m_replies.begin()->first <= now) {
     const auto [time, room] = *m_replies.begin();
     m_replies.erase(m_replies.begin());

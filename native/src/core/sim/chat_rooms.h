@@ -38,7 +38,7 @@ class ChatRooms {
 
  private:
   std::map<std::string, std::deque<ChatLine>> m_logs;
-  std::map<std::string, std::int64_t> m_nextLine;  // per chattering room
+  std::map<std::string, std::int64_t> m_nextLine;      // per chattering room
   std::multimap<std::int64_t, std::string> m_replies;  // due time -> room
   std::string m_filter;
   bool m_chatter = true;

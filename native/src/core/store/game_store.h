@@ -33,8 +33,8 @@ class GameStore {
   bool hasAccount();
   std::optional<AccountRecord> account();
   // Creates account, wallet, first addresses and game data in one transaction.
-  void createAccount(const AccountRecord& account, const std::vector<std::string>& addresses,
-                     const GameState& state, std::int64_t simTime);
+  void createAccount(const AccountRecord& account, const std::vector<std::string>& addresses, const GameState& state,
+                     std::int64_t simTime);
 
   std::vector<std::string> addresses(std::int64_t walletId);
   void addAddress(std::int64_t walletId, const std::string& address);

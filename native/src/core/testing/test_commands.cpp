@@ -50,7 +50,7 @@ json status(const json& command) {
       if (!command.contains(key)) return;
       const json& value = command.at(key);
       slot = value.is_string() && !value.get<std::string>().empty() ? std::optional(value.get<std::string>())
-                                                                   : std::nullopt;
+                                                                    : std::nullopt;
     };
     word("chain", c.status.chain);
     word("network", c.status.network);
@@ -64,9 +64,10 @@ json dump() {
     json out{{"ok", true}, {"now", c.now()}, {"dataDir", c.dataDir.string()}, {"loggedIn", c.session.has_value()}};
     if (c.session) {
       const Session& s = *c.session;
-      out["session"] = {{"playerId", s.playerId},     {"userName", s.userName},         {"walletId", s.walletId},
-                        {"addresses", s.addresses},   {"chatRoom", s.chat.filter()},   {"shopRevision", s.shopRevision},
-                        {"loginAt", s.loginAt},       {"passphraseCheckedUntil", s.passphraseCheckedUntil}};
+      out["session"] = {{"playerId", s.playerId},      {"userName", s.userName},
+                        {"walletId", s.walletId},      {"addresses", s.addresses},
+                        {"chatRoom", s.chat.filter()}, {"shopRevision", s.shopRevision},
+                        {"loginAt", s.loginAt},        {"passphraseCheckedUntil", s.passphraseCheckedUntil}};
       out["state"] = s.state;
     }
     return out;

@@ -191,8 +191,11 @@ void finishFight(const std::string& key) {
 std::string cityOptions(const std::string& city) {
   return withState([&](const GameState&) {
     requireCity(city);
-    return Json{{"canAddMine", false},      {"canAddFactory", false}, {"canAddResearchCentre", false},
-                {"canOpenInventory", false}, {"canOpenMarket", false}}
+    return Json{{"canAddMine", false},
+                {"canAddFactory", false},
+                {"canAddResearchCentre", false},
+                {"canOpenInventory", false},
+                {"canOpenMarket", false}}
         .dump();
   });
 }
@@ -204,8 +207,8 @@ std::string facilityOptions(const std::string& city, const std::string& type) {
     const bool exists = built && std::any_of(built->facilities.begin(), built->facilities.end(),
                                              [&](const FacilityState& f) { return f.type == type; });
     if (!exists) throw Refusal("There is no such facility.");
-    return Json{{"canDismantle", false},  {"canUpgrade", false},    {"canAssignNewWork", false},
-                {"canCancelWork", false}, {"canViewStats", false},  {"canSetAutoWork", false},
+    return Json{{"canDismantle", false},  {"canUpgrade", false},   {"canAssignNewWork", false},
+                {"canCancelWork", false}, {"canViewStats", false}, {"canSetAutoWork", false},
                 {"isAutoWorkSet", false}}
         .dump();
   });
@@ -230,9 +233,14 @@ std::string vehicleOptions(const std::string& code) {
   return withState([&](const GameState& s) {
     const VehicleState* found = s.findVehicle(code);
     if (!found) throw Refusal("Unknown vehicle.");
-    return Json{{"canEquip", false},         {"canOpenInventory", false}, {"canEmbark", false},
-                {"canRepair", false},        {"canPayForRepair", false},  {"canViewStats", false},
-                {"maxHealth", found->maxHealth}, {"currentHealth", found->health},
+    return Json{{"canEquip", false},
+                {"canOpenInventory", false},
+                {"canEmbark", false},
+                {"canRepair", false},
+                {"canPayForRepair", false},
+                {"canViewStats", false},
+                {"maxHealth", found->maxHealth},
+                {"currentHealth", found->health},
                 {"embarkableRoutes", Json::array()}}
         .dump();
   });

@@ -14,6 +14,6 @@ QFuture<void> showNewsFeedDialog(QWidget* context) {
                    .arg(route.totalPirateBoats.value_or(0));
     }
   }
-  return showInterimDialog(context, QStringLiteral("newsFeedDialog"), QStringLiteral("News feed"),
-                           lines, QSize(550, 550));
+  return showInterimDialog(context, QStringLiteral("newsFeedDialog"), QStringLiteral("News feed"), lines,
+                           QSize(550, 550));
 }

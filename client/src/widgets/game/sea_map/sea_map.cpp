@@ -1,4 +1,3 @@
 #include "widgets/game/sea_map/sea_map.h"
 
-SeaMap::SeaMap(QWidget* parent)
-    : InterimPage(QStringLiteral("Sea map"), QStringLiteral("seaMap"), parent) {}
+SeaMap::SeaMap(QWidget* parent) : InterimPage(QStringLiteral("Sea map"), QStringLiteral("seaMap"), parent) {}

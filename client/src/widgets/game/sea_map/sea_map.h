@@ -14,7 +14,6 @@ class SeaMap : public InterimPage {
   explicit SeaMap(QWidget* parent = nullptr);
 };
 
-
 // Set true to have the sea map's 1 s world check draw the world again; the
 // check sets it back to false.
 inline const CellDef<Cell<bool>> localIsDirtyProvider = simpleCell("localIsDirtyProvider", false);

@@ -9,8 +9,8 @@
 namespace ChatCompose {
 
 namespace {
-const QString fieldStyle = QStringLiteral(
-    "background: white; border: none; border-radius: 10px; padding: 4px 8px; color: #004A5B;");
+const QString fieldStyle =
+    QStringLiteral("background: white; border: none; border-radius: 10px; padding: 4px 8px; color: #004A5B;");
 inline constexpr int maxLines = 5;
 }  // namespace
 
@@ -48,7 +48,8 @@ void styleInfoBox(QLabel* box, const QString& text) {
   box->setAlignment(Qt::AlignCenter);
   box->setFixedSize(240, 80);
   box->setFont(AppFonts::font(AppFonts::baloo, 13, QFont::Normal, true));
-  box->setStyleSheet(QStringLiteral("QLabel { background: #8FE8F7; color: #004A5B; border-radius: 12px; padding: 6px; }"));
+  box->setStyleSheet(
+      QStringLiteral("QLabel { background: #8FE8F7; color: #004A5B; border-radius: 12px; padding: 6px; }"));
 }
 
 void styleList(QScrollArea* list, QWidget* body, QVBoxLayout* layout) {

@@ -63,7 +63,8 @@ MessageListItem::MessageListItem(const QString& user, const QString& text, const
   auto* card = new QWidget(this);
   card->setObjectName(QStringLiteral("messageCard"));
   card->setFixedWidth(cardWidth);
-  card->setStyleSheet(QStringLiteral("QWidget#messageCard { background: rgba(255, 255, 255, 215); border-radius: 10px; }"));
+  card->setStyleSheet(
+      QStringLiteral("QWidget#messageCard { background: rgba(255, 255, 255, 215); border-radius: 10px; }"));
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
   auto* body = textLabel(text, 13, QColor(0xFF1A1A1Au), QStringLiteral("messageText"), card);
@@ -106,7 +107,8 @@ MessageListItem::MessageListItem(const QString& user, const QString& text, const
 QString MessageListItem::initials(const QString& user) {
   const QList<uint> points = user.toUcs4();
   QString letters;
-  for (qsizetype i = 0; i < points.size() && i < 2; ++i) letters += QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[i]), 1);
+  for (qsizetype i = 0; i < points.size() && i < 2; ++i)
+    letters += QString::fromUcs4(reinterpret_cast<const char32_t*>(&points[i]), 1);
   return letters.toUpper();
 }
 

@@ -9,16 +9,13 @@
 QFuture<void> showFishingDialog(QWidget* context, const SharedList<FishingContent>& catches) {
   StateContainer& cells = globalStateContainer();
   const Shared<InventoryContent> shown = cells.value(inventoryDataProvider);
-  cells.write(prevInventoryLocationProvider,
-              shown ? shown->LocationCode.value_or(QString()) : QString());
-  guarded("home inventory", [] {
-    FetchDataApi().getInventoryData(Backend::backendFacade().Game.gGetHomeCity());
-  });
+  cells.write(prevInventoryLocationProvider, shown ? shown->LocationCode.value_or(QString()) : QString());
+  guarded("home inventory", [] { FetchDataApi().getInventoryData(Backend::backendFacade().Game.gGetHomeCity()); });
   QStringList lines;
   if (catches) {
     for (const FishingContent& fish : *catches)
       lines << QStringLiteral("%1 x%2").arg(fish.EventLabel.value_or(QString())).arg(fish.quantity.value_or(0));
   }
-  return showInterimDialog(context, QStringLiteral("fishingDialog"), QStringLiteral("Fishing"), lines,
-                           QSize(900, 550), false);
+  return showInterimDialog(context, QStringLiteral("fishingDialog"), QStringLiteral("Fishing"), lines, QSize(900, 550),
+                           false);
 }

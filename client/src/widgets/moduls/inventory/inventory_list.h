@@ -8,5 +8,4 @@
 
 // The location whose inventory the inventory page shows; absent until the
 // player picks one (the default location is then shown).
-inline const CellDef<Cell<std::optional<QString>>> cityProvider =
-    simpleCell("cityProvider", std::optional<QString>());
+inline const CellDef<Cell<std::optional<QString>>> cityProvider = simpleCell("cityProvider", std::optional<QString>());
