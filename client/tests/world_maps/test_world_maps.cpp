@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLineF>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -89,6 +90,16 @@ QStringList routeAnchors(int spare) {
     for (int step = 1; step <= route.steps + spare; ++step) names << route.prefix + QString::number(step);
   }
   return names;
+}
+
+QString shipSprite(const QString& type, TravelDirection direction, bool reversed, bool pirate) {
+  const QString pirateMark = pirate ? QStringLiteral("P-") : QString();
+  if (type.isEmpty()) return QStringLiteral("game/ships/") + pirateMark + QStringLiteral("R-2.png");
+  if (type.startsWith('R') || type.startsWith('L')) return QStringLiteral("game/ships/") + pirateMark + type + ".png";
+  int heading = type.toInt();
+  if (reversed) heading = heading + 6 > 12 ? heading - 6 : heading + 6;
+  const QString side = direction == TravelDirection::LEFT ? QStringLiteral("L-") : QStringLiteral("R-");
+  return QStringLiteral("game/ships/") + pirateMark + side + QString::number(heading) + ".png";
 }
 
 // Where a boat `percent` of the way along `route` is drawn, run forward or backward.
@@ -317,6 +328,28 @@ TEST_F(WorldMaps, EveryTilesetAndItsPictureIsServed) {
       EXPECT_EQ(picture.height(), tileset.at("imageheight").get<int>());
       EXPECT_EQ(picture.width() % tileset.at("tilewidth").get<int>(), 0);
     }
+  }
+}
+
+// Every boat picture an anchor of the sea map can ask for is served, for both
+// professions, either side and either sense of travel.
+TEST_F(WorldMaps, EveryBoatPictureTheAnchorsAskForIsServed) {
+  TiledWorldData data;
+  const auto map = load(QStringLiteral("game/tile/ocean_map.json"), &data);
+  QSet<QString> sprites;
+  for (const QString& name : seaPlaceAnchors() + routeAnchors(3)) {
+    if (!name.endsWith("_anchor") && !name.contains(QRegularExpression("_[0-9]+$"))) continue;
+    const QString type = only(*map, name).type;
+    for (const bool pirate : {false, true}) {
+      for (const auto direction : {TravelDirection::LEFT, TravelDirection::RIGHT}) {
+        for (const bool reversed : {false, true}) sprites << shipSprite(type, direction, reversed, pirate);
+      }
+    }
+  }
+  EXPECT_GE(sprites.size(), 40);
+  for (const QString& sprite : sprites) {
+    const QImage picture = QImage::fromData(Backend::backendFacade().Game.getImageResource("images/" + sprite));
+    EXPECT_FALSE(picture.isNull()) << sprite.toStdString();
   }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/resource_store.h"
+
 namespace picture_checks {
 
 namespace {
@@ -94,6 +96,18 @@ std::optional<int> countGifFrames(std::string_view bytes) {
     }
   }
   return std::nullopt;
+}
+
+std::string sizeMismatch(const ExpectedPicture& picture) {
+  const auto bytes = bcr::resources::find(picture.path);
+  if (!bytes) return std::string("not served: ") + picture.path;
+  const auto png = readPng(*bytes);
+  if (!png) return std::string("not a whole PNG: ") + picture.path;
+  if (png->width != picture.width || png->height != picture.height) {
+    return std::string(picture.path) + " is " + std::to_string(png->width) + "x" + std::to_string(png->height) +
+           ", not " + std::to_string(picture.width) + "x" + std::to_string(picture.height);
+  }
+  return {};
 }
 
 }  // namespace picture_checks

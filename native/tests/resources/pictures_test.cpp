@@ -9,14 +9,8 @@
 
 namespace {
 
-struct Picture {
-  const char* path;
-  std::uint32_t width;
-  std::uint32_t height;
-};
-
 // Every picture the client names, at the size it draws it.
-const Picture kClientPictures[] = {
+const picture_checks::ExpectedPicture kClientPictures[] = {
     {"buttons/yes.png", 110, 44},
     {"buttons/no.png", 110, 44},
     {"buttons/close.png", 110, 44},
@@ -74,14 +68,7 @@ const Picture kClientPictures[] = {
 };
 
 TEST(Pictures, EveryPictureTheClientNamesIsServedAtItsSize) {
-  for (const Picture& picture : kClientPictures) {
-    const auto bytes = bcr::resources::find(picture.path);
-    ASSERT_TRUE(bytes.has_value()) << "not served: " << picture.path;
-    const auto png = picture_checks::readPng(*bytes);
-    ASSERT_TRUE(png.has_value()) << "not a whole PNG: " << picture.path;
-    EXPECT_EQ(png->width, picture.width) << picture.path;
-    EXPECT_EQ(png->height, picture.height) << picture.path;
-  }
+  for (const auto& picture : kClientPictures) EXPECT_EQ(picture_checks::sizeMismatch(picture), "");
 }
 
 // The item pictures of the game's catalogue, as its records name them.
