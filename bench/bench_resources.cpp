@@ -1,7 +1,7 @@
 // Looking resources up in the library's built-in table.
 #include <benchmark/benchmark.h>
 
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/core.h"
 
-#include "core/data_dir.h"
+#include "core/base/data_dir.h"
 #include "core/sim/simulation.h"
 
 namespace bcr {

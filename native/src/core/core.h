@@ -6,6 +6,25 @@
 
 #include "core/sim/context.h"
 
+// The native core's layers, bottom up; a file includes only its own layer and
+// those below it (native/tests/layers checks this):
+//   base/ keys/   leaf utilities: errors, envelopes, hashes, text rules, data
+//                 folder, call hooks, resources, sealed secrets; wallet keys
+//   model/        the game state and the catalogue, plain values
+//   store/        the SQLite store of the player's data
+//   sim/          the simulation: clock, session, chain, chat rooms, context
+//   records/      the JSON forms of the model that the answers carry
+//   core.h        this lock facade over the one context; it sits below the
+//                 services and rules, which take the lock only around their
+//                 state work and keep slow work outside it
+//   services/     account, chat, loop, database read, resources
+//   audio/        sound output
+//   rules/        one unit per domain (world, inventory, market, wallet):
+//                 the commands that change the game state
+//   views/        one unit per domain: the reads the exports answer
+//   testing/      the test control's scenarios and events
+// Above the core, native/src/exports/ is a thin table: symbol, result form,
+// arguments, one call into the core.
 namespace bcr {
 
 // The one game state of the process, shared by every calling thread behind

@@ -2,9 +2,8 @@
 
 #include <string.h>
 
-#include "core/call_hooks.h"
-#include "core/envelope.h"
-#include "core/views/game_views.h"
+#include "core/base/call_hooks.h"
+#include "core/base/envelope.h"
 
 namespace bcr::exports {
 
@@ -68,10 +67,6 @@ bool beforeCall(const char* symbol, const Args& args, std::string& answer) {
     return true;
   }
   return false;
-}
-
-const char* notYet(const char* symbol, ResultForm form, std::initializer_list<const char*> raw) noexcept {
-  return call(symbol, form, raw, [](const Args&) -> std::string { views::notAvailableYet(); });
 }
 
 }  // namespace bcr::exports

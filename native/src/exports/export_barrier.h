@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 
 namespace bcr::exports {
 
@@ -75,10 +75,6 @@ const char* call(const char* symbol, ResultForm form, std::initializer_list<cons
     return failure(form, "unexpected failure", true);
   }
 }
-
-// A command whose rules come later: "Not logged in." or "not available yet",
-// in the call's own failure form.
-const char* notYet(const char* symbol, ResultForm form, std::initializer_list<const char*> raw) noexcept;
 
 // Turns an older-style guarded block into the same barrier (test control).
 template <typename Work>

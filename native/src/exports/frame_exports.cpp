@@ -1,13 +1,13 @@
 // Exports of the frame: account, loop, chat, database read, version,
 // resources and sound.
 #include "bcr_1_0.h"
-#include "core/account/account_service.h"
+#include "core/services/account_service.h"
 #include "core/audio/sound_output.h"
 #include "core/core.h"
-#include "core/frame/chat_service.h"
-#include "core/frame/loop_service.h"
-#include "core/frame/resource_server.h"
-#include "core/frame/wallet_read.h"
+#include "core/services/chat_service.h"
+#include "core/services/loop_service.h"
+#include "core/services/resource_server.h"
+#include "core/services/wallet_read.h"
 #include "exports/export_barrier.h"
 
 using namespace bcr;

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bcr_1_0.h"
-#include "core/call_hooks.h"
+#include "core/base/call_hooks.h"
 #include "core/testing/test_commands.h"
 #include "exports/export_barrier.h"
 

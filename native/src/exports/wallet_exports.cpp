@@ -1,6 +1,7 @@
 // Exports of the wallet.
 #include "bcr_1_0.h"
-#include "core/views/game_views.h"
+#include "core/rules/wallet_rules.h"
+#include "core/views/wallet_views.h"
 #include "exports/export_barrier.h"
 
 using namespace bcr;
@@ -9,11 +10,13 @@ using namespace bcr::exports;
 extern "C" {
 
 BCR_API const char* M6(const char* receiverAddress, const char* amountSat) {
-  return notYet("M6", ResultForm::Envelope, {receiverAddress, amountSat});
+  return call("M6", ResultForm::Envelope, {receiverAddress, amountSat},
+              [](const Args& a) { return rules::wallet::coinTransfer(a[0], a[1]); });
 }
 
 BCR_API const char* M7(const char* receiverAddress, const char* tokenId, const char* quantity) {
-  return notYet("M7", ResultForm::Envelope, {receiverAddress, tokenId, quantity});
+  return call("M7", ResultForm::Envelope, {receiverAddress, tokenId, quantity},
+              [](const Args& a) { return rules::wallet::tokenTransfer(a[0], a[1], a[2]); });
 }
 
 BCR_API const char* M8(void) {
@@ -28,6 +31,8 @@ BCR_API const char* M11(void) {
   return call("M11", ResultForm::View, {}, [](const Args&) { return views::wallet(); });
 }
 
-BCR_API const char* M12(void) { return notYet("M12", ResultForm::Ok, {}); }
+BCR_API const char* M12(void) {
+  return call("M12", ResultForm::Ok, {}, [](const Args&) { return rules::wallet::reinitialize(); });
+}
 
 }  // extern "C"

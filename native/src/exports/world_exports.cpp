@@ -1,6 +1,9 @@
 // Exports of the world and the fleet.
 #include "bcr_1_0.h"
-#include "core/views/game_views.h"
+#include "core/rules/session_rules.h"
+#include "core/rules/world_rules.h"
+#include "core/views/fight_views.h"
+#include "core/views/world_views.h"
 #include "exports/export_barrier.h"
 
 using namespace bcr;
@@ -12,14 +15,16 @@ BCR_API const char* M16(const char* fightKey) {
   return call("M16", ResultForm::Empty, {fightKey}, [](const Args& a) { return views::fightLog(a[0]); });
 }
 
-BCR_API const char* M55(const char* cityCode) { return notYet("M55", ResultForm::Ok, {cityCode}); }
+BCR_API const char* M55(const char* cityCode) {
+  return call("M55", ResultForm::Ok, {cityCode}, [](const Args& a) { return rules::world::setHomeCity(a[0]); });
+}
 
 BCR_API const char* M56(void) {
   return call("M56", ResultForm::HomeCity, {}, [](const Args&) { return views::homeCity(); });
 }
 
 BCR_API const char* M57(void) {
-  return call("M57", ResultForm::Bool, {}, [](const Args&) { return boolWord(views::takeWorldDirty()); });
+  return call("M57", ResultForm::Bool, {}, [](const Args&) { return boolWord(rules::world::takeWorldDirty()); });
 }
 
 BCR_API const char* M58(void) {
@@ -40,15 +45,18 @@ BCR_API const char* M61(const char* vehicleCode) {
 }
 
 BCR_API const char* M62(const char* cityCode, const char* facilityType) {
-  return notYet("M62", ResultForm::Ok, {cityCode, facilityType});
+  return call("M62", ResultForm::Ok, {cityCode, facilityType},
+              [](const Args& a) { return rules::world::addFacility(a[0], a[1]); });
 }
 
 BCR_API const char* M63(const char* cityCode, const char* facilityType) {
-  return notYet("M63", ResultForm::Ok, {cityCode, facilityType});
+  return call("M63", ResultForm::Ok, {cityCode, facilityType},
+              [](const Args& a) { return rules::world::upgradeFacility(a[0], a[1]); });
 }
 
 BCR_API const char* M64(const char* cityCode, const char* facilityType) {
-  return notYet("M64", ResultForm::Ok, {cityCode, facilityType});
+  return call("M64", ResultForm::Ok, {cityCode, facilityType},
+              [](const Args& a) { return rules::world::dismantleFacility(a[0], a[1]); });
 }
 
 BCR_API const char* M65(const char* cityCode) {
@@ -59,49 +67,69 @@ BCR_API const char* M66(const char* cityCode) {
   return call("M66", ResultForm::View, {cityCode}, [](const Args& a) { return views::cityWorkItems(a[0]); });
 }
 
-BCR_API const char* M67(const char* cityCode) { return notYet("M67", ResultForm::Unread, {cityCode}); }
+BCR_API const char* M67(const char* cityCode) {
+  return call("M67", ResultForm::Unread, {cityCode}, [](const Args& a) { return rules::world::setAutoWork(a[0]); });
+}
 
-BCR_API const char* M68(const char* cityCode) { return notYet("M68", ResultForm::Unread, {cityCode}); }
+BCR_API const char* M68(const char* cityCode) {
+  return call("M68", ResultForm::Unread, {cityCode}, [](const Args& a) { return rules::world::unSetAutoWork(a[0]); });
+}
 
 BCR_API const char* M69(const char* cityCode, const char* itemCode) {
-  return notYet("M69", ResultForm::Ok, {cityCode, itemCode});
+  return call("M69", ResultForm::Ok, {cityCode, itemCode},
+              [](const Args& a) { return rules::world::setFacilityWorkItem(a[0], a[1]); });
 }
 
 BCR_API const char* M70(const char* cityCode, const char* facilityType) {
-  return notYet("M70", ResultForm::Ok, {cityCode, facilityType});
+  return call("M70", ResultForm::Ok, {cityCode, facilityType},
+              [](const Args& a) { return rules::world::cancelFacilityWork(a[0], a[1]); });
 }
 
 BCR_API const char* M71(const char* vehicleCode, const char* slotType, const char* slotIndex, const char* itemCode) {
-  return notYet("M71", ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode});
+  return call("M71", ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode},
+              [](const Args& a) { return rules::world::equipVehicleSlot(a[0], a[1], a[2], a[3]); });
 }
 
 BCR_API const char* M72(const char* vehicleCode, const char* slotType, const char* slotIndex, const char* itemCode) {
-  return notYet("M72", ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode});
+  return call("M72", ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode},
+              [](const Args& a) { return rules::world::unEquipVehicleSlot(a[0], a[1], a[2], a[3]); });
 }
 
-BCR_API const char* M73(const char* vehicleCode) { return notYet("M73", ResultForm::Ok, {vehicleCode}); }
+BCR_API const char* M73(const char* vehicleCode) {
+  return call("M73", ResultForm::Ok, {vehicleCode},
+              [](const Args& a) { return rules::world::startVehicleRepair(a[0]); });
+}
 
-BCR_API const char* M74(const char* vehicleCode) { return notYet("M74", ResultForm::Ok, {vehicleCode}); }
+BCR_API const char* M74(const char* vehicleCode) {
+  return call("M74", ResultForm::Ok, {vehicleCode},
+              [](const Args& a) { return rules::world::priceForVehicleRepair(a[0]); });
+}
 
-BCR_API const char* M75(const char* vehicleCode) { return notYet("M75", ResultForm::Ok, {vehicleCode}); }
+BCR_API const char* M75(const char* vehicleCode) {
+  return call("M75", ResultForm::Ok, {vehicleCode},
+              [](const Args& a) { return rules::world::startPaidVehicleRepair(a[0]); });
+}
 
 BCR_API const char* M76(const char* ecoSystem) {
   return call("M76", ResultForm::Unread, {ecoSystem}, [](const Args& a) {
-    views::setEcoSystem(a[0]);
+    rules::world::setEcoSystem(a[0]);
     return std::string("OK");
   });
 }
 
 BCR_API const char* M78(const char* vehicleCode, const char* destination) {
-  return notYet("M78", ResultForm::Ok, {vehicleCode, destination});
+  return call("M78", ResultForm::Ok, {vehicleCode, destination},
+              [](const Args& a) { return rules::world::beginJourney(a[0], a[1]); });
 }
 
-BCR_API const char* M80(const char* profession) { return notYet("M80", ResultForm::Ok, {profession}); }
+BCR_API const char* M80(const char* profession) {
+  return call("M80", ResultForm::Ok, {profession}, [](const Args& a) { return rules::world::switchProfession(a[0]); });
+}
 
 BCR_API const char* M81(void) {
   // No research centre yet, so no news feed.
   return call("M81", ResultForm::Null, {}, [](const Args&) {
-    views::requireLogin();
+    rules::requireLogin();
     return std::string("null");
   });
 }
@@ -128,7 +156,7 @@ BCR_API const char* M87(const char* vehicleCode) {
 
 BCR_API const char* M96(const char* fightKey) {
   return call("M96", ResultForm::Unread, {fightKey}, [](const Args& a) {
-    views::finishFight(a[0]);
+    rules::world::finishFight(a[0]);
     return std::string("OK");
   });
 }
@@ -138,7 +166,8 @@ BCR_API const char* M97(const char* fightKey) {
 }
 
 BCR_API const char* M98(const char* mode, const char* groupCode) {
-  return notYet("M98", ResultForm::Unread, {mode, groupCode});
+  return call("M98", ResultForm::Unread, {mode, groupCode},
+              [](const Args& a) { return rules::world::routeShips(a[0], a[1]); });
 }
 
 }  // extern "C"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/account/secrets.h"
+#include "core/base/secrets.h"
 #include "core/model/game_state.h"
 #include "core/model/progress.h"
 #include "core/sim/chain.h"
-#include "core/sim/event_queue.h"
+#include "core/model/event_queue.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/frame/resource_server.h"
-#include "core/frame/wallet_read.h"
-#include "core/text_rules.h"
+#include "core/services/resource_server.h"
+#include "core/services/wallet_read.h"
+#include "core/base/text_rules.h"
 
 namespace {
 

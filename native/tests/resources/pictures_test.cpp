@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/model/catalogue.h"
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 #include "picture_checks.h"
 #include "resource_table.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 #include "resource_table.h"
 
 namespace {

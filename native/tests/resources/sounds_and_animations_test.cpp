@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 #include "picture_checks.h"
 #include "resource_table.h"
 

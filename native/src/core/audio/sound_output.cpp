@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "core/frame/resource_server.h"
-#include "core/resource_store.h"
-#include "core/text_rules.h"
+#include "core/services/resource_server.h"
+#include "core/base/resource_store.h"
+#include "core/base/text_rules.h"
 
 namespace bcr {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/model/game_state.h"
-#include "core/sim/event_queue.h"
+#include "core/model/event_queue.h"
 
 namespace bcr {
 

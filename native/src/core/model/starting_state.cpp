@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/hashes.h"
+#include "core/base/hashes.h"
 
 namespace bcr {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/hashes.h"
+#include "core/base/hashes.h"
 #include "core/model/catalogue.h"
 
 namespace bcr::records {

@@ -1,6 +1,6 @@
 #include "core/sim/chain.h"
 
-#include "core/hashes.h"
+#include "core/base/hashes.h"
 
 namespace bcr::chain {
 

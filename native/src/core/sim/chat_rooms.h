@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "core/sim/event_queue.h"
+#include "core/model/event_queue.h"
 
 namespace bcr {
 

@@ -1,6 +1,6 @@
 #include "core/sim/context.h"
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 
 namespace bcr {
 

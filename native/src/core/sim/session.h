@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/account/secrets.h"
+#include "core/base/secrets.h"
 #include "core/model/game_state.h"
 #include "core/sim/chat_rooms.h"
-#include "core/sim/event_queue.h"
+#include "core/model/event_queue.h"
 
 namespace bcr {
 

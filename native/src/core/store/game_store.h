@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/account/secrets.h"
+#include "core/base/secrets.h"
 #include "core/model/game_state.h"
 #include "core/store/sqlite_db.h"
 

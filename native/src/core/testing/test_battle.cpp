@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "core/hashes.h"
+#include "core/base/hashes.h"
 #include "core/records/fight_records.h"
 #include "core/sim/context.h"
 

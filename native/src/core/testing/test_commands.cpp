@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/audio/sound_output.h"
-#include "core/call_hooks.h"
+#include "core/base/call_hooks.h"
 #include "core/core.h"
 #include "core/testing/test_events.h"
 #include "core/testing/test_scenarios.h"

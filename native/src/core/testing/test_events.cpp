@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/hashes.h"
+#include "core/base/hashes.h"
 #include "core/model/catalogue.h"
 #include "core/model/progress.h"
 #include "core/records/json.h"

@@ -2,7 +2,7 @@
 
 #include <sodium.h>
 
-#include "core/hashes.h"
+#include "core/base/hashes.h"
 #include "core/keys/wallet_keys.h"
 #include "core/sim/context.h"
 

@@ -1,11 +1,11 @@
-#include "core/frame/chat_service.h"
+#include "core/services/chat_service.h"
 
 #include <algorithm>
 
 #include "core/core.h"
-#include "core/envelope.h"
-#include "core/errors.h"
-#include "core/text_rules.h"
+#include "core/base/envelope.h"
+#include "core/base/errors.h"
+#include "core/base/text_rules.h"
 
 namespace bcr::chat {
 

@@ -1,4 +1,4 @@
-#include "core/call_hooks.h"
+#include "core/base/call_hooks.h"
 
 #include <chrono>
 #include <thread>

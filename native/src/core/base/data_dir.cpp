@@ -1,4 +1,4 @@
-#include "core/data_dir.h"
+#include "core/base/data_dir.h"
 
 #include <cstdlib>
 

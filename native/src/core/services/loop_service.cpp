@@ -1,7 +1,7 @@
-#include "core/frame/loop_service.h"
+#include "core/services/loop_service.h"
 
 #include "core/core.h"
-#include "core/envelope.h"
+#include "core/base/envelope.h"
 #include "core/records/loop_records.h"
 
 namespace bcr::loop {

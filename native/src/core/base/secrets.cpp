@@ -1,4 +1,4 @@
-#include "core/account/secrets.h"
+#include "core/base/secrets.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

@@ -1,4 +1,4 @@
-#include "core/hashes.h"
+#include "core/base/hashes.h"
 
 #include <openssl/sha.h>
 

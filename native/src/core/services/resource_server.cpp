@@ -1,11 +1,11 @@
-#include "core/frame/resource_server.h"
+#include "core/services/resource_server.h"
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 
 namespace bcr::resource_server {
 

@@ -1,4 +1,4 @@
-#include "core/text_rules.h"
+#include "core/base/text_rules.h"
 
 namespace bcr::text {
 

@@ -1,4 +1,4 @@
-#include "core/sim/event_queue.h"
+#include "core/model/event_queue.h"
 
 namespace bcr {
 

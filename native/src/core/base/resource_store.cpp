@@ -1,4 +1,4 @@
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 
 #include <string>
 #include <unordered_map>

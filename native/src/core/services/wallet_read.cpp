@@ -1,4 +1,4 @@
-#include "core/frame/wallet_read.h"
+#include "core/services/wallet_read.h"
 
 #include <array>
 #include <cctype>
@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core.h"
-#include "core/envelope.h"
-#include "core/errors.h"
-#include "core/text_rules.h"
+#include "core/base/envelope.h"
+#include "core/base/errors.h"
+#include "core/base/text_rules.h"
 
 namespace bcr::wallet_read {
 

@@ -1,15 +1,15 @@
-#include "core/account/account_service.h"
+#include "core/services/account_service.h"
 
 #include <sodium.h>
 
-#include "core/account/secrets.h"
+#include "core/base/secrets.h"
 #include "core/core.h"
-#include "core/envelope.h"
-#include "core/errors.h"
+#include "core/base/envelope.h"
+#include "core/base/errors.h"
 #include "core/keys/wallet_keys.h"
 #include "core/model/starting_state.h"
 #include "core/records/fight_records.h"
-#include "core/text_rules.h"
+#include "core/base/text_rules.h"
 
 namespace bcr::account {
 

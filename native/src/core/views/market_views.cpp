@@ -1,0 +1,37 @@
+#include "core/views/market_views.h"
+
+#include "core/base/errors.h"
+#include "core/model/catalogue.h"
+#include "core/records/market_records.h"
+#include "core/records/shop_records.h"
+#include "core/views/view_state.h"
+
+namespace bcr::views {
+
+std::string market(const std::string& location) {
+  return withState([&](const GameState& s) {
+    const std::string code = location.empty() ? s.home : location;
+    if (code != kLakeHome && !catalogue::findCity(code)) throw Refusal("There is no market here.");
+    return records::marketView(s, code).dump();
+  });
+}
+
+std::string marketItems(const std::string& location, const std::string& asset) {
+  return withState([&](const GameState& s) {
+    const auto list = records::marketItems(s, location.empty() ? s.home : location, asset);
+    return list ? list->dump() : std::string("null");
+  });
+}
+
+std::string shopOffer(const std::string& offer) {
+  return withState([&](const GameState& s) {
+    const auto record = records::shopOffer(s, offer);
+    return record ? record->dump() : std::string();
+  });
+}
+
+std::string shop() {
+  return withState([](const GameState& s) { return records::shop(s).dump(); });
+}
+
+}  // namespace bcr::views

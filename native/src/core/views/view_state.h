@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/core.h"
+
+namespace bcr::views {
+
+// Runs `read(const GameState&)` for the session under the core's lock;
+// refuses "Not logged in." without a session.
+template <typename Read>
+auto withState(Read&& read) {
+  return Core::instance().locked([&](Context& c) { return read(c.requireSession().state); });
+}
+
+}  // namespace bcr::views
