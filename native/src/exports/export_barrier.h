@@ -57,7 +57,11 @@ bool beforeCall(const char* symbol, const Args& args, std::string& answer);
 
 // Runs one export: reads its arguments, runs `work(args)` (which returns the
 // answer text) and turns every exception into the call's failure form, so
-// nothing but a text ever leaves the library.
+// nothing but a text ever leaves the library. `symbol` is the export's own
+// name, passed as `__func__` so that each export spells its name once:
+//   BCR_API const char* M58(void) {
+//     return call(__func__, ResultForm::View, {}, [](const Args&) { return views::world(); });
+//   }
 template <typename Work>
 const char* call(const char* symbol, ResultForm form, std::initializer_list<const char*> raw, Work&& work) noexcept {
   try {
@@ -77,7 +81,7 @@ const char* call(const char* symbol, ResultForm form, std::initializer_list<cons
 }
 
 // A command whose rules come later: "Not logged in." or "not available yet",
-// in the call's own failure form.
+// in the call's own failure form (`symbol` as for `call`).
 const char* notYet(const char* symbol, ResultForm form, std::initializer_list<const char*> raw) noexcept;
 
 // Turns an older-style guarded block into the same barrier (test control).

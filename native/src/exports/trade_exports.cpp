@@ -17,59 +17,59 @@ const char* shopOffer(const char* symbol, const char* offer) {
 extern "C" {
 
 BCR_API const char* M21(void) {
-  return call("M21", ResultForm::View, {}, [](const Args&) { return views::shop(); });
+  return call(__func__, ResultForm::View, {}, [](const Args&) { return views::shop(); });
 }
 
-BCR_API const char* M22(const char* itemCode) { return notYet("M22", ResultForm::Ok, {itemCode}); }
+BCR_API const char* M22(const char* itemCode) { return notYet(__func__, ResultForm::Ok, {itemCode}); }
 
-BCR_API const char* M23(void) { return notYet("M23", ResultForm::Envelope, {}); }
+BCR_API const char* M23(void) { return notYet(__func__, ResultForm::Envelope, {}); }
 
 BCR_API const char* M24(const char* itemCode, const char* quantity) {
-  return notYet("M24", ResultForm::Envelope, {itemCode, quantity});
+  return notYet(__func__, ResultForm::Envelope, {itemCode, quantity});
 }
 
-BCR_API const char* M25(const char* itemCode) { return notYet("M25", ResultForm::Envelope, {itemCode}); }
+BCR_API const char* M25(const char* itemCode) { return notYet(__func__, ResultForm::Envelope, {itemCode}); }
 
-BCR_API const char* M26(void) { return notYet("M26", ResultForm::Envelope, {}); }
+BCR_API const char* M26(void) { return notYet(__func__, ResultForm::Envelope, {}); }
 
 BCR_API const char* M43(const char* location) {
-  return call("M43", ResultForm::View, {location}, [](const Args& a) { return views::market(a[0]); });
+  return call(__func__, ResultForm::View, {location}, [](const Args& a) { return views::market(a[0]); });
 }
 
 BCR_API const char* M44(const char* location, const char* assetCode) {
-  return call("M44", ResultForm::Null, {location, assetCode},
+  return call(__func__, ResultForm::Null, {location, assetCode},
               [](const Args& a) { return views::marketItems(a[0], a[1]); });
 }
 
-BCR_API const char* M45(void) { return shopOffer("M45", "GOLD"); }
+BCR_API const char* M45(void) { return shopOffer(__func__, "GOLD"); }
 
-BCR_API const char* M46(void) { return shopOffer("M46", "SILVER"); }
+BCR_API const char* M46(void) { return shopOffer(__func__, "SILVER"); }
 
-BCR_API const char* M47(void) { return shopOffer("M47", "STOCK"); }
+BCR_API const char* M47(void) { return shopOffer(__func__, "STOCK"); }
 
 BCR_API const char* M48(const char* location, const char* assetCode, const char* quantity, const char* price) {
-  return notYet("M48", ResultForm::Envelope, {location, assetCode, quantity, price});
+  return notYet(__func__, ResultForm::Envelope, {location, assetCode, quantity, price});
 }
 
-BCR_API const char* M49(const char* listingId) { return notYet("M49", ResultForm::Envelope, {listingId}); }
+BCR_API const char* M49(const char* listingId) { return notYet(__func__, ResultForm::Envelope, {listingId}); }
 
 BCR_API const char* M50(const char* location, const char* assetCode, const char* quantity, const char* price) {
-  return notYet("M50", ResultForm::Envelope, {location, assetCode, quantity, price});
+  return notYet(__func__, ResultForm::Envelope, {location, assetCode, quantity, price});
 }
 
-BCR_API const char* M51(const char* bidId) { return notYet("M51", ResultForm::Envelope, {bidId}); }
+BCR_API const char* M51(const char* bidId) { return notYet(__func__, ResultForm::Envelope, {bidId}); }
 
-BCR_API const char* M52(const char* listingId) { return notYet("M52", ResultForm::Envelope, {listingId}); }
+BCR_API const char* M52(const char* listingId) { return notYet(__func__, ResultForm::Envelope, {listingId}); }
 
-BCR_API const char* M53(const char* bidId) { return notYet("M53", ResultForm::Envelope, {bidId}); }
+BCR_API const char* M53(const char* bidId) { return notYet(__func__, ResultForm::Envelope, {bidId}); }
 
-BCR_API const char* M54(void) { return notYet("M54", ResultForm::Envelope, {}); }
+BCR_API const char* M54(void) { return notYet(__func__, ResultForm::Envelope, {}); }
 
 BCR_API const char* M93(const char* ticker, const char* name, const char* url, const char* supply,
                         const char* description, const char* awardSat) {
-  return notYet("M93", ResultForm::Ok, {ticker, name, url, supply, description, awardSat});
+  return notYet(__func__, ResultForm::Ok, {ticker, name, url, supply, description, awardSat});
 }
 
-BCR_API const char* M93c(void) { return notYet("M93c", ResultForm::Ok, {}); }
+BCR_API const char* M93c(void) { return notYet(__func__, ResultForm::Ok, {}); }
 
 }  // extern "C"
