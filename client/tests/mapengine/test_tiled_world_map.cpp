@@ -82,6 +82,37 @@ TEST(TiledWorldMap, GidsBelowFirstgidOrWithFlipBitsDrawNothing) {
   EXPECT_EQ(image.pixelColor(80, 10), QColor(Qt::black));  // the flipped gid is not masked
 }
 
+TEST(TiledWorldMap, PercentSignsInPathsAndNamesAreKeptAsTheyStand) {
+  // Substituting "%2" inside "<stem>%2" would give the first tileset's cache keys
+  // to the second one, whose image is "<stem>0" and whose name is "sea0".
+  TiledFixture fixture;
+  const QString plainImage = fixture.imageName + QStringLiteral("0");
+  const QString markedImage = fixture.imageName + QStringLiteral("%2");
+  const nlohmann::json animatedTile = {{{"id", 0}, {"animation", {{{"tileid", 0}, {"duration", 100}}}}}};
+  fixture.tileset["name"] = "sea0";
+  fixture.tileset["image"] = plainImage.toStdString();
+  fixture.tileset["tiles"] = animatedTile;
+  nlohmann::json marked = fixture.tileset;
+  marked["name"] = "sea%2";
+  marked["image"] = markedImage.toStdString();
+  const std::vector<QColor> otherColours(fixtures::tileColours.rbegin(), fixtures::tileColours.rend());
+  fixture.files.files[QStringLiteral("images/maps/") + plainImage] =
+      fixtures::gridPng(4, 2, 16, 16, fixtures::tileColours);
+  fixture.files.files[QStringLiteral("images/maps/") + markedImage] = fixtures::gridPng(4, 2, 16, 16, otherColours);
+  fixture.files.files[QStringLiteral("images/maps/marked.json")] = QByteArray::fromStdString(marked.dump());
+  fixture.map["tilesets"].push_back({{"firstgid", 9}, {"source", "marked.json"}});
+  fixture.addTileLayer({1, 2, 9, 10}, 4);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 4u);
+  EXPECT_NE(data.map->tiles()[0]->animation(), data.map->tiles()[2]->animation());
+  const QImage image = renderAt(data, {128, 32});
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(74, 10), QColor(Qt::gray));
+  EXPECT_EQ(image.pixelColor(104, 10), QColor(Qt::white));
+}
+
 TEST(TiledWorldMap, AboveTilesBecomeDecorationsInAnyLetterCase) {
   TiledFixture fixture;
   fixture.tileset["tiles"] = {{{"id", 1}, {"type", "ABOVE"}}, {{"id", 2}, {"type", "rock"}}};

@@ -151,7 +151,7 @@ std::optional<TiledWorldMap::ItemTileSet> TiledWorldMap::lookup(std::int64_t gid
 
 std::shared_ptr<spritecore::Sprite> TiledWorldMap::cachedSprite(const QString& imagePath, std::int64_t row,
                                                                 std::int64_t col, double tw, double th) {
-  const QString key = QStringLiteral("%1/%2/%3").arg(imagePath).arg(row).arg(col);
+  const QString key = imagePath + QLatin1Char('/') + QString::number(row) + QLatin1Char('/') + QString::number(col);
   auto& slot = m_spriteCache[key];
   if (!slot) {
     slot = spritecore::Sprite::fromImage(obtainImage(imagePath), static_cast<double>(col) * tw,
@@ -167,7 +167,7 @@ std::shared_ptr<ControlledUpdateAnimation> TiledWorldMap::cachedAnimation(const 
   const auto entry = std::find_if(tileset.tiles->begin(), tileset.tiles->end(),
                                   [index](const tiled::TileEntry& tile) { return tile.id == index; });
   if (entry == tileset.tiles->end() || entry->animation.empty()) return nullptr;
-  const QString key = QStringLiteral("%1/%2").arg(tileset.name).arg(index);
+  const QString key = tileset.name + QLatin1Char('/') + QString::number(index);
   if (const auto cached = m_animationCache.find(key); cached != m_animationCache.end()) return cached->second;
   try {
     std::vector<std::shared_ptr<spritecore::Sprite>> sprites;
