@@ -163,6 +163,34 @@ TEST(TiledWorldMap, TileCollisionsAreScaled) {
   EXPECT_FALSE(data.map->tiles()[1]->collisions.has_value());
 }
 
+TEST(TiledWorldMap, CollisionShapesCountAsTheirBoundingBox) {
+  struct Case {
+    const char* name;
+    nlohmann::json object;
+    QRectF expected;  // offset and size, scaled by 2
+  };
+  const nlohmann::json points = {{{"x", 0}, {"y", 0}}, {{"x", 4}, {"y", -1}}, {{"x", -1}, {"y", 5}}};
+  const Case cases[] = {
+      {"rectangle", {{"x", 1}, {"y", 2}, {"width", 4}, {"height", 5}}, QRectF(2, 4, 8, 10)},
+      {"ellipse", {{"x", 1}, {"y", 2}, {"width", 4}, {"height", 5}, {"ellipse", true}}, QRectF(2, 4, 8, 10)},
+      {"polygon", {{"x", 2}, {"y", 3}, {"width", 0}, {"height", 0}, {"polygon", points}}, QRectF(2, 4, 10, 12)},
+      {"polyline", {{"x", 2}, {"y", 3}, {"width", 0}, {"height", 0}, {"polyline", points}}, QRectF(2, 4, 10, 12)},
+      {"point", {{"x", 2}, {"y", 3}, {"width", 0}, {"height", 0}, {"point", true}}, QRectF(4, 6, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    TiledFixture fixture;
+    fixture.tileset["tiles"] = {{{"id", 0}, {"objectgroup", {{"objects", {c.object}}}}}};
+    fixture.addTileLayer({1}, 1);
+    TiledWorldData data;
+    fixture.load(&data);
+    ASSERT_EQ(data.map->tiles().size(), 1u) << c.name;
+    const auto& boxes = data.map->tiles()[0]->collisions;
+    ASSERT_TRUE(boxes.has_value() && boxes->size() == 1u) << c.name;
+    const Collision& box = boxes->front();
+    EXPECT_EQ(QRectF(box.offset(), QSizeF(box.width(), box.height())), c.expected) << c.name;
+  }
+}
+
 TEST(TiledWorldMap, AnchorsComeFromVisibleGroupsScaledInOrder) {
   TiledFixture fixture;
   auto& group = fixture.addObjectGroup({{{"name", "dock"}, {"type", "AL"}, {"x", 10}, {"y", 20}},
