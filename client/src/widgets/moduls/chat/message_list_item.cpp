@@ -45,8 +45,8 @@ class Avatar : public QWidget {
   QColor m_colour;
 };
 
-QLabel* subtitleLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+QLabel* subtitleLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setObjectName(QStringLiteral("messageSubtitle"));
   label->setTextFormat(Qt::PlainText);
   label->setFont(AppFonts::font(AppFonts::openSans, 12));
@@ -90,7 +90,8 @@ MessageListItem::MessageListItem(const QString& user, const QString& text, const
     : QWidget(parent),
       m_card(new QWidget(this)),
       m_body(messageBody(text, m_card)),
-      m_subtitle(subtitleLabel(subtitle(user, time), m_card)) {
+      m_subtitle(subtitleLabel(m_card)),
+      m_subtitleText(subtitle(user, time)) {
   setObjectName(outgoing ? QStringLiteral("ownMessage") : QStringLiteral("otherMessage"));
   m_card->setObjectName(QStringLiteral("messageCard"));
   m_card->setStyleSheet(
@@ -128,7 +129,10 @@ void MessageListItem::setCardWidth(int cardWidth) {
   document->setTextWidth(textWidth);
   const int bodyHeight = qCeil(document->size().height());
   m_body->setFixedSize(textWidth, bodyHeight);
-  const int subtitleHeight = QFontMetrics(m_subtitle->font()).height();
+  // A long name gives way in its middle, so the time stays in view.
+  const QFontMetrics subtitleMetrics(m_subtitle->font());
+  m_subtitle->setText(subtitleMetrics.elidedText(m_subtitleText, Qt::ElideMiddle, textWidth));
+  const int subtitleHeight = subtitleMetrics.height();
   m_subtitle->setFixedHeight(subtitleHeight);
   const int height = bodyHeight + 2 + subtitleHeight + 2 * cardPadding;
   m_card->setFixedSize(cardWidth, qMax(height, 2 * avatarRadius + 2 * cardPadding));

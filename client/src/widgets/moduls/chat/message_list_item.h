@@ -10,7 +10,8 @@ class QTextEdit;
 // One message card of the chat panel: a round avatar in the sender's colour
 // with the first two characters of the name in upper case, the text (plain,
 // selectable, wrapped at word boundaries and, where a word is wider than the
-// card, anywhere) and, in grey, "name-in-lower-case  HH:mm:ss". The player's
+// card, anywhere) and, in grey, "name-in-lower-case  HH:mm:ss" (a name too
+// long for the card is cut in its middle). The player's
 // own messages stand on the right with the avatar right of the text.
 class MessageListItem : public QWidget {
   Q_OBJECT
@@ -32,4 +33,5 @@ class MessageListItem : public QWidget {
   QWidget* m_card;
   QTextEdit* m_body;
   QLabel* m_subtitle;
+  QString m_subtitleText;
 };
