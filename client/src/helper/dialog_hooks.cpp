@@ -6,6 +6,8 @@
 #include "models/preferences.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
+#include "widgets/game/news_feed/news_feed_dialog.h"
+#include "widgets/moduls/fishing/fishing-dialog.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ DialogHooks defaultHooks() {
   hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
   hooks.showBattleAftermathDialog = [](const BattleData& battle) {
     return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
+  };
+  hooks.showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context); };
+  hooks.showFishingDialog = [](QWidget* context, const SharedList<FishingContent>& catches) {
+    return showFishingDialog(context, catches);
   };
   hooks.playSound = [](const QString&, std::chrono::milliseconds) {};
   hooks.snackQueueEmpty = [] { return true; };
