@@ -5,7 +5,9 @@
 // already holds an account, types the passphrase with xdotool and watches the
 // screen until the top bar of the main layout is drawn.
 //
-// Needs Xvfb and xdotool (scripts/install-deps.sh installs both).
+// Needs Xvfb and xdotool (scripts/install-deps.sh installs both). A second
+// benchmark times the library's part alone: the passphrase check and the
+// login, which each derive the passphrase's slow hash.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -13,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -47,6 +50,17 @@ std::optional<std::string> commandOutput(const std::string& command) {
   if (pclose(pipe) != 0) return std::nullopt;
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
+}
+
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  for (std::size_t from = 0; from <= folders.size();) {
+    const std::size_t to = std::min(folders.find(':', from), folders.size());
+    if (access((folders.substr(from, to - from) + "/" + program).c_str(), X_OK) == 0) return true;
+    from = to + 1;
+  }
+  return false;
 }
 
 bool waitFor(const auto& condition, std::chrono::milliseconds timeout) {
@@ -142,23 +156,41 @@ class OwnDisplay {
   pid_t m_server = -1;
 };
 
-// Creates the account in `dataDir` in a process of its own, as a first run would.
-bool makeAccount(const fs::path& dataDir) {
+// Runs the library in a process of its own on `dataDir`: with `create`, makes
+// the account as a first run would; else logs in as the client does (the
+// passphrase check, then the login) and answers the seconds those two took.
+std::optional<double> inLibraryProcess(const fs::path& dataDir, bool create) {
+  std::array<int, 2> pipeEnds{};
+  if (pipe(pipeEnds.data()) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child == 0) {
     setenv("BCR_DATA_DIR", dataDir.c_str(), 1);
     setenv("BCR_AUDIO", "null", 1);
     void* library = dlopen((binFolder() / "bcr_1_0.so").c_str(), RTLD_NOW);
     if (!library) _exit(2);
+    using Check = const char* (*)(const char*);
     using Initialize = const char* (*)(const char*, const char*);
+    auto check = reinterpret_cast<Check>(dlsym(library, "M13"));
     auto initialize = reinterpret_cast<Initialize>(dlsym(library, "M14"));
-    if (!initialize) _exit(3);
-    const std::string answer = initialize(passphrase, "benchcaptain");
-    _exit(answer.find("\"errorDescription\":\"\"") != std::string::npos ? 0 : 4);
+    if (!check || !initialize) _exit(3);
+    auto succeeded = [](const std::string& answer) {
+      return answer.find("\"errorDescription\":\"\"") != std::string::npos;
+    };
+    const auto start = Clock::now();
+    const bool good = create ? succeeded(initialize(passphrase, "benchcaptain"))
+                             : succeeded(check(passphrase)) && succeeded(initialize(passphrase, ""));
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (write(pipeEnds[1], &seconds, sizeof seconds) != sizeof seconds) _exit(5);
+    _exit(good ? 0 : 4);
   }
+  close(pipeEnds[1]);
+  double seconds = 0;
+  const bool read = ::read(pipeEnds[0], &seconds, sizeof seconds) == sizeof seconds;
+  close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return seconds;
 }
 
 pid_t startClient(const OwnDisplay& display, const fs::path& dataDir) {
@@ -222,7 +254,7 @@ bool mainLayoutShown(const ScreenFile& screen, const Rect& window) {
 }
 
 void BM_LoginEnterToMainLayout(benchmark::State& state) {
-  if (!commandOutput("command -v Xvfb && command -v xdotool")) {
+  if (!onPath("Xvfb") || !onPath("xdotool")) {
     state.SkipWithError("needs Xvfb and xdotool");
     return;
   }
@@ -237,7 +269,7 @@ void BM_LoginEnterToMainLayout(benchmark::State& state) {
   }
   const fs::path dataDir = display.folder() / "data";
   fs::create_directories(dataDir);
-  if (!makeAccount(dataDir)) {
+  if (!inLibraryProcess(dataDir, true)) {
     state.SkipWithError("the account could not be made");
     return;
   }
@@ -246,29 +278,55 @@ void BM_LoginEnterToMainLayout(benchmark::State& state) {
     std::string id;
     std::optional<Rect> window;
     ScreenFile screen(display.screenFile());
-    const bool ready = screen.valid() &&
-                       waitFor([&] { return (window = clientWindow(display, id)).has_value(); }, 20s) &&
-                       waitFor([&] { return loginDialogShown(screen, *window); }, 20s) &&
-                       display.run("xdotool windowfocus --sync " + id + " type --delay 2 " + passphrase).has_value();
-    bool shown = false;
+    const char* failure = nullptr;
     Clock::time_point start;
     Clock::time_point end;
-    if (ready) {
+    if (!screen.valid()) {
+      failure = "the screen file cannot be read";
+    } else if (!waitFor([&] { return (window = clientWindow(display, id)).has_value(); }, 60s)) {
+      failure = "the client window never showed";
+    } else if (!waitFor([&] { return loginDialogShown(screen, *window); }, 60s)) {
+      failure = "the login dialog never showed";
+    } else if (!display.run("xdotool windowfocus --sync " + id + " type --delay 2 " + passphrase)) {
+      failure = "the passphrase could not be typed";
+    } else {
       start = Clock::now();
-      display.run("xdotool key --window " + id + " Return");
-      shown = waitFor([&] { return mainLayoutShown(screen, *window); }, 30s);
+      display.run("xdotool key Return");
+      if (!waitFor([&] { return mainLayoutShown(screen, *window); }, 60s)) failure = "the main layout never showed";
       end = Clock::now();
     }
     kill(client, SIGKILL);  // the sound layer catches SIGTERM
     waitpid(client, nullptr, 0);
-    if (!shown) {
-      state.SkipWithError(ready ? "the main layout never showed" : "the login dialog never showed");
+    if (failure) {
+      state.SkipWithError(failure);
       return;
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
 }
 BENCHMARK(BM_LoginEnterToMainLayout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The library's own share of that time, on the same machine in the same run:
+// the passphrase check and the login, called directly, one after the other.
+void BM_LibraryCheckAndLogin(benchmark::State& state) {
+  if (!fs::exists(binFolder() / "bcr_1_0.so")) {
+    state.SkipWithError("the library is not built");
+    return;
+  }
+  const fs::path dataDir = fs::temp_directory_path() / ("brinecrest-login-library-" + std::to_string(getpid()));
+  fs::create_directories(dataDir);
+  if (!inLibraryProcess(dataDir, true)) state.SkipWithError("the account could not be made");
+  for (auto _ : state) {
+    const std::optional<double> seconds = inLibraryProcess(dataDir, false);
+    if (!seconds) {
+      state.SkipWithError("the login failed");
+      break;
+    }
+    state.SetIterationTime(*seconds);
+  }
+  fs::remove_all(dataDir);
+}
+BENCHMARK(BM_LibraryCheckAndLogin)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
