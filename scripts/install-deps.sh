@@ -16,7 +16,7 @@ PACKAGES=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
   fonts-dejavu-core
 )
 
