@@ -8,13 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "include_order.h"
 
 namespace {
 
@@ -84,59 +82,39 @@ std::optional<std::string> fault(const Layer& from, const Layer& to) {
 // sits in no layer, one line each. Includes that name no file of the tree
 // (the toolkit's, generated ones) are not the check's business.
 std::vector<std::string> layerViolations(const fs::path& srcRoot) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<std::string> found;
-  for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    const std::string file = fs::relative(entry.path(), srcRoot).generic_string();
-    const Layer* from = layerOf(file);
-    if (!from) {
-      found.push_back(file + ": outside every layer");
-      continue;
-    }
-    std::ifstream in(entry.path());
-    std::string line;
-    std::smatch match;
-    while (std::getline(in, line)) {
-      if (!std::regex_search(line, match, kInclude)) continue;
-      std::string included = match[1].str();
-      const fs::path besideFile = entry.path().parent_path() / included;
-      if (!fs::exists(srcRoot / included) && fs::exists(besideFile))
-        included = fs::relative(besideFile, srcRoot).lexically_normal().generic_string();
-      else if (!fs::exists(srcRoot / included))
-        continue;
-      const Layer* to = layerOf(included);
-      if (!to) continue;  // reported as a file of its own
-      if (const auto why = fault(*from, *to)) found.push_back(file + " -> " + included + ": " + *why);
-    }
-  }
+  const Layer* from = nullptr;
+  include_order::scan(
+      srcRoot,
+      [&](const std::string& file) {
+        from = layerOf(file);
+        if (!from) found.push_back(file + ": outside every layer");
+        return from != nullptr;
+      },
+      [&](const std::string& file, std::string included) {
+        const fs::path besideFile = srcRoot / fs::path(file).parent_path() / included;
+        if (!fs::exists(srcRoot / included) && fs::exists(besideFile))
+          included = fs::relative(besideFile, srcRoot).lexically_normal().generic_string();
+        else if (!fs::exists(srcRoot / included))
+          return;
+        const Layer* to = layerOf(included);
+        if (!to) return;  // reported as a file of its own
+        if (const auto why = fault(*from, *to)) found.push_back(file + " -> " + included + ": " + *why);
+      });
   return found;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
 }
 
 TEST(ClientLayers, NoIncludeGoesUpALayer) {
   const fs::path srcRoot = BCR_CLIENT_SRC_DIR;
   ASSERT_TRUE(fs::exists(srcRoot / "my_app.h")) << srcRoot;
   const auto found = layerViolations(srcRoot);
-  EXPECT_TRUE(found.empty()) << found.size() << " include(s) against the layer order:\n" << joined(found);
+  EXPECT_TRUE(found.empty()) << found.size() << " include(s) against the layer order:\n"
+                             << include_order::joined(found);
 }
 
 // The check itself: a small tree with one include of each kind.
 TEST(ClientLayers, CheckFindsEveryKindOfFault) {
-  const fs::path root = fs::temp_directory_path() / ("bcr_client_layers_" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  struct Case {
-    const char* file;
-    const char* include;
-    bool fault;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<include_order::Case> cases = {
       {"helper/a.cpp", "models/game/record.h", false},          // down
       {"models/providers/b.h", "global_state.h", false},        // same layer, other folder
       {"widgets/c.cpp", "mapforge/map/map.h", false},           // a screen uses the engine
@@ -150,25 +128,7 @@ TEST(ClientLayers, CheckFindsEveryKindOfFault) {
       {"spritecore/i.cpp", "helper/guard.h", true},             // the engine into the client
       {"loose.cpp", "helper/guard.h", true},                    // a file outside every layer
   };
-  int faults = 0;
-  for (const Case& c : cases) {
-    for (const char* path : {c.file, c.include}) {
-      if (std::string(path).find('.') == std::string::npos) continue;
-      fs::create_directories((root / path).parent_path());
-      if (!fs::exists(root / path)) std::ofstream(root / path) << "#pragma once\n";
-    }
-    faults += c.fault ? 1 : 0;
-  }
-  for (const Case& c : cases) std::ofstream(root / c.file, std::ios::app) << "#include \"" << c.include << "\"\n";
-  const auto found = layerViolations(root);
-  fs::remove_all(root);
-  EXPECT_EQ(found.size(), static_cast<std::size_t>(faults)) << joined(found);
-  const std::string report = joined(found);
-  for (const Case& c : cases) {
-    const bool flagged = report.find(std::string(c.file) + ":") != std::string::npos ||
-                         report.find(std::string(c.file) + " -> ") != std::string::npos;
-    EXPECT_EQ(flagged, c.fault) << c.file << " -> " << c.include;
-  }
+  include_order::expectFlagsExactlyTheFaults(cases, layerViolations, true);
 }
 
 }  // namespace
