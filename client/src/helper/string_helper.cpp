@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "api/backend.h"
+#include "helper/resource_fetch.h"
 #include "models/backend/message_strings.h"
 
 StringHelper& StringHelper::instance() {
-  static StringHelper table(Backend::backendFacade().Game.getJsonResource(QStringLiteral("strings/app_strings.json")));
+  static StringHelper table(resourceFetch().json(QStringLiteral("strings/app_strings.json")));
   return table;
 }
 
