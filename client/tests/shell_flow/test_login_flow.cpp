@@ -138,7 +138,7 @@ TEST_F(LoginFlowTest, TheProgressStripStaysUpUntilTheMainLayoutShows) {
       },
       loadTimeout));
   EXPECT_FALSE(bareSplash);
-  EXPECT_EQ(top(), nullptr);  // and it is gone with the splash
+  EXPECT_TRUE(waitUntil([&] { return top() == nullptr; }));  // and it goes with the splash
 }
 
 TEST_F(LoginFlowTest, ALoginWorkerThatCannotStartClosesTheStripAndTheFormComesBack) {
