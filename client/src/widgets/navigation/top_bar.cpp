@@ -4,6 +4,7 @@
 
 #include "global_state.h"
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 #include "models/codes.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/game_data_provider.h"
@@ -82,7 +83,7 @@ TopBar::TopBar(QWidget* parent)
   m_cooldown->setObjectName(QStringLiteral("cooldownLine"));
   m_cooldown->setTextFormat(Qt::PlainText);
   m_cooldown->setFont(AppFonts::font(AppFonts::baloo, 14));
-  m_cooldown->setStyleSheet(QStringLiteral("color: #004A5B;"));
+  m_cooldown->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::accent)));
   ButtonTooltip::attach(m_newsFeed, QStringLiteral("News feed"));
   ButtonTooltip::attach(m_ecoSystem, QStringLiteral("Change ecosystem"));
   connect(m_newsFeed, &QAbstractButton::clicked, this, [this] { TopBarActions::showNewsFeed(this); });

@@ -10,6 +10,7 @@
 
 #include "global_state.h"
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 #include "models/codes.h"
 #include "models/preferences.h"
 #include "models/providers/game_data_provider.h"
@@ -53,7 +54,7 @@ QLabel* tierNumber(const QString& name, QWidget* parent) {
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(AppFonts::font(AppFonts::baloo, 13, QFont::Bold));
-  label->setStyleSheet(QStringLiteral("color: #004A5B;"));
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::accent)));
   return label;
 }
 }  // namespace
