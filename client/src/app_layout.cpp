@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "global_state.h"
+#include "helper/theme.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
@@ -36,7 +37,7 @@ AppLayout::AppLayout(QWidget* parent) : QWidget(parent), m_topBar(new TopBar(thi
   m_pageArea->setObjectName(QStringLiteral("pageArea"));
   m_pageArea->setAutoFillBackground(true);
   QPalette palette = m_pageArea->palette();
-  palette.setColor(QPalette::Window, QColor(0xFF004A5Bu));
+  palette.setColor(QPalette::Window, Theme::color(Theme::accent));
   m_pageArea->setPalette(palette);
   auto* pageLayout = new QVBoxLayout(m_pageArea);
   pageLayout->setContentsMargins(0, 0, 0, 0);

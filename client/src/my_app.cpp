@@ -13,6 +13,7 @@
 #include "helper/app_fonts.h"
 #include "helper/internal_image_cache.h"
 #include "helper/string_helper.h"
+#include "helper/theme.h"
 #include "models/preferences.h"
 #include "notification_audio.h"
 #include "my_home_page.h"
@@ -34,7 +35,7 @@ void MyApp::applyTheme() {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication::setFont(AppFonts::font(AppFonts::openSans, 14));
   QPalette palette = QApplication::palette();
-  const QColor accent(0xFF004A5Bu);
+  const QColor accent = Theme::color(Theme::accent);
   palette.setColor(QPalette::Highlight, accent);
   palette.setColor(QPalette::Button, QColor(0xFF03A9F4u));  // the light-blue primary swatch
   palette.setColor(QPalette::ButtonText, Qt::white);

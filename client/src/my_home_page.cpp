@@ -14,6 +14,7 @@
 #include "helper/app_fonts.h"
 #include "helper/compute_helper.h"
 #include "helper/guard.h"
+#include "helper/theme.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/error_provider.h"
@@ -43,7 +44,8 @@ ProgressDialog progressStrip() {
 
 void showProgressStrip() {
   ProgressDialog progress = progressStrip();
-  progress.style(QColor(255, 255, 255, 102), AppFonts::font(AppFonts::baloo, 22, QFont::Bold), QColor(0xFF004A5Bu));
+  progress.style(QColor(255, 255, 255, 102), AppFonts::font(AppFonts::baloo, 22, QFont::Bold),
+                 Theme::color(Theme::accent));
   progress.show();
 }
 

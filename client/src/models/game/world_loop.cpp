@@ -3,14 +3,6 @@
 #include "models/field_reader.h"
 #include "models/record_changes.h"
 
-const EnumValues<Type> typeValues{
-    {QStringLiteral("factory"), Type::FACTORY},
-    {QStringLiteral("mine"), Type::MINE},
-    {QStringLiteral("research-centre"), Type::RESEARCH_CENTRE},
-};
-
-const EnumValues<Type>& enumTable(Type) { return typeValues; }
-
 namespace {
 
 // The fields copyWith may change, in their order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/codes.h"
 #include "models/enum_values.h"
 #include "models/ore_amounts.h"
 #include "models/record_types.h"
@@ -7,16 +8,8 @@
 // The world records: what `gGetWorld` answers, and one vehicle as `gLoadVehicle` answers it. Keys are spelt
 // as the native library spells them (`proffesion`, `vechicles`, `workCompletness`, `hashFishRaddar`, ...).
 
-// The kind of a facility.
-enum class Type { FACTORY, MINE, RESEARCH_CENTRE };
-
-// "factory", "mine", "research-centre"; the facility commands send the wire
-// text read from `typeValues.reverse()`.
-extern const EnumValues<Type> typeValues;
-const EnumValues<Type>& enumTable(Type);
-
 struct Proffesion {
-  OptText code;  // "FISHERMAN" or "PIRATE"
+  OptText code;  // a `Profession` wire text
 
   static Proffesion fromJson(const Json& object);
 };

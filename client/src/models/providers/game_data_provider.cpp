@@ -10,6 +10,7 @@
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "helper/string_helper.h"
+#include "models/codes.h"
 #include "models/providers/achievement_data_provider.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/fight_log_provider.h"
@@ -130,7 +131,7 @@ void GameDataNotifier::noticeRestart(const ALoopContent& a) {
 void GameDataNotifier::checkHomeCity(const ALoopContent& a) {
   const QString home = Backend::backendFacade().Game.gGetHomeCity();
   if (!a.canGoToSee.value_or(false)) return;
-  if (home != QLatin1String("SAT-LAKE")) {
+  if (locationCodeFromString(home) != LocationCode::SatLake) {
     m_container.write(canSeeCitiesProvider, true);
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "global_state.h"
 #include "models/backend/a_loop.h"
+#include "models/codes.h"
 
 class GameDataNotifier final : public Holder<Shared<ALoopContent>> {
  public:
@@ -34,8 +35,8 @@ class GameDataNotifier final : public Holder<Shared<ALoopContent>> {
   StateContainer& m_container;
 };
 
-// The ecosystem shown: 1 the lake, 2 the sea.
-inline const CellDef<Cell<int>> ecoSystemProvider = simpleCell("ecoSystemProvider", 1);
+// The ecosystem shown: the number of an `EcoSystem` (1 the lake, 2 the sea).
+inline const CellDef<Cell<int>> ecoSystemProvider = simpleCell("ecoSystemProvider", toInt(EcoSystem::Lake));
 // The player has left the lake and may see the cities (only ever set true).
 inline const CellDef<Cell<bool>> canSeeCitiesProvider = simpleCell("canSeeCitiesProvider", false);
 // The home-city choice has been opened in this run (only ever set true).

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "global_state.h"
+#include "models/codes.h"
 #include "models/providers/cell.h"
 
 // Which page the main layout shows. Every writer also sets the top bar's
@@ -23,6 +24,11 @@ enum class NavigationEvents {
 // "NavigationEvents." followed by the value's name, and back.
 QString toString(NavigationEvents event);
 std::optional<NavigationEvents> navigationEventsFromString(const QString& text);
+
+// The one mapping between the page events and the `Page` values (whose numbers
+// light the top bar's buttons): each event names exactly one page.
+Page pageOf(NavigationEvents event);
+NavigationEvents navigationEventOf(Page page);
 
 // The page selector's holder; a write notifies also when the value is the same.
 class NavigationNotifier final : public Holder<NavigationEvents> {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 #include "widgets/common_widgets/dialog_frame.h"
 #include "widgets/common_widgets/dialog_route.h"
 
@@ -17,7 +18,8 @@ QTextEdit* aboutText(const QString& text, QWidget* parent) {
   view->setTextInteractionFlags(Qt::NoTextInteraction);
   view->setFont(AppFonts::font(AppFonts::baloo, 16, QFont::Normal, true));
   view->viewport()->setAutoFillBackground(false);
-  view->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: #004A5B; }"));
+  view->setStyleSheet(
+      QStringLiteral("QTextEdit { background: transparent; color: %1; }").arg(Theme::css(Theme::accent)));
   view->document()->setDocumentMargin(20);
   view->setPlainText(text);
   QTextOption option = view->document()->defaultTextOption();

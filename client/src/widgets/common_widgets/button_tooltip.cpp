@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class Bubble : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xCC003942u));
+    painter.setBrush(Theme::color(Theme::tooltipFill));
     painter.drawPath(outline());
   }
 

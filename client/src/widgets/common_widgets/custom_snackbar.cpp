@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void CustomSnackbar::paintEvent(QPaintEvent*) {
   if (strip.isEmpty()) return;
   QPainter painter(this);
   painter.setOpacity(0.75);
-  painter.fillRect(strip, QColor(0xFF004A5Bu));
+  painter.fillRect(strip, Theme::color(Theme::accent));
   painter.setPen(QPen(Qt::white, 2));
   painter.drawRect(QRectF(strip).adjusted(1, 1, -1, -1));
   painter.setFont(snackFont());

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 
 DialogCard::DialogCard(int width, int height, QWidget* parent, int padding)
     : DialogCard(width, height, QMargins(padding, padding, padding, padding), parent) {}
@@ -19,7 +20,7 @@ QLabel* DialogCard::makeHeader(const QString& text, const QString& objectName, Q
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(AppFonts::font(AppFonts::baloo, 28, QFont::Bold));
+  label->setFont(Theme::headerFont());
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   QPalette palette = label->palette();
@@ -54,6 +55,6 @@ void DialogCard::paintEvent(QPaintEvent*) {
   painter.setBrush(shadowColor());
   painter.drawRoundedRect(card.translated(shadowOffset, shadowOffset), radius, radius);
   painter.setBrush(fillColor());
-  painter.setPen(QPen(borderColor(), 2));
+  painter.setPen(QPen(borderColor(), Theme::cardBorderWidth));
   painter.drawRoundedRect(card, radius, radius);
 }

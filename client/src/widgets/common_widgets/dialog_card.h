@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <QWidget>
 
+#include "helper/theme.h"
 #include "widgets/common_widgets/tight_label.h"
 
 // The card every dialog of the game draws its body on: fill 0xFF8FE8F7, a
@@ -15,18 +16,18 @@
 class DialogCard : public QWidget {
   Q_OBJECT
  public:
-  static inline constexpr int shadowOffset = 8;
-  static inline constexpr int radius = 30;
+  static inline constexpr int shadowOffset = Theme::cardShadowOffset;
+  static inline constexpr int radius = Theme::cardRadius;
 
-  DialogCard(int width, int height, QWidget* parent = nullptr, int padding = 20);
+  DialogCard(int width, int height, QWidget* parent = nullptr, int padding = Theme::cardPadding);
   DialogCard(int width, int height, QMargins padding, QWidget* parent = nullptr);
 
   QSize cardSize() const { return m_cardSize; }
 
-  static QColor fillColor() { return QColor(0xFF8FE8F7u); }
-  static QColor borderColor() { return QColor(0xFF477B84u); }
-  static QColor shadowColor() { return QColor(0xFF5DA0AFu); }
-  static QColor textColor() { return QColor(0xFF004A5Bu); }
+  static QColor fillColor() { return Theme::color(Theme::lightAccent); }
+  static QColor borderColor() { return Theme::color(Theme::cardBorder); }
+  static QColor shadowColor() { return Theme::color(Theme::cardShadow); }
+  static QColor textColor() { return Theme::color(Theme::accent); }
 
   // The dialog header: "Baloo" 28, weight 700, 0xFF004A5B, centred, plain text.
   static QLabel* makeHeader(const QString& text, const QString& objectName, QWidget* parent = nullptr);

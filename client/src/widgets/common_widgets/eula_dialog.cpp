@@ -7,6 +7,7 @@
 
 #include "helper/app_fonts.h"
 #include "helper/dialog_hooks.h"
+#include "helper/theme.h"
 #include "widgets/common_widgets/dialog_frame.h"
 #include "widgets/common_widgets/dialog_route.h"
 
@@ -58,7 +59,8 @@ QTextEdit* licenceView(QWidget* parent) {
   view->setFrameShape(QFrame::NoFrame);
   view->setFont(AppFonts::font(AppFonts::baloo, 14));
   view->viewport()->setAutoFillBackground(false);
-  view->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: #004A5B; }"));
+  view->setStyleSheet(
+      QStringLiteral("QTextEdit { background: transparent; color: %1; }").arg(Theme::css(Theme::accent)));
   view->setPlainText(reflowed(eulaText()));
   QTextOption option = view->document()->defaultTextOption();
   option.setAlignment(Qt::AlignJustify);

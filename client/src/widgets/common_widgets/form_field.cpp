@@ -1,6 +1,7 @@
 #include "widgets/common_widgets/form_field.h"
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 
 namespace FormField {
 
@@ -15,8 +16,9 @@ QLineEdit* make(const QString& objectName, const QString& hint, QWidget* parent)
   field->setPlaceholderText(hint);
   field->setFont(AppFonts::font(AppFonts::openSans, 14));
   field->setFixedHeight(40);
-  field->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: white; border: none; border-radius: 12px; padding: 0 10px; color: #004A5B; }"));
+  field->setStyleSheet(
+      QStringLiteral("QLineEdit { background: white; border: none; border-radius: 12px; padding: 0 10px; color: %1; }")
+          .arg(Theme::css(Theme::accent)));
   return field;
 }
 

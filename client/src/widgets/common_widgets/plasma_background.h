@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "helper/theme.h"
+
 // An animated plasma background: soft round particles drifting over a plain
 // background colour, added onto it ("plus" blending), so where they overlap
 // the colour grows lighter. The splash screen uses 20 particles of 0xFF2E9D58
@@ -16,7 +18,7 @@ class PlasmaBackground : public QWidget {
  public:
   struct Look {
     int particles = 20;
-    QColor particleColor = QColor(0xFF2E9D58u);
+    QColor particleColor = Theme::color(Theme::green);
     QColor background = QColor(0xFF3671BDu);
     double size = 0.32;   // particle diameter as a share of the larger side
     double speed = 3.92;  // how fast the particles drift

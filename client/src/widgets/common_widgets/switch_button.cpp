@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "helper/theme.h"
+
 SwitchButton::SwitchButton(const QString& objectName, QWidget* parent) : QCheckBox(parent) {
   setObjectName(objectName);
   setCursor(Qt::PointingHandCursor);
@@ -13,7 +15,7 @@ void SwitchButton::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF track(1, 3, width() - 2, height() - 6);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(isChecked() ? QColor(0xFF2E9D58u) : QColor(0xFF6B8A91u));
+  painter.setBrush(isChecked() ? Theme::color(Theme::green) : QColor(0xFF6B8A91u));
   painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
   const double knob = height() - 2;
   const double x = isChecked() ? width() - knob - 1 : 1;

@@ -100,7 +100,7 @@ void readGeometry(const json& item, VectorShape& shape, const QString& where) {
       break;
     case VectorShapeType::Text:
       shape.text = text(item, "text", where);
-      shape.font = text(item, "font", where, QStringLiteral("Baloo"));
+      shape.font = text(item, "font", where, AppFonts::baloo);
       shape.size = number(item, "size", where, 12.0);
       shape.align = alignment(text(item, "align", where, QStringLiteral("left")), where);
       break;

@@ -49,6 +49,8 @@
 #include <optional>
 #include <vector>
 
+#include "helper/app_fonts.h"
+
 enum class VectorShapeType { Rect, Ellipse, Path, Text };
 enum class VectorProperty { X, Y, Rotation, Scale, ScaleX, ScaleY, Opacity };
 enum class VectorCurve { Linear, EaseInOut, Hold };
@@ -75,7 +77,7 @@ struct VectorShape {
   double radius = 0.0;
   QPainterPath path;
   QString text;
-  QString font = QStringLiteral("Baloo");
+  QString font = AppFonts::baloo;
   double size = 12.0;
   Qt::Alignment align = Qt::AlignLeft;
   VectorPaint fill;

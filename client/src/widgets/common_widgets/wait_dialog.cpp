@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 #include "widgets/common_widgets/dialog_card.h"
 #include "widgets/common_widgets/loading_image.h"
 #include "widgets/common_widgets/modal_timing.h"
@@ -36,8 +37,8 @@ QWidget* makeContent(const QString& message) {
   column->setContentsMargins(card->contentsMargins());
   column->setSpacing(0);
   column->addStretch();
-  auto* text = new TightLabel(message, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), DialogCard::textColor(),
-                              QStringLiteral("waitDialogMessage"), card);
+  auto* text =
+      new TightLabel(message, Theme::headerFont(), DialogCard::textColor(), QStringLiteral("waitDialogMessage"), card);
   column->addWidget(text);
   column->addSpacing(14);
   column->addWidget(new LoadingImage(60, QStringLiteral("waitDialogImage"), card), 0, Qt::AlignHCenter);

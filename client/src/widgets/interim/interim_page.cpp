@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent) {
 }  // namespace
 
 InterimPage::InterimPage(const QString& title, const QString& objectName, QWidget* parent)
-    : QWidget(parent), m_title(plainLabel(title, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), this)) {
+    : QWidget(parent), m_title(plainLabel(title, Theme::headerFont(), this)) {
   setObjectName(objectName);
   m_title->setObjectName(objectName + QStringLiteral("Title"));
   // The page area is the dark accent colour: a light title reads on it.
@@ -58,7 +59,7 @@ QFuture<void> showInterimDialog(QWidget* context, const QString& objectName, con
   dialog->setWindowTitle(title);
   dialog->resize(size);
   auto* layout = new QVBoxLayout(dialog);
-  layout->addWidget(plainLabel(title, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), dialog));
+  layout->addWidget(plainLabel(title, Theme::headerFont(), dialog));
   for (const QString& line : lines) layout->addWidget(plainLabel(line, AppFonts::font(AppFonts::baloo, 16), dialog));
   layout->addStretch();
   auto* close = new QPushButton(QStringLiteral("Close"), dialog);

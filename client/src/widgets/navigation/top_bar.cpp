@@ -4,6 +4,8 @@
 
 #include "global_state.h"
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
+#include "models/codes.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/game_data_provider.h"
 #include "models/providers/world_loop_provider.h"
@@ -81,7 +83,7 @@ TopBar::TopBar(QWidget* parent)
   m_cooldown->setObjectName(QStringLiteral("cooldownLine"));
   m_cooldown->setTextFormat(Qt::PlainText);
   m_cooldown->setFont(AppFonts::font(AppFonts::baloo, 14));
-  m_cooldown->setStyleSheet(QStringLiteral("color: #004A5B;"));
+  m_cooldown->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::accent)));
   ButtonTooltip::attach(m_newsFeed, QStringLiteral("News feed"));
   ButtonTooltip::attach(m_ecoSystem, QStringLiteral("Change ecosystem"));
   connect(m_newsFeed, &QAbstractButton::clicked, this, [this] { TopBarActions::showNewsFeed(this); });
@@ -111,7 +113,7 @@ void TopBar::refresh() {
   StateContainer& cells = globalStateContainer();
   const auto& answer = cells.value(gameDataProvider);
   const int active = cells.value(activeMenuProvider);
-  const bool lake = cells.value(ecoSystemProvider) == 1;
+  const bool lake = ecoSystemFromInt(cells.value(ecoSystemProvider)) == EcoSystem::Lake;
   const EventCounters& counters = cells.value(eventCountProvider);
   for (size_t i = 0; i < m_items.size(); ++i) {
     const int value = static_cast<int>(i) + 1;
@@ -125,7 +127,7 @@ void TopBar::refresh() {
   const OptInt cooldown = answer ? answer->remainingCooldownTime : OptInt();
   QString line;
   if (cooldown && *cooldown >= 1) {
-    const bool ready = answer->wallet && answer->wallet->chainStatus == QStringLiteral("READY");
+    const bool ready = answer->wallet && statusWordFromString(answer->wallet->chainStatus) == StatusWord::Ready;
     line = ready ? getRemaining(*cooldown) : QStringLiteral("Syncing, please wait...");
   }
   m_cooldown->setText(line);
@@ -133,7 +135,7 @@ void TopBar::refresh() {
   for (ImageButton* button : {m_newsFeed, m_profession, m_ecoSystem}) button->setVisible(toSea);
   const auto& world = cells.value(worldLoopProvider);
   const bool canChange = world && world->canChangeProffesion.value_or(false);
-  const bool pirate = world && world->proffesion && world->proffesion->code == QStringLiteral("PIRATE");
+  const bool pirate = world && world->proffesion && professionFromString(world->proffesion->code) == Profession::Pirate;
   m_profession->setImagePath(!canChange ? QStringLiteral("images/game/change-profession-disabled.png")
                                         : (pirate ? QStringLiteral("images/game/change-profession-to-fisherman.png")
                                                   : QStringLiteral("images/game/change-profession-to-pirate.png")));
@@ -141,7 +143,7 @@ void TopBar::refresh() {
       m_profession, !canChange ? QStringLiteral("Can't change profession")
                                : (pirate ? QStringLiteral("Switch to fisherman") : QStringLiteral("Switch to pirate")));
   // The picture shows where the switch leads: home from the sea, else the sea.
-  const bool sea = cells.value(ecoSystemProvider) == 2;
+  const bool sea = ecoSystemFromInt(cells.value(ecoSystemProvider)) == EcoSystem::Sea;
   m_ecoSystem->setImagePath(sea ? QStringLiteral("assets/icons/home-non-active.png")
                                 : QStringLiteral("assets/icons/ocean.png"));
 }

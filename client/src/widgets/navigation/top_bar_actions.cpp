@@ -7,6 +7,7 @@
 #include "api/fetch_data_api.h"
 #include "global_state.h"
 #include "helper/dialog_hooks.h"
+#include "models/codes.h"
 #include "models/game/news_feed.h"
 #include "models/game/world_loop.h"
 #include "models/providers/chat_provider.h"
@@ -27,18 +28,16 @@ namespace TopBarActions {
 
 namespace {
 
-const QString lakeHome = QStringLiteral("SAT-LAKE");
-
 StateContainer& cells() { return globalStateContainer(); }
 EventCountNotifier& counters() { return cells().read(eventCountProvider); }
 
-// Lights `value`, optionally lets the chat hide again, clears the page's
-// badge (when it has one) and sends `page`.
-void select(int value, NavigationEvents page, bool letChatHide, void (EventCountNotifier::*resetBadge)() = nullptr) {
-  cells().write(activeMenuProvider, value);
+// Lights `page`'s button, optionally lets the chat hide again, clears the
+// page's badge (when it has one) and sends the page's event.
+void select(Page page, bool letChatHide, void (EventCountNotifier::*resetBadge)() = nullptr) {
+  cells().write(activeMenuProvider, toInt(page));
   if (letChatHide) cells().write(canHideChatProvider, true);
   if (resetBadge) (counters().*resetBadge)();
-  cells().read(navigationProvider).setState(page);
+  cells().read(navigationProvider).setState(navigationEventOf(page));
 }
 
 void openMarket() {
@@ -46,16 +45,16 @@ void openMarket() {
   FetchDataApi loader;
   loader.getMarketData(home);
   loader.getInventoryData(home);
-  if (home != lakeHome) cells().write(cityProviderMarket, std::optional<QString>(home));
-  select(ActiveMenu::market, NavigationEvents::MarketPageClickEvent, true, &EventCountNotifier::resetListingCount);
+  if (locationCodeFromString(home) != LocationCode::SatLake)
+    cells().write(cityProviderMarket, std::optional<QString>(home));
+  select(Page::Market, true, &EventCountNotifier::resetListingCount);
 }
 
 void openInventory() {
   const QString home = Backend::backendFacade().Game.gGetHomeCity();
   FetchDataApi().getInventoryData(home);
-  if (home != lakeHome) cells().write(cityProvider, std::optional<QString>(home));
-  select(ActiveMenu::inventory, NavigationEvents::InventoryPageClickEvent, true,
-         &EventCountNotifier::resetInventoryCount);
+  if (locationCodeFromString(home) != LocationCode::SatLake) cells().write(cityProvider, std::optional<QString>(home));
+  select(Page::Inventory, true, &EventCountNotifier::resetInventoryCount);
 }
 
 void openShop() {
@@ -64,18 +63,17 @@ void openShop() {
   loader.getGoldLotteryItems();
   loader.getSilverLotteryItems();
   loader.getStockItems();
-  select(ActiveMenu::shop, NavigationEvents::ShopPageClickEvent, true);
+  select(Page::Shop, true);
 }
 
 void openWallet() {
   FetchDataApi().getWalletData();
-  select(ActiveMenu::wallet, NavigationEvents::WalletPageClickEvent, true, &EventCountNotifier::resetWalletCount);
+  select(Page::Wallet, true, &EventCountNotifier::resetWalletCount);
 }
 
 void openAchievements() {
   FetchDataApi().getMeldData();
-  select(ActiveMenu::achievements, NavigationEvents::AchievementPageClickEvent, true,
-         &EventCountNotifier::resetAchievementCount);
+  select(Page::Achievements, true, &EventCountNotifier::resetAchievementCount);
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ void tapPage(int value) {
     switch (value) {
       case ActiveMenu::home:
         if (cells().value(activeMenuProvider) != ActiveMenu::home) {
-          select(ActiveMenu::home, NavigationEvents::HomePageClickedEvent, true);
+          select(Page::Home, true);
         }
         return;
       case ActiveMenu::market:
@@ -104,7 +102,7 @@ void tapPage(int value) {
         openAchievements();
         return;
       case ActiveMenu::settings:
-        select(ActiveMenu::settings, NavigationEvents::SettingsPageClickedEvent, false);
+        select(Page::Settings, false);
         return;
       default:
         return;
@@ -137,8 +135,8 @@ void switchProfession(QWidget* context) {
                      appString(QStringLiteral("profession_unchanged_text")));
       return;
     }
-    const bool fisherman = world->proffesion && world->proffesion->code == QStringLiteral("FISHERMAN");
-    const QString next = fisherman ? QStringLiteral("PIRATE") : QStringLiteral("FISHERMAN");
+    const bool fisherman = world->proffesion && professionFromString(world->proffesion->code) == Profession::Fisherman;
+    const QString next = toString(fisherman ? Profession::Pirate : Profession::Fisherman);
     const QString result = Backend::backendFacade().Game.gSwitchProfession(next);
     if (result != QLatin1String("OK")) {
       cells().read(errorProvider).raiseErrorWithParams(result);
@@ -157,11 +155,12 @@ void switchProfession(QWidget* context) {
 void switchEcoSystem() {
   try {
     const auto& answer = cells().value(gameDataProvider);
-    const bool onLake = answer && answer->currentEcoSystem == 1;
-    const QString target = onLake ? QStringLiteral("2") : QStringLiteral("1");
-    Backend::backendFacade().Game.gSetEcoSystem(target);
-    cells().write(ecoSystemProvider, target.toInt());
-    select(ActiveMenu::home, NavigationEvents::HomePageClickedEvent, true);
+    const bool onLake =
+        answer && answer->currentEcoSystem && ecoSystemFromInt(*answer->currentEcoSystem) == EcoSystem::Lake;
+    const EcoSystem target = onLake ? EcoSystem::Sea : EcoSystem::Lake;
+    Backend::backendFacade().Game.gSetEcoSystem(toString(target));
+    cells().write(ecoSystemProvider, toInt(target));
+    select(Page::Home, true);
     counters().resetInventoryCount();
     FetchDataApi().getInventoryData();
   } catch (const std::exception&) {

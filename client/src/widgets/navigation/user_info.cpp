@@ -10,6 +10,8 @@
 
 #include "global_state.h"
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
+#include "models/codes.h"
 #include "models/preferences.h"
 #include "models/providers/game_data_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
@@ -24,7 +26,6 @@ inline constexpr int blockWidth = 110;
 inline constexpr int defaultAvatarWidth = 80;
 inline constexpr int avatarRadius = 28;
 inline constexpr int lightSide = 20;
-const QString ready = QStringLiteral("READY");
 
 // The player's name: yellow bold text over a dark shadow, drawn as a thin
 // dark rim and a deeper offset copy, so the name stands out on the pale bar.
@@ -53,7 +54,7 @@ QLabel* tierNumber(const QString& name, QWidget* parent) {
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(AppFonts::font(AppFonts::baloo, 13, QFont::Bold));
-  label->setStyleSheet(QStringLiteral("color: #004A5B;"));
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::accent)));
   return label;
 }
 }  // namespace
@@ -119,13 +120,13 @@ QImage UserInfo::avatarPicture(const QString& path) {
 }
 
 QString UserInfo::p2pLight(const std::optional<QString>& status) {
-  return status == ready ? QStringLiteral("assets/icons/green-light.png")
-                         : QStringLiteral("assets/icons/red-light.png");
+  return statusWordFromString(status) == StatusWord::Ready ? QStringLiteral("assets/icons/green-light.png")
+                                                           : QStringLiteral("assets/icons/red-light.png");
 }
 
 QString UserInfo::walletLight(const std::optional<QString>& chainStatus) {
-  if (chainStatus == ready) return QStringLiteral("assets/icons/green-light.png");
-  if (chainStatus == QStringLiteral("SYNCING")) return QStringLiteral("assets/icons/orange-light.png");
+  if (statusWordFromString(chainStatus) == StatusWord::Ready) return QStringLiteral("assets/icons/green-light.png");
+  if (statusWordFromString(chainStatus) == StatusWord::Syncing) return QStringLiteral("assets/icons/orange-light.png");
   return QStringLiteral("assets/icons/red-light.png");
 }
 
@@ -189,13 +190,14 @@ bool UserInfo::eventFilter(QObject* watched, QEvent* event) {
 
 void UserInfo::explainP2p() {
   showInfoDialog(this, appString(QStringLiteral("p2p_status_header")),
-                 appString(m_networkStatus == ready ? QStringLiteral("p2p_status_ready")
-                                                    : QStringLiteral("p2p_status_not_connected")));
+                 appString(statusWordFromString(m_networkStatus) == StatusWord::Ready
+                               ? QStringLiteral("p2p_status_ready")
+                               : QStringLiteral("p2p_status_not_connected")));
 }
 
 void UserInfo::explainWallet() {
   QString key = QStringLiteral("wallet_status_not_connected");
-  if (m_chainStatus == ready) key = QStringLiteral("wallet_status_ready");
-  if (m_chainStatus == QStringLiteral("SYNCING")) key = QStringLiteral("wallet_status_syncing");
+  if (statusWordFromString(m_chainStatus) == StatusWord::Ready) key = QStringLiteral("wallet_status_ready");
+  if (statusWordFromString(m_chainStatus) == StatusWord::Syncing) key = QStringLiteral("wallet_status_syncing");
   showInfoDialog(this, appString(QStringLiteral("wallet_status_header")), appString(key));
 }

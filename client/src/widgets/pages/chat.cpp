@@ -18,6 +18,7 @@
 #include "helper/app_fonts.h"
 #include "helper/guard.h"
 #include "helper/string_helper.h"
+#include "helper/theme.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/chat_message_provider.h"
 #include "models/providers/chat_provider.h"
@@ -69,9 +70,9 @@ Chat::Chat(QWidget* parent)
 void Chat::connectParts() {
   setObjectName(QStringLiteral("chatPanel"));
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(
-      QStringLiteral("QWidget#chatPanel { background: rgba(0, 30, 40, 120); border: 2px solid #8FE8F7;"
-                     " border-radius: 12px; }"));
+  setStyleSheet(QStringLiteral("QWidget#chatPanel { background: rgba(0, 30, 40, 120); border: 2px solid %1;"
+                               " border-radius: 12px; }")
+                    .arg(Theme::css(Theme::lightAccent)));
   ChatCompose::styleRoomField(m_room);
   m_room->setText(cells().value(chatRoomProvider).value_or(QString()));
   connect(m_room, &QLineEdit::textEdited, this,

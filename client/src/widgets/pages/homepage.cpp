@@ -21,11 +21,11 @@ HomePage::HomePage(QWidget* parent) : QWidget(parent), m_mapArea(new QWidget) {
 }
 
 void HomePage::refreshMap() {
-  const int ecoSystem = globalStateContainer().value(ecoSystemProvider);
-  const int kind = ecoSystem == 1 ? 1 : 2;
+  const bool lake = ecoSystemFromInt(globalStateContainer().value(ecoSystemProvider)) == EcoSystem::Lake;
+  const EcoSystem kind = lake ? EcoSystem::Lake : EcoSystem::Sea;
   if (m_map && kind == m_shownEcoSystem) return;
   m_shownEcoSystem = kind;
   delete m_map;
-  m_map = kind == 1 ? static_cast<QWidget*>(new LakeMap(m_mapArea)) : static_cast<QWidget*>(new SeaMap(m_mapArea));
+  m_map = lake ? static_cast<QWidget*>(new LakeMap(m_mapArea)) : static_cast<QWidget*>(new SeaMap(m_mapArea));
   m_mapArea->layout()->addWidget(m_map);
 }

@@ -2,9 +2,13 @@
 
 #include <QWidget>
 
+#include <optional>
+
+#include "models/codes.h"
+
 class PageFrame;
 
-// The home page: the lake map (ecosystem 1) or the sea map (any other value)
+// The home page: the lake map (`EcoSystem::Lake`) or the sea map (any other value)
 // in the main area, the chat panel or an empty box beside it, and the
 // snackbar over both.
 class HomePage : public QWidget {
@@ -19,5 +23,5 @@ class HomePage : public QWidget {
 
   QWidget* m_mapArea;
   QWidget* m_map = nullptr;
-  int m_shownEcoSystem = 0;
+  std::optional<EcoSystem> m_shownEcoSystem;
 };

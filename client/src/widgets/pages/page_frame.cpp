@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "global_state.h"
+#include "helper/theme.h"
 #include "models/providers/chat_provider.h"
 #include "widgets/common_widgets/custom_snackbar.h"
 #include "widgets/pages/chat.h"
@@ -12,7 +13,7 @@ namespace {
 void paintPageBackground(QWidget* page) {
   page->setAutoFillBackground(true);
   QPalette palette = page->palette();
-  palette.setColor(QPalette::Window, QColor(0xFF004A5Bu));
+  palette.setColor(QPalette::Window, Theme::color(Theme::accent));
   page->setPalette(palette);
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "api/fetch_data_api.h"
 #include "backgroundaudio.h"
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 #include "models/providers/game_data_provider.h"
 #include "native_sound.h"
 #include "widgets/common_widgets/about_dialog.h"
@@ -70,7 +71,8 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
   scroll->setWidget(list);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QWidget#settingsList { background: #004A5B; }"));
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QWidget#settingsList { background: %1; }").arg(Theme::css(Theme::accent)));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "api/backend.h"
+#include "helper/theme.h"
 #include "models/backend/a_loop.h"
 #include "widgets/common_widgets/dialog_frame.h"
 #include "widgets/common_widgets/dialog_route.h"
@@ -102,7 +103,8 @@ Completion openWalletInfo(QWidget* context, const QString& text) {
   box->setPlainText(text);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background: white; color: #004A5B; border: none; border-radius: 10px; }"));
+      QStringLiteral("QPlainTextEdit { background: white; color: %1; border: none; border-radius: 10px; }")
+          .arg(Theme::css(Theme::accent)));
   // The box fills the card's width inside its padding, clear of the border.
   column->addWidget(box, 1);
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,

@@ -12,6 +12,7 @@
 #include "api/fetch_data_api.h"
 #include "global_state.h"
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 #include "models/preferences.h"
 #include "widgets/common_widgets/about_dialog.h"
 #include "widgets/common_widgets/glyph.h"
@@ -37,7 +38,7 @@ QLabel* glyph(Glyph which) {
   auto* label = new QLabel;
   label->setFixedSize(pictureSide, pictureSide);
   label->setAlignment(Qt::AlignCenter);
-  label->setPixmap(glyphPixmap(which, QColor(0xFF8FE8F7u), 34));
+  label->setPixmap(glyphPixmap(which, Theme::color(Theme::lightAccent), 34));
   return label;
 }
 
@@ -55,7 +56,7 @@ QLabel* sectionTitle(QVBoxLayout* column, const QString& title, const QString& n
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(AppFonts::font(AppFonts::baloo, 18, QFont::Bold));
-  label->setStyleSheet(QStringLiteral("color: #8FE8F7; background: transparent;"));
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(Theme::lightAccent)));
   column->addSpacing(10);
   column->addWidget(label);
   return label;
@@ -135,12 +136,14 @@ void SettingsTile::buildAudio(Settings* page, QVBoxLayout* column, QCheckBox** m
   (*volume)->setRange(0, 100);
   (*volume)->setFixedWidth(200);
   // Filled from the left up to the handle, empty to its right.
-  (*volume)->setStyleSheet(QStringLiteral(
-      "QSlider::groove:horizontal { height: 6px; border-radius: 3px; background: rgba(255, 255, 255, 60); }"
-      "QSlider::sub-page:horizontal { height: 6px; border-radius: 3px; background: #8FE8F7; }"
-      "QSlider::add-page:horizontal { height: 6px; border-radius: 3px; background: rgba(255, 255, 255, 60); }"
-      "QSlider::handle:horizontal { width: 18px; height: 18px; margin: -6px 0; border-radius: 9px;"
-      " background: white; }"));
+  (*volume)->setStyleSheet(
+      QStringLiteral(
+          "QSlider::groove:horizontal { height: 6px; border-radius: 3px; background: rgba(255, 255, 255, 60); }"
+          "QSlider::sub-page:horizontal { height: 6px; border-radius: 3px; background: %1; }"
+          "QSlider::add-page:horizontal { height: 6px; border-radius: 3px; background: rgba(255, 255, 255, 60); }"
+          "QSlider::handle:horizontal { width: 18px; height: 18px; margin: -6px 0; border-radius: 9px;"
+          " background: white; }")
+          .arg(Theme::css(Theme::lightAccent)));
   QObject::connect(*volume, &QSlider::sliderMoved, page, [page](int value) { page->dragVolume(value); });
   QObject::connect(*volume, &QSlider::sliderReleased, page,
                    [page, slider = *volume] { page->releaseVolume(slider->value()); });

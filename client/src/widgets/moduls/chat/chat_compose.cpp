@@ -3,12 +3,14 @@
 #include <QAbstractTextDocumentLayout>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 
 namespace ChatCompose {
 
 namespace {
 const QString fieldStyle =
-    QStringLiteral("background: white; border: none; border-radius: 10px; padding: 4px 8px; color: #004A5B;");
+    QStringLiteral("background: white; border: none; border-radius: 10px; padding: 4px 8px; color: %1;")
+        .arg(Theme::css(Theme::accent));
 inline constexpr int maxLines = 5;
 }  // namespace
 
@@ -46,8 +48,9 @@ void styleInfoBox(QLabel* box, const QString& text) {
   box->setAlignment(Qt::AlignCenter);
   box->setFixedSize(240, 80);
   box->setFont(AppFonts::font(AppFonts::baloo, 13, QFont::Normal, true));
-  box->setStyleSheet(
-      QStringLiteral("QLabel { background: #8FE8F7; color: #004A5B; border-radius: 12px; padding: 6px; }"));
+  box->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 12px; padding: 6px; }")
+                         .arg(Theme::css(Theme::lightAccent))
+                         .arg(Theme::css(Theme::accent)));
 }
 
 void styleList(QScrollArea* list, QWidget* body, QVBoxLayout* layout) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "helper/app_fonts.h"
+
+// The game's look in one place: the colours the screens repeat, the fonts of
+// the headers and the sizes of the card every dialog draws its body on. The
+// font names themselves ("OpenSans", "Baloo", "Baloo-bold") and the families
+// behind them live in `AppFonts`.
+namespace Theme {
+
+// The accent: the page background, dialog and field text, the snackbar fill.
+inline constexpr QRgb accent = 0xFF004A5Bu;
+// The light accent: the dialog card's fill, chat bubbles, settings glyphs.
+inline constexpr QRgb lightAccent = 0xFF8FE8F7u;
+inline constexpr QRgb cardBorder = 0xFF477B84u;
+inline constexpr QRgb cardShadow = 0xFF5DA0AFu;
+// The green of a switch that is on and of the splash screen's particles.
+inline constexpr QRgb green = 0xFF2E9D58u;
+// The dark bubble behind a tooltip.
+inline constexpr QRgb tooltipFill = 0xCC003942u;
+
+// A colour of the look as a colour (opaque, as `QColor(QRgb)` makes it).
+inline QColor color(QRgb rgb) { return QColor(rgb); }
+// A colour of the look as style sheets write it ("#004a5b").
+inline QString css(QRgb rgb) { return QColor(rgb).name(); }
+
+// The dialog card: corner radius, border width, the shadow's offset to the
+// lower right, and the default space between the card's edge and its contents.
+inline constexpr int cardRadius = 30;
+inline constexpr int cardBorderWidth = 2;
+inline constexpr int cardShadowOffset = 8;
+inline constexpr int cardPadding = 20;
+
+// The header of a dialog or page: "Baloo" 28 bold.
+inline QFont headerFont() { return AppFonts::font(AppFonts::baloo, 28, QFont::Bold); }
+
+}  // namespace Theme

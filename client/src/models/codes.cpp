@@ -1,0 +1,105 @@
+#include "models/codes.h"
+
+namespace {
+
+const EnumValues<EcoSystem>& ecoSystemValues() {
+  static const EnumValues<EcoSystem> table{
+      {QStringLiteral("1"), EcoSystem::Lake},
+      {QStringLiteral("2"), EcoSystem::Sea},
+  };
+  return table;
+}
+
+const EnumValues<Page>& pageValues() {
+  static const EnumValues<Page> table{
+      {QStringLiteral("home"), Page::Home},           {QStringLiteral("market"), Page::Market},
+      {QStringLiteral("inventory"), Page::Inventory}, {QStringLiteral("shop"), Page::Shop},
+      {QStringLiteral("wallet"), Page::Wallet},       {QStringLiteral("achievements"), Page::Achievements},
+      {QStringLiteral("settings"), Page::Settings},   {QStringLiteral("control-center"), Page::ControlCenter},
+  };
+  return table;
+}
+
+const EnumValues<Profession>& professionValues() {
+  static const EnumValues<Profession> table{
+      {QStringLiteral("FISHERMAN"), Profession::Fisherman},
+      {QStringLiteral("PIRATE"), Profession::Pirate},
+  };
+  return table;
+}
+
+const EnumValues<StatusWord>& statusWordValues() {
+  static const EnumValues<StatusWord> table{
+      {QStringLiteral("READY"), StatusWord::Ready},
+      {QStringLiteral("SYNCING"), StatusWord::Syncing},
+  };
+  return table;
+}
+
+const EnumValues<LocationCode>& locationCodeValues() {
+  static const EnumValues<LocationCode> table{
+      {QStringLiteral("SAT-LAKE"), LocationCode::SatLake},
+      {QStringLiteral("AL"), LocationCode::Al},
+      {QStringLiteral("CU"), LocationCode::Cu},
+      {QStringLiteral("FE"), LocationCode::Fe},
+      {QStringLiteral("TI"), LocationCode::Ti},
+      {QStringLiteral("X"), LocationCode::X},
+      {QStringLiteral("Y"), LocationCode::Y},
+  };
+  return table;
+}
+
+// A number that names a member: the member whose value it is, else nothing.
+template <class E>
+std::optional<E> fromInt(std::int64_t value, E first, E last) {
+  if (value < static_cast<int>(first) || value > static_cast<int>(last)) return std::nullopt;
+  return static_cast<E>(value);
+}
+
+// A text that may be missing: nothing when it is, else `parse` of it.
+template <class E>
+std::optional<E> fromOptional(const std::optional<QString>& text, std::optional<E> (*parse)(const QString&)) {
+  return text ? parse(*text) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<EcoSystem> ecoSystemFromInt(std::int64_t value) {
+  return fromInt(value, EcoSystem::Lake, EcoSystem::Sea);
+}
+QString toString(EcoSystem value) { return ecoSystemValues().toString(value); }
+std::optional<EcoSystem> ecoSystemFromString(const QString& text) { return ecoSystemValues().fromString(text); }
+
+std::optional<Page> pageFromInt(std::int64_t value) { return fromInt(value, Page::Home, Page::ControlCenter); }
+QString toString(Page page) { return pageValues().toString(page); }
+std::optional<Page> pageFromString(const QString& text) { return pageValues().fromString(text); }
+
+QString toString(Profession profession) { return professionValues().toString(profession); }
+std::optional<Profession> professionFromString(const QString& text) { return professionValues().fromString(text); }
+std::optional<Profession> professionFromString(const std::optional<QString>& text) {
+  return fromOptional<Profession>(text, professionFromString);
+}
+
+QString toString(StatusWord word) { return statusWordValues().toString(word); }
+std::optional<StatusWord> statusWordFromString(const QString& text) { return statusWordValues().fromString(text); }
+std::optional<StatusWord> statusWordFromString(const std::optional<QString>& text) {
+  return fromOptional<StatusWord>(text, statusWordFromString);
+}
+
+QString toString(LocationCode code) { return locationCodeValues().toString(code); }
+std::optional<LocationCode> locationCodeFromString(const QString& text) {
+  return locationCodeValues().fromString(text);
+}
+std::optional<LocationCode> locationCodeFromString(const std::optional<QString>& text) {
+  return fromOptional<LocationCode>(text, locationCodeFromString);
+}
+
+const EnumValues<Type> typeValues{
+    {QStringLiteral("factory"), Type::FACTORY},
+    {QStringLiteral("mine"), Type::MINE},
+    {QStringLiteral("research-centre"), Type::RESEARCH_CENTRE},
+};
+
+const EnumValues<Type>& enumTable(Type) { return typeValues; }
+QString toString(Type type) { return typeValues.toString(type); }
+std::optional<Type> typeFromString(const QString& text) { return typeValues.fromString(text); }
