@@ -77,7 +77,8 @@ json dump() {
 json sound(const json& command) {
   SoundOutput& output = SoundOutput::instance();
   if (command.value("cmd", "") == "soundlog") {
-    json out{{"ok", true}, {"log", output.recorded()}};
+    const SoundOutput::DeviceState device = output.deviceState();
+    json out{{"ok", true}, {"log", output.recorded()}, {"pending", device.pending}, {"keptSounds", device.keptSounds}};
     if (command.value("clear", false)) output.clearRecorded();
     return out;
   }
