@@ -10,6 +10,7 @@
 #include "core/model/starting_state.h"
 #include "core/records/fight_records.h"
 #include "core/base/text_rules.h"
+#include "core/sim/chat_rooms.h"
 
 namespace bcr::account {
 
@@ -41,9 +42,21 @@ void checkNewPassphrase(const std::string& passphrase) {
 }
 
 void checkUserName(const std::string& userName) {
-  const bool valid = text::isValidUtf8(userName) && !text::hasControlCharacters(userName) &&
-                     text::codePoints(userName) >= kMinUserName && text::codePoints(userName) <= kMaxUserName;
-  if (!valid) throw Refusal("User name must have 6 to 32 characters.");
+  switch (text::nameFault(userName, kMinUserName, kMaxUserName)) {
+    case text::NameFault::None:
+      break;
+    case text::NameFault::NotText:
+      throw Refusal("User name is not valid text.");
+    case text::NameFault::Length:
+      throw Refusal("User name must have 6 to 32 characters.");
+    case text::NameFault::Blank:
+      throw Refusal("User name must not be blank.");
+    case text::NameFault::OuterSpace:
+      throw Refusal("User name must not begin or end with a space.");
+    case text::NameFault::Invisible:
+      throw Refusal("User name must not contain control or invisible characters.");
+  }
+  if (isSimulatedPlayerName(userName)) throw Refusal("That user name belongs to another player.");
 }
 
 // The slow part of a login, outside the lock: the sealing key when the

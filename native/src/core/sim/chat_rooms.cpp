@@ -40,7 +40,19 @@ std::string otherPlayer(std::mt19937_64& rng, const std::string& playerName) {
   return user;
 }
 
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
 }  // namespace
+
+bool isSimulatedPlayerName(std::string_view name) {
+  return std::any_of(kSimulatedPlayers.begin(), kSimulatedPlayers.end(),
+                     [&](const char* player) { return equalIgnoringCase(name, player); });
+}
 
 void ChatRooms::setFilter(std::string room, EventQueue& events) {
   m_filter = std::move(room);

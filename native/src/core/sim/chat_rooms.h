@@ -5,10 +5,14 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/model/event_queue.h"
 
 namespace bcr {
+
+// True for the name of one of the simulated players, in any letter case.
+bool isSimulatedPlayerName(std::string_view name);
 
 // The chat: rooms keyed by their exact text ("" is the main chat), each with a
 // bounded log, the player's current room, and the simulated players who talk
