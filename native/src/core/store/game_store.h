@@ -23,14 +23,21 @@ struct AccountRecord {
   std::vector<unsigned char> sealedSeed;
 };
 
-// The player's database "bcr.db" (SQLite, WAL). The account, wallet and
-// address rows are tables of their own; the game data is one JSON document
-// per player, written in one transaction per state-changing call.
+// The player's database "bcr.db" (SQLite, WAL) in the data folder. The
+// account, wallet and address rows are tables of their own; the game data is
+// one JSON document per player, written in one transaction per
+// state-changing call.
+//
+// The folder is kept 0700 and the database with its WAL files 0600. Opening
+// and every read of the login path throw a StoreFailure that tells the player
+// what is wrong and where the folder is.
 class GameStore {
  public:
   explicit GameStore(const std::filesystem::path& dataDir);
 
   bool hasAccount();
+  // The account, or nothing before the first one; a StoreFailure when the
+  // stored rows do not read back.
   std::optional<AccountRecord> account();
   // Creates account, wallet, first addresses and game data in one transaction.
   void createAccount(const AccountRecord& account, const std::vector<std::string>& addresses, const GameState& state,
@@ -47,7 +54,10 @@ class GameStore {
   void saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime);
 
  private:
+  void writeAccount(const AccountRecord& account, const std::vector<std::string>& addresses, const GameState& state,
+                    std::int64_t simTime);
   void writeGame(std::int64_t playerId, const GameState& state, std::int64_t simTime);
+  std::filesystem::path m_folder;
   SqliteDb m_db;
 };
 
