@@ -72,7 +72,7 @@ TEST_F(ResourcesAndSound, UnknownSoundNamesAreRefusedAndNotKept) {
     for (int n = 0; n < 2000; ++n) call("M99", "audio/no_such_sound_" + std::to_string(n) + ".mp3");
   };
   playUnknown();
-  EXPECT_EQ(soundLog(), json::array());
+  EXPECT_EQ(soundLog().size(), 0u) << "an unknown name is not played";
   if (std::getenv("SDL_AUDIODRIVER") == nullptr) GTEST_SKIP() << "the device part needs SDL_AUDIODRIVER=dummy";
 
   control({{"cmd", "sound"}, {"sink", "device"}});

@@ -10,6 +10,7 @@
 #include "core/model/starting_state.h"
 #include "core/records/fight_records.h"
 #include "core/base/text_rules.h"
+#include "core/sim/chat_rooms.h"
 #include "core/store/store_failure.h"
 
 namespace bcr::account {
@@ -74,8 +75,10 @@ secrets::SecretBytes openWords(const AccountRecord& account, const secrets::Secr
   }
 }
 
-// Makes the session that serves every thread from now on; the simulated
-// players talk from `chatFrom` on.
+// Makes the session that serves every thread from now on. The chat catches
+// up: the newest stored lines of the main chat, the player's own lines of
+// earlier sessions among them, come with the first loop answer, and the
+// simulated players talk from `chatFrom` on.
 void startSession(Context& c, const AccountRecord& account, secrets::SecretBytes mnemonic,
                   std::vector<std::string> addresses, GameState state, std::int64_t savedAt, std::int64_t chatFrom) {
   Session session;
@@ -87,6 +90,9 @@ void startSession(Context& c, const AccountRecord& account, secrets::SecretBytes
   session.state = std::move(state);
   session.loginAt = c.now();
   session.savedAt = savedAt;
+  for (ChatLine& line : c.openStore().recentChat(session.chat.filter(), EventQueue::kMaxChatLines)) {
+    session.events.addChat(std::move(line));
+  }
   session.chat.startChatter(chatFrom, c.rng);
   c.session = std::move(session);
 }
@@ -130,7 +136,8 @@ std::string login(const AccountRecord& account, const std::string& passphrase) {
     GameStore::SavedGame saved = store.loadGame(account.playerId);
     c.clock.resumeFrom(saved.simTime);
     std::vector<std::string> addresses = store.addresses(account.walletId);
-    startSession(c, account, std::move(mnemonic), std::move(addresses), std::move(saved.state), saved.simTime, c.now());
+    startSession(c, account, std::move(mnemonic), std::move(addresses), std::move(saved.state), saved.simTime,
+                 saved.simTime);
     // The client loses its battle queue when it ends: unfinished fights are announced again.
     Session& session = *c.session;
     for (const auto& fight : session.state.fights) {

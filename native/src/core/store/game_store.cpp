@@ -30,6 +30,13 @@ CREATE TABLE IF NOT EXISTS GAME_STATE (
   PLAYER_ID INTEGER PRIMARY KEY REFERENCES ACCOUNT(PLAYER_ID),
   STATE TEXT NOT NULL,
   SIM_TIME INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS CHAT_LINE (
+  ID INTEGER PRIMARY KEY,
+  ROOM TEXT NOT NULL,
+  TIME INTEGER NOT NULL,
+  USER_NAME TEXT NOT NULL,
+  MSG TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS CHAT_LINE_BY_ROOM ON CHAT_LINE (ROOM, ID);
 )sql";
 
 // The data folder made private and the database file in it created 0600
@@ -160,10 +167,35 @@ GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
   });
 }
 
-void GameStore::saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime) {
+void GameStore::saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime,
+                         const std::vector<ChatLine>& chat) {
   SqliteTransaction transaction(m_db);
   writeGame(playerId, state, simTime);
+  writeChat(chat);
   transaction.commit();
+}
+
+void GameStore::appendChat(const std::vector<ChatLine>& lines) {
+  if (lines.empty()) return;
+  SqliteTransaction transaction(m_db);
+  writeChat(lines);
+  transaction.commit();
+}
+
+std::vector<ChatLine> GameStore::recentChat(const std::string& room, std::size_t limit) {
+  return reading(m_folder, [&] {
+    SqliteStatement query(m_db, "SELECT TIME, USER_NAME, MSG FROM CHAT_LINE WHERE ROOM = ? ORDER BY ID DESC LIMIT ?");
+    query.bind(1, room).bind(2, static_cast<std::int64_t>(limit));
+    std::vector<ChatLine> lines;
+    while (query.step()) lines.push_back({query.intColumn(0), query.textColumn(1), query.textColumn(2), room});
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+  });
+}
+
+std::size_t GameStore::chatRoomCount() {
+  SqliteStatement query(m_db, "SELECT COUNT(DISTINCT ROOM) FROM CHAT_LINE");
+  return query.step() ? static_cast<std::size_t>(query.intColumn(0)) : 0;
 }
 
 void GameStore::writeGame(std::int64_t playerId, const GameState& state, std::int64_t simTime) {
@@ -172,6 +204,34 @@ void GameStore::writeGame(std::int64_t playerId, const GameState& state, std::in
       .bind(2, nlohmann::json(state).dump())
       .bind(3, simTime)
       .run();
+}
+
+void GameStore::writeChat(const std::vector<ChatLine>& lines) {
+  if (lines.empty()) return;
+  std::vector<std::string_view> rooms;  // in the order they first appear
+  for (const ChatLine& line : lines) {
+    if (std::find(rooms.begin(), rooms.end(), line.room) == rooms.end()) rooms.push_back(line.room);
+  }
+  SqliteStatement known(m_db, "SELECT 1 FROM CHAT_LINE WHERE ROOM = ? LIMIT 1");
+  SqliteStatement insert(m_db, "INSERT INTO CHAT_LINE (ROOM, TIME, USER_NAME, MSG) VALUES (?, ?, ?, ?)");
+  SqliteStatement trim(m_db,
+                       "DELETE FROM CHAT_LINE WHERE ROOM = ?1 AND ID <= "
+                       "(SELECT ID FROM CHAT_LINE WHERE ROOM = ?1 ORDER BY ID DESC LIMIT 1 OFFSET ?2)");
+  for (std::string_view room : rooms) {
+    const bool newRoom = !known.reset().bind(1, room).step();
+    for (const ChatLine& line : lines) {
+      if (line.room != room) continue;
+      insert.reset().bind(1, line.room).bind(2, line.time).bind(3, line.user).bind(4, line.msg).run();
+    }
+    trim.reset().bind(1, room).bind(2, static_cast<std::int64_t>(kChatLinesPerRoom)).run();
+    if (newRoom && chatRoomCount() > kChatRooms) {
+      // The room spoken in least recently goes; the one just written is the most recent.
+      SqliteStatement(m_db,
+                      "DELETE FROM CHAT_LINE WHERE ROOM = "
+                      "(SELECT ROOM FROM CHAT_LINE GROUP BY ROOM ORDER BY MAX(ID) LIMIT 1)")
+          .run();
+    }
+  }
 }
 
 }  // namespace bcr

@@ -62,6 +62,12 @@ SqliteStatement& SqliteStatement::bindBlob(int index, const std::vector<unsigned
   return *this;
 }
 
+SqliteStatement& SqliteStatement::reset() {
+  sqlite3_reset(m_statement);
+  sqlite3_clear_bindings(m_statement);
+  return *this;
+}
+
 bool SqliteStatement::step() {
   const int rc = sqlite3_step(m_statement);
   if (rc == SQLITE_ROW) return true;

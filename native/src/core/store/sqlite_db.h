@@ -52,6 +52,8 @@ class SqliteStatement {
   SqliteStatement& bind(int index, std::string_view text);
   SqliteStatement& bindBlob(int index, const std::vector<unsigned char>& bytes);
 
+  // Makes the statement ready to run again with new parameters.
+  SqliteStatement& reset();
   // Steps once; true while a row is available.
   bool step();
   // Steps to the end (for statements without rows).

@@ -69,6 +69,7 @@ json dump() {
                         {"chatRoom", s.chat.filter()}, {"shopRevision", s.shopRevision},
                         {"loginAt", s.loginAt},        {"passphraseCheckedUntil", s.passphraseCheckedUntil}};
       out["state"] = s.state;
+      out["chat"] = {{"roomsKept", s.chat.keptRooms()}, {"roomsStored", c.openStore().chatRoomCount()}};
     }
     return out;
   });
