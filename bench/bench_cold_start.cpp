@@ -5,8 +5,8 @@
 // very next step of its event loop. Needs an X display (run it under
 // `xvfb-run -a bench/bench_cold_start`) and xwininfo.
 //
-// The time to the main layout after a login is not measured here: it needs
-// keyboard input from outside, which this machine has no tool for.
+// The time from the login's Enter to the main layout is measured by
+// bench_login_to_main.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>

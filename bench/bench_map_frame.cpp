@@ -1,7 +1,8 @@
 // One frame of a busy map (update + render into an image), and a map load.
 // The scene: a 2 × 2 map of 3008 × 2048 tiles with an animated wave tile and an
 // "above" cloud, 200 decorations (12 animated), and 2 battles firing shots with
-// impacts and damage texts. Frames are 1/60 s; a 60 Hz frame has 16.7 ms.
+// impacts and damage texts; in its flipped variant the wave and one sea cell are
+// flipped, as map designers do. Frames are 1/60 s; a 60 Hz frame has 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -26,6 +27,7 @@
 #include "mapforge/joystick/touch_to_position.h"
 #include "mapforge/player/rotation_player.h"
 #include "mapforge/player/rotation_player_extensions.h"
+#include "mapforge/tiled/gid.h"
 #include "mapforge/tiled/map_cache.h"
 #include "mapforge/tiled/tiled_world_map.h"
 #include "mapforge/util/camera.h"
@@ -54,7 +56,7 @@ QByteArray png(int w, int h, const std::vector<QColor>& cells, int cellW) {
 struct Resources {
   std::map<QString, QByteArray> files;
 
-  explicit Resources(const QString& dir) {
+  explicit Resources(const QString& dir, bool flipped = false) {
     // Tiled tiles of 752 × 512 drawn at 3008 × 2048 (scale 4): sea, sea, wave frames, cloud.
     files[QStringLiteral("images/") + dir + QStringLiteral("ocean.png")] =
         png(752 * 5, 512,
@@ -77,13 +79,16 @@ struct Resources {
                          {"x", 40 + (i % 20) * 70},
                          {"y", 40 + (i / 20) * 100}});
     }
+    const nlohmann::json sea =
+        flipped ? nlohmann::json{1, 2, 3 | tiled::flippedHorizontallyFlag, 1 | tiled::flippedDiagonallyFlag}
+                : nlohmann::json{1, 2, 3, 1};
     const nlohmann::json map = {
         {"tiledversion", "1.3.5"},
         {"tilewidth", 752},
         {"tileheight", 512},
         {"tilesets", {{{"firstgid", 1}, {"source", "ocean.json"}}}},
         {"layers",
-         {{{"type", "tilelayer"}, {"name", "sea"}, {"width", 2}, {"data", {1, 2, 3, 1}}, {"visible", true}},
+         {{{"type", "tilelayer"}, {"name", "sea"}, {"width", 2}, {"data", sea}, {"visible", true}},
           {{"type", "tilelayer"}, {"name", "clouds"}, {"width", 2}, {"data", {0, 5, 0, 0}}, {"visible", true}},
           {{"type", "objectgroup"}, {"name", "anchors"}, {"visible", true}, {"objects", objects}}}}};
     files[QStringLiteral("images/") + dir + QStringLiteral("ocean.json")] = QByteArray::fromStdString(tileset.dump());
@@ -114,7 +119,7 @@ class Fisher : public RotationPlayer {
 };
 
 struct Scene {
-  Resources resources{QStringLiteral("bench/")};
+  Resources resources;
   std::shared_ptr<TiledWorldMap> world;
   std::unique_ptr<RPGGame> game;
   std::vector<std::pair<std::shared_ptr<Pirate>, std::shared_ptr<Fisher>>> battles;
@@ -123,7 +128,8 @@ struct Scene {
 
   bool gliding = false;
 
-  Scene(int w, int h, bool zoomedIn) : image(w, h, QImage::Format_ARGB32_Premultiplied) {
+  Scene(int w, int h, bool zoomedIn, bool flipped = false)
+      : resources(QStringLiteral("bench/"), flipped), image(w, h, QImage::Format_ARGB32_Premultiplied) {
     world = std::make_shared<TiledWorldMap>(QStringLiteral("bench/map.json"), resources.json(), resources.image(),
                                             QSizeF(3008, 2048));
     TiledWorldData data = world->build();
@@ -197,13 +203,15 @@ struct Scene {
   }
 };
 
-void BM_MapFrame(benchmark::State& state) {
-  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+void runFrames(benchmark::State& state, bool flipped) {
+  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0, flipped);
   scene.gliding = state.range(2) == 2;
   for (auto _ : state) scene.frame();
   state.counters["components"] = static_cast<double>(scene.game->components().size());
   state.counters["visible_tiles"] = static_cast<double>(scene.game->map()->visibleTiles().size());
 }
+
+void BM_MapFrame(benchmark::State& state) { runFrames(state, false); }
 // Arguments: width, height, view (0: whole map, 1: zoom 1, 2: zoom 1 with the camera moving).
 BENCHMARK(BM_MapFrame)
     ->Args({1100, 650, 0})
@@ -213,6 +221,10 @@ BENCHMARK(BM_MapFrame)
     ->Args({1920, 1080, 2})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// The same with flipped cells: a flipped tile costs a frame no more than any other.
+void BM_MapFrameFlipped(benchmark::State& state) { runFrames(state, true); }
+BENCHMARK(BM_MapFrameFlipped)->Args({1920, 1080, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A tap (down and up) offered to 170 tappable map objects and the joystick.
 void BM_PointerDispatch(benchmark::State& state) {
@@ -236,15 +248,21 @@ void BM_PointerDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerDispatch)->Unit(benchmark::kMicrosecond);
 
-// A map load with its tileset image already decoded (the common case).
-void BM_MapLoadWarm(benchmark::State& state) {
-  Resources resources(QStringLiteral("bench/"));
+void loadWarm(benchmark::State& state, bool flipped) {
+  Resources resources(QStringLiteral("bench/"), flipped);
   for (auto _ : state) {
     TiledWorldMap world(QStringLiteral("bench/map.json"), resources.json(), resources.image(), QSizeF(3008, 2048));
     benchmark::DoNotOptimize(world.build());
   }
 }
+
+// A map load with its tileset image already decoded (the common case).
+void BM_MapLoadWarm(benchmark::State& state) { loadWarm(state, false); }
 BENCHMARK(BM_MapLoadWarm)->Unit(benchmark::kMillisecond);
+
+// The same with flipped cells: each load turns a copy of every flipped tile once.
+void BM_MapLoadWarmFlipped(benchmark::State& state) { loadWarm(state, true); }
+BENCHMARK(BM_MapLoadWarmFlipped)->Unit(benchmark::kMillisecond);
 
 // A first load: fetch, Base64 round trip, decode and the cache copies of a new image.
 void BM_MapLoadCold(benchmark::State& state) {

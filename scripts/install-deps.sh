@@ -17,7 +17,7 @@ PACKAGES=(
   libicu-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
   fonts-dejavu-core
 )
 

@@ -1,6 +1,7 @@
 // BrineCrest: start-up. Brings up the toolkit, the game library, the
 // preferences and the background sound, then runs the application root.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -8,6 +9,7 @@
 #include "models/preferences.h"
 #include "my_app.h"
 #include "widgets/common_widgets/shell_hooks.h"
+#include "widgets/common_widgets/shell_images.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   MyApp app(title);
+  // The game's fish emblem, from the library's pictures, marks the window.
+  const QImage emblem = ShellImages::image(QStringLiteral("assets/icons/fish-it-active.png"));
+  if (!emblem.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(emblem)));
   installShellHooks();
   app.resize(MyApp::minimumWindow);
   app.show();

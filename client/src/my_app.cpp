@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "api/backend.h"
+#include "api/resource_fetch_install.h"
 #include "backgroundaudio.h"
 #include "global_state.h"
 #include "helper/app_fonts.h"
@@ -48,6 +49,7 @@ void requestLandscape() {}
 }  // namespace
 
 QString MyApp::startServices() {
+  installResourceFetch();
   StringHelper::instance();
   InternalImageCache::instance();
   globalStateContainer().read(sharedPrefsProvider).init();

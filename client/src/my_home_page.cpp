@@ -4,7 +4,6 @@
 #include <QToolButton>
 
 #include <exception>
-#include <memory>
 
 #include "api/backend.h"
 #include "api/backend_isolate.h"
@@ -13,7 +12,8 @@
 #include "backgroundaudio.h"
 #include "global_state.h"
 #include "helper/app_fonts.h"
-#include "helper/worker_threads.h"
+#include "helper/compute_helper.h"
+#include "helper/guard.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/error_provider.h"
@@ -37,13 +37,30 @@ void raiseError(const QString& description) {
   globalStateContainer().read(errorProvider).raiseErrorWithParams(description);
 }
 
+ProgressDialog progressStrip() {
+  return ProgressDialog(navigatorKey().currentContext(), ProgressDialogType::Normal, Qt::LeftToRight);
+}
+
 void showProgressStrip() {
-  ProgressDialog progress(navigatorKey().currentContext(), ProgressDialogType::Normal, Qt::LeftToRight);
+  ProgressDialog progress = progressStrip();
   progress.style(QColor(255, 255, 255, 102), AppFonts::font(AppFonts::baloo, 22, QFont::Bold), QColor(0xFF004A5Bu));
   progress.show();
 }
 
 }  // namespace
+
+std::optional<QString> MyHomePage::loginRefusal(const QString& answer) {
+  Shared<ALoop> envelope;
+  try {
+    envelope = aLoopFromJson(answer);
+  } catch (const std::exception&) {
+    envelope = nullptr;  // not an envelope: the answer itself is reported below
+  }
+  if (envelope && envelope->succeeded()) return std::nullopt;
+  if (envelope && envelope->hasError()) return *envelope->errorDescription;
+  if (answer.trimmed().isEmpty()) return QStringLiteral("The game library gave no answer.");
+  return answer;
+}
 
 MyHomePage::MyHomePage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("myHomePage"));
@@ -87,6 +104,7 @@ void MyHomePage::showContent() {
   m_content->setGeometry(rect());
   m_content->show();
   m_content->lower();
+  if (loaded) progressStrip().hide();
 }
 
 void MyHomePage::refreshChatButton() {
@@ -115,7 +133,9 @@ void MyHomePage::firstFrame() {
   try {
     m_firstRun = Backend::backendFacade().Game.isFirstRun();
   } catch (const std::exception& error) {
+    // The player is not left on the splash: the error, then the short form.
     raiseError(QString::fromUtf8(error.what()));
+    showLogin();
     return;
   }
   if (m_firstRun) {
@@ -132,40 +152,45 @@ void MyHomePage::showLogin() {
 }
 
 void MyHomePage::checkLogin(const QStringList& result) {
-  Shared<ALoop> checked;
-  QString failure;
+  std::optional<QString> refusal;
   try {
-    checked = aLoopFromJson(Backend::backendFacade().Game.aTestConnectionToDb(result.value(0)));
+    refusal = loginRefusal(Backend::backendFacade().Game.aTestConnectionToDb(result.value(0)));
   } catch (const std::exception& error) {
-    failure = QString::fromUtf8(error.what());
+    refusal = QString::fromUtf8(error.what());
   }
-  if (!checked || !checked->succeeded()) {
-    raiseError(checked ? checked->errorDescription.value_or(QString()) : failure);
+  if (refusal) {
+    raiseError(*refusal);
     showLogin();
     return;
   }
   showProgressStrip();
-  auto answer = std::make_shared<std::pair<Shared<ALoop>, QString>>();
-  WorkerThreads::run(
-      [result, answer] {
-        try {
-          answer->first = loginTask(result);
-        } catch (const std::exception& error) {
-          answer->second = QString::fromUtf8(error.what());
-        }
-      },
-      this, [this, answer] { onLoginAnswer(answer->first, answer->second); });
+  ComputeHelper::runOnWorker(result, &MyHomePage::loginTask)
+      .then(this, [this](const QString& answer) { reported([&] { onLoginAnswer(loginRefusal(answer)); }); })
+      .onFailed(this, [this](const std::exception& error) {
+        reported([&] { onLoginAnswer(QString::fromUtf8(error.what())); });
+      });
 }
 
-Shared<ALoop> MyHomePage::loginTask(const QStringList& result) {
-  return aLoopFromJson(Backend::backendFacade().Game.aInitialize(result.value(0), result.value(1)));
+QString MyHomePage::loginTask(const QStringList& result) {
+  return Backend::backendFacade().Game.aInitialize(result.value(0), result.value(1));
 }
 
-void MyHomePage::onLoginAnswer(const Shared<ALoop>& envelope, const QString& failure) {
-  if (envelope && envelope->succeeded()) {
-    BackendIsolate::instance().initBackendIsolate(globalStateContainer());
-  } else {
-    raiseError(envelope ? envelope->errorDescription.value_or(QString()) : failure);
+void MyHomePage::onLoginAnswer(const std::optional<QString>& refusal) {
+  if (!refusal) {
+    // The strip stays up until the main layout shows (showContent).
+    BackendIsolate::instance().initBackendIsolate(globalStateContainer()).then(this, [](bool started) {
+      if (started) return;
+      progressStrip().hide();
+      raiseError(
+          QStringLiteral("The game could not start its background work: the system has no room for "
+                         "another thread. Please close the game and start it again."));
+    });
+    return;
   }
-  ProgressDialog(navigatorKey().currentContext(), ProgressDialogType::Normal, Qt::LeftToRight).hide();
+  progressStrip().hide();
+  raiseError(*refusal);
+  // The form comes back, as the library's state now asks for it: a refused
+  // account creation leaves no account, so the first-run form returns.
+  guarded("first run", [this] { m_firstRun = Backend::backendFacade().Game.isFirstRun(); });
+  showLogin();
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 #include "models/record_types.h"
 
 struct ALoop;
@@ -29,8 +31,12 @@ class MyHomePage : public QWidget {
   QWidget* content() const { return m_content; }
 
   // The login worker's work: initialise the library with the passphrase and
-  // user name through this thread's own facade, and decode the envelope.
-  static Shared<ALoop> loginTask(const QStringList& result);
+  // user name through this thread's own facade; the answer as it came.
+  static QString loginTask(const QStringList& result);
+  // What the player is told of a login answer (`aTestConnectionToDb`,
+  // `aInitialize`): nothing when it reports success, else its error text;
+  // an answer that is not an envelope is shown as it stands.
+  static std::optional<QString> loginRefusal(const QString& answer);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -38,7 +44,7 @@ class MyHomePage : public QWidget {
 
  private:
   void firstFrame();
-  void onLoginAnswer(const Shared<ALoop>& envelope, const QString& failure);
+  void onLoginAnswer(const std::optional<QString>& refusal);
   void showContent();
   void refreshChatButton();
 

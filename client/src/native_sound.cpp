@@ -1,5 +1,6 @@
 #include "native_sound.h"
 
+#include <cmath>
 #include <exception>
 
 #include "api/backend.h"
@@ -32,4 +33,11 @@ NativeSound& nativeSound() {
 
 void resetNativeSound() { nativeSound() = libraryCalls(); }
 
-int nativeVolume(double volume) { return static_cast<int>(volume * 100.0); }
+double boundedVolume(double volume) {
+  if (!(volume > 0.0)) return 0.0;  // also not a number
+  return volume < 1.0 ? volume : 1.0;
+}
+
+int nativeVolume(double volume) { return static_cast<int>(boundedVolume(volume) * 100.0); }
+
+int volumePercent(double volume) { return static_cast<int>(std::lround(boundedVolume(volume) * 100.0)); }

@@ -18,7 +18,8 @@
 // `gRandomRouteShips` send "last" or "random" before the group; `setVolume` and
 // `gSessionRemoveItem` send their integer as decimal text.
 // Every failure (library, look-up, UTF-8, number, Base64) is a BackendError;
-// the facade catches nothing.
+// the facade catches nothing. backend.cpp names each method's function once;
+// bcr_1_0.h lists the functions with these method names.
 
 #include <QByteArray>
 #include <QString>
@@ -32,156 +33,156 @@ class Backend {
  private:
   class BackendWallet {
    public:
-    QString wReinitialize();                                                                                    // M12
-    QString wGetCoinReceiveAddress();                                                                           // M8
-    QString wCoinTransferTx(const QString& receiverAddress, const QString& amount);                             // M6
-    QString wGetWalletView();                                                                                   // M11
-    QString wTokenTransferTx(const QString& receiverAddress, const QString& tokenId, const QString& quantity);  // M7
-    QString wGetTokenBalance();                                                                                 // M10
+    QString wReinitialize();
+    QString wGetCoinReceiveAddress();
+    QString wCoinTransferTx(const QString& receiverAddress, const QString& amount);
+    QString wGetWalletView();
+    QString wTokenTransferTx(const QString& receiverAddress, const QString& tokenId, const QString& quantity);
+    QString wGetTokenBalance();
 
    private:
     friend class Backend;
-    explicit BackendWallet(void* library) : m_slots(library) {}
-    NativeSlots<6> m_slots;
+    explicit BackendWallet(NativeSlots& slots) : m_slots(slots) {}
+    NativeSlots& m_slots;
   };
 
   class BackendDb {
    public:
-    QString dQueryDatabase(const QString& query);  // M17
+    QString dQueryDatabase(const QString& query);
 
    private:
     friend class Backend;
-    explicit BackendDb(void* library) : m_slots(library) {}
-    NativeSlots<1> m_slots;
+    explicit BackendDb(NativeSlots& slots) : m_slots(slots) {}
+    NativeSlots& m_slots;
   };
 
   class BackendGame {
    public:
-    bool testPassphrase(const QString& passphrase);                                 // M94
-    QString aInitialize(const QString& passphrase, const QString& userName);        // M14
-    QString aTestConnectionToDb(const QString& passphrase);                         // M13
-    bool isFirstRun();                                                              // M90
-    qint64 aGetPlayerID();                                                          // M36
-    QString aLoop();                                                                // M15
-    QString getFightLogEntry(const QString& fightKey);                              // M16
-    QString aSendChatMessge(const QString& message, const QString& userName);       // M19
-    QString aSetChatFilter(const QString& room);                                    // M20
-    QString gSessionStart();                                                        // M27
-    QString gSessionRemoveItem(const QString& eventId, int quantity);               // M39
-    QString gSessionEnd();                                                          // M42
-    QString gSetHomeCity(const QString& city);                                      // M55
-    QString gGetHomeCity();                                                         // M56
-    bool gIsWorldDirty();                                                           // M57
-    QString gGetWorld();                                                            // M58
-    QString gGetCityOptions(const QString& city);                                   // M59
-    QString gGetFacilityOptions(const QString& city, const QString& facilityType);  // M60
-    QString gGetVehicleOptions(const QString& vehicle);                             // M61
-    QString gAddFacility(const QString& city, const QString& facilityType);         // M62
-    QString gUpgradeFacility(const QString& city, const QString& facilityType);     // M63
-    QString gDismantleFacility(const QString& city, const QString& facilityType);   // M64
-    QString gGetAvailableResearchItems(const QString& city);                        // M65
-    QString gGetAvailabeFactoryItems(const QString& city);                          // M66
-    QString gSetFacilityWorkItem(const QString& city, const QString& itemCode);     // M69
-    QString gSetAutoWork(const QString& city);                                      // M67
-    QString gUnSetAutoWork(const QString& city);                                    // M68
-    QString gFinishCombat(const QString& fightKey);                                 // M96
-    QString gGetCombatSpoils(const QString& fightKey);                              // M97
-    QString gCancelFacilityWork(const QString& city, const QString& facilityType);  // M70
+    bool testPassphrase(const QString& passphrase);
+    QString aInitialize(const QString& passphrase, const QString& userName);
+    QString aTestConnectionToDb(const QString& passphrase);
+    bool isFirstRun();
+    qint64 aGetPlayerID();
+    QString aLoop();
+    QString getFightLogEntry(const QString& fightKey);
+    QString aSendChatMessge(const QString& message, const QString& userName);
+    QString aSetChatFilter(const QString& room);
+    QString gSessionStart();
+    QString gSessionRemoveItem(const QString& eventId, int quantity);
+    QString gSessionEnd();
+    QString gSetHomeCity(const QString& city);
+    QString gGetHomeCity();
+    bool gIsWorldDirty();
+    QString gGetWorld();
+    QString gGetCityOptions(const QString& city);
+    QString gGetFacilityOptions(const QString& city, const QString& facilityType);
+    QString gGetVehicleOptions(const QString& vehicle);
+    QString gAddFacility(const QString& city, const QString& facilityType);
+    QString gUpgradeFacility(const QString& city, const QString& facilityType);
+    QString gDismantleFacility(const QString& city, const QString& facilityType);
+    QString gGetAvailableResearchItems(const QString& city);
+    QString gGetAvailabeFactoryItems(const QString& city);
+    QString gSetFacilityWorkItem(const QString& city, const QString& itemCode);
+    QString gSetAutoWork(const QString& city);
+    QString gUnSetAutoWork(const QString& city);
+    QString gFinishCombat(const QString& fightKey);
+    QString gGetCombatSpoils(const QString& fightKey);
+    QString gCancelFacilityWork(const QString& city, const QString& facilityType);
     QString gEquipVehicleSlot(const QString& vehicle, const QString& slotType, const QString& slotIndex,
-                              const QString& itemCode);  // M71
+                              const QString& itemCode);
     QString gUnEquipVehicleSlot(const QString& vehicle, const QString& slotType, const QString& slotIndex,
-                                const QString& itemCode);                       // M72
-    QString gStartVehicleRepair(const QString& vehicle);                        // M73
-    QString getPriceForVehicleRepair(const QString& vehicle);                   // M74
-    QString gStartPaidVehicleRepair(const QString& vehicle);                    // M75
-    QString gSetEcoSystem(const QString& ecoSystem);                            // M76
-    QString gBeginJourney(const QString& vehicle, const QString& destination);  // M78
-    QString gAutoRouteShips(const QString& group);                              // M98
-    QString gRandomRouteShips(const QString& group);                            // M98
-    QString gSwitchProfession(const QString& profession);                       // M80
-    QString gGetNewsFeed();                                                     // M81
-    QString gLoadVehicle(const QString& vehicle);                               // M87
-    QString gGetPlayerAchivementView();                                         // M88
-    QByteArray getImageResource(const QString& path);                           // M91
-    QString getJsonResource(const QString& path);                               // M91
-    QString getAppVersionString();                                              // M92
-    QString playSound(const QString& soundPath);                                // M99
-    QString stopSound();                                                        // M100
-    QString setVolume(int volume);                                              // M101
+                                const QString& itemCode);
+    QString gStartVehicleRepair(const QString& vehicle);
+    QString getPriceForVehicleRepair(const QString& vehicle);
+    QString gStartPaidVehicleRepair(const QString& vehicle);
+    QString gSetEcoSystem(const QString& ecoSystem);
+    QString gBeginJourney(const QString& vehicle, const QString& destination);
+    QString gAutoRouteShips(const QString& group);
+    QString gRandomRouteShips(const QString& group);
+    QString gSwitchProfession(const QString& profession);
+    QString gGetNewsFeed();
+    QString gLoadVehicle(const QString& vehicle);
+    QString gGetPlayerAchivementView();
+    QByteArray getImageResource(const QString& path);
+    QString getJsonResource(const QString& path);
+    QString getAppVersionString();
+    QString playSound(const QString& soundPath);
+    QString stopSound();
+    QString setVolume(int volume);
     QString makeCustomToken(const QString& description, const QString& award, const QString& name,
-                            const QString& supply, const QString& ticker, const QString& url);  // M93
-    QString confirmCustomToken();                                                               // M93c
+                            const QString& supply, const QString& ticker, const QString& url);
+    QString confirmCustomToken();
 
    private:
     friend class Backend;
-    explicit BackendGame(void* library) : m_slots(library) {}
-    NativeSlots<49> m_slots;
+    explicit BackendGame(NativeSlots& slots) : m_slots(slots) {}
+    NativeSlots& m_slots;
   };
 
   class BackendShop {
    public:
-    QString sGetShopView();                             // M21
-    QString sBuyItemWithOre(const QString& itemCode);   // M22
-    QString sNewShopOrder();                            // M23
-    QString sAddOrderItem(const QString& itemCode);     // M24
-    QString sRemoveOrderItem(const QString& itemCode);  // M25
-    QString sConfirmOrder();                            // M26
+    QString sGetShopView();
+    QString sBuyItemWithOre(const QString& itemCode);
+    QString sNewShopOrder();
+    QString sAddOrderItem(const QString& itemCode);
+    QString sRemoveOrderItem(const QString& itemCode);
+    QString sConfirmOrder();
 
    private:
     friend class Backend;
-    explicit BackendShop(void* library) : m_slots(library) {}
-    NativeSlots<6> m_slots;
+    explicit BackendShop(NativeSlots& slots) : m_slots(slots) {}
+    NativeSlots& m_slots;
   };
 
   class BackendMarket {
    public:
-    QString mGetMarketView(const QString& location);                                      // M43
-    QString mGetMarketItemsView(const QString& location, const QString& assetCode);       // M44
-    QString mGetGoldLotteryItemsView();                                                   // M45
-    QString mGetSilverLotteryItemsView();                                                 // M46
-    QString mGetStockItemsView();                                                         // M47
-    QString mGetInventoryItemOptions(const QString& location, const QString& assetCode);  // M30
+    QString mGetMarketView(const QString& location);
+    QString mGetMarketItemsView(const QString& location, const QString& assetCode);
+    QString mGetGoldLotteryItemsView();
+    QString mGetSilverLotteryItemsView();
+    QString mGetStockItemsView();
+    QString mGetInventoryItemOptions(const QString& location, const QString& assetCode);
     QString mSubmitTokenSell(const QString& location, const QString& assetCode, const QString& quantity,
-                             const QString& price);  // M48
+                             const QString& price);
     QString mSubmitTokenBuy(const QString& location, const QString& assetCode, const QString& quantity,
-                            const QString& price);             // M50
-    QString mSubmitTokenSellAccept(const QString& listingId);  // M52
-    QString mSubmitTokenSellCancel(const QString& listingId);  // M49
-    QString mSubmitTokenBuyAccept(const QString& bidId);       // M53
-    QString mSubmitTokenBuyCancel(const QString& bidId);       // M51
-    QString mConfirm();                                        // M54
+                            const QString& price);
+    QString mSubmitTokenSellAccept(const QString& listingId);
+    QString mSubmitTokenSellCancel(const QString& listingId);
+    QString mSubmitTokenBuyAccept(const QString& bidId);
+    QString mSubmitTokenBuyCancel(const QString& bidId);
+    QString mConfirm();
 
    private:
     friend class Backend;
-    explicit BackendMarket(void* library) : m_slots(library) {}
-    NativeSlots<13> m_slots;
+    explicit BackendMarket(NativeSlots& slots) : m_slots(slots) {}
+    NativeSlots& m_slots;
   };
 
   class BackendInventory {
    public:
-    QString iDropItem(const QString& location, const QString& assetCode, const QString& quantity);              // M29
-    QString gGetInventoryView(const QString& location);                                                         // M28
-    void iSetAutoRelease(const QString& assetCode);                                                             // M33
-    void iUnSetAutoRelease(const QString& assetCode);                                                           // M34
-    QString iMeld(const QString& meldCode);                                                                     // M37
-    QString gGetInventoryCapacity(const QString& location);                                                     // M82
-    QString iMeldConfirm(const QString& meldCode, const QString& quantity);                                     // M38
-    QString gRecycleInventoryItem(const QString& location, const QString& assetCode, const QString& quantity);  // M40
-    QString gEquipCityInventoryBox(const QString& location, const QString& itemCode);                           // M31
+    QString iDropItem(const QString& location, const QString& assetCode, const QString& quantity);
+    QString gGetInventoryView(const QString& location);
+    void iSetAutoRelease(const QString& assetCode);
+    void iUnSetAutoRelease(const QString& assetCode);
+    QString iMeld(const QString& meldCode);
+    QString gGetInventoryCapacity(const QString& location);
+    QString iMeldConfirm(const QString& meldCode, const QString& quantity);
+    QString gRecycleInventoryItem(const QString& location, const QString& assetCode, const QString& quantity);
+    QString gEquipCityInventoryBox(const QString& location, const QString& itemCode);
     QString gTransferInventoryItem(const QString& sourceLocation, const QString& destinationLocation,
-                                   const QString& assetCode, const QString& quantity);  // M41
-    bool iHasInventoryItem(const QString& itemType);                                    // M35
-    QString iGetMeldView();                                                             // M89
-    QString gGetInventoryOfWeaponEquipment(const QString& vehicle);                     // M83
-    QString gGetInventoryOfHullEquipment(const QString& vehicle);                       // M84
-    QString gGetInventoryOfCargoEquipment(const QString& vehicle);                      // M85
-    QString gGetInventoryOfEngineEquipment(const QString& vehicle);                     // M86
-    QString getAutoReleaseSettings();                                                   // M32
+                                   const QString& assetCode, const QString& quantity);
+    bool iHasInventoryItem(const QString& itemType);
+    QString iGetMeldView();
+    QString gGetInventoryOfWeaponEquipment(const QString& vehicle);
+    QString gGetInventoryOfHullEquipment(const QString& vehicle);
+    QString gGetInventoryOfCargoEquipment(const QString& vehicle);
+    QString gGetInventoryOfEngineEquipment(const QString& vehicle);
+    QString getAutoReleaseSettings();
 
    private:
     friend class Backend;
-    explicit BackendInventory(void* library) : m_slots(library) {}
-    NativeSlots<17> m_slots;
+    explicit BackendInventory(NativeSlots& slots) : m_slots(slots) {}
+    NativeSlots& m_slots;
   };
 
  public:
@@ -196,6 +197,7 @@ class Backend {
  private:
   Backend();
   void* backendLibrary;
+  NativeSlots m_slots;  // shared by the groups below: one slot per function
 
  public:
   BackendWallet Wallet;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "api/backend.h"
 #include "api/fetch_data_api.h"
@@ -20,7 +21,9 @@ void PollWorker::start() {
   m_timer->setSingleShot(true);
   connect(m_timer, &QTimer::timeout, this, &PollWorker::poll);
   Q_EMIT ready();
-  arm();
+  // The first poll runs at once, so the main layout follows the login
+  // without a period's wait; the later ones keep to the period's grid.
+  poll();
 }
 
 void PollWorker::arm() {
@@ -51,7 +54,7 @@ BackendIsolate& BackendIsolate::instance() {
 
 QFuture<bool> BackendIsolate::initBackendIsolate(StateContainer& container) {
   m_container = &container;
-  return initIsolate().then([] { return true; });
+  return initIsolate().then([] { return true; }).onFailed([] { return false; });
 }
 
 QFuture<void> BackendIsolate::initIsolate() {
@@ -79,7 +82,13 @@ QFuture<void> BackendIsolate::initIsolate() {
   connect(thread, &QThread::destroyed, this, [this, thread] {
     if (m_thread == thread) m_thread = nullptr;
   });
-  m_thread->start();
+  if (!WorkerThreads::start(m_thread)) {
+    // No signal will come: end the start here, as a failure.
+    delete worker;
+    delete thread;
+    started->setException(std::make_exception_ptr(std::runtime_error("The poll worker could not be started.")));
+    started->finish();
+  }
   return started->future();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The poll worker: one background thread with its own Backend that asks the
-// game library for the game status every 3 seconds (first at 3 s, never two
+// game library for the game status at once and then every 3 seconds (never two
 // polls at once, missed ticks not made up), parses the answer there and hands
 // the finished ALoopContent to the UI thread. A poll that fails in any way is
 // dropped without a trace. On the UI thread each answer goes, in order, to the
@@ -52,7 +52,8 @@ class BackendIsolate final : public QObject {
   static BackendIsolate& instance();
 
   // Keeps the container, starts the worker and completes with true once the
-  // worker has announced itself. The login flow does not wait for it.
+  // worker has announced itself, with false when the system could not start
+  // its thread.
   QFuture<bool> initBackendIsolate(StateContainer& container);
   // Starts the worker; completes when it has announced itself.
   QFuture<void> initIsolate();

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "api/native_symbol.h"
+
 namespace native {
 
 // The library's file name on this system.
@@ -31,24 +33,24 @@ QString decodeStrict(const char* text, const char* symbol);
 
 }  // namespace native
 
-// One lazily filled slot per native function of a facade group.
-template <std::size_t N>
+// The library's functions of one facade (so of one thread), each looked up on
+// its first call and kept; a failed look-up leaves its slot empty.
 class NativeSlots {
  public:
   explicit NativeSlots(void* library) : m_library(library) {}
 
-  // Calls the function of `slot` and copies its answer as strictly decoded text.
-  QString text(std::size_t slot, const char* symbol, std::initializer_list<QByteArray> args) {
-    return native::decodeStrict(native::call(m_library, m_slots.at(slot), symbol, args), symbol);
+  // Calls `symbol` and copies its answer as strictly decoded text.
+  QString text(native::Symbol symbol, std::initializer_list<QByteArray> args) {
+    return native::decodeStrict(native::call(m_library, m_slots[symbol.slot()], symbol.name(), args), symbol.name());
   }
-  // Calls the function of `slot` and never reads its answer.
-  void callOnly(std::size_t slot, const char* symbol, std::initializer_list<QByteArray> args) {
-    native::call(m_library, m_slots.at(slot), symbol, args);
+  // Calls `symbol` and never reads its answer.
+  void callOnly(native::Symbol symbol, std::initializer_list<QByteArray> args) {
+    native::call(m_library, m_slots[symbol.slot()], symbol.name(), args);
   }
-  // Whether the function of `slot` has been looked up (for tests).
-  bool isResolved(std::size_t slot) const { return m_slots.at(slot) != nullptr; }
+  // Whether `symbol` has been looked up (for tests).
+  bool isResolved(native::Symbol symbol) const { return m_slots[symbol.slot()] != nullptr; }
 
  private:
   void* m_library;
-  std::array<void*, N> m_slots{};
+  std::array<void*, native::symbolNames.size()> m_slots{};
 };

@@ -62,7 +62,10 @@ QFuture<QString> ComputeHelper::runOnWorker(const QStringList& argument, Operati
     return result;
   }
   try {
-    WorkerThreads::run([run] { execute(*run); }, QCoreApplication::instance(), [run] { settle(*run); });
+    if (!WorkerThreads::run([run] { execute(*run); }, QCoreApplication::instance(), [run] { settle(*run); })) {
+      run->failure = QStringLiteral("The command could not be started: the system has no room for another thread.");
+      settle(*run);
+    }
   } catch (const std::exception& error) {
     run->failure = QString::fromUtf8(error.what());
     settle(*run);

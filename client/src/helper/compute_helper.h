@@ -8,9 +8,9 @@
 // list; it runs on the new worker, which makes its own Backend. The wait
 // dialog opens unless it already shows, the command starts 200 ms after it
 // opened, and the dialog is closed when the command is done. When the
-// operation throws, or the worker cannot run it, the dialog still closes and
-// the future fails with a ComputeError, which no native answer can be
-// mistaken for.
+// operation throws, or the system cannot start the worker at all, the dialog
+// still closes and the future fails with a ComputeError, which no native
+// answer can be mistaken for.
 
 #include <QFuture>
 #include <QString>
@@ -31,6 +31,6 @@ class ComputeHelper {
 
   // Runs the operation on a new short-lived worker without any dialog (the
   // login's initialisation uses it); the future fails with a ComputeError
-  // when the operation throws.
+  // when the operation throws or the worker cannot be started.
   static QFuture<QString> runOnWorker(const QStringList& argument, Operation operation);
 };

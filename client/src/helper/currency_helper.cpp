@@ -2,10 +2,14 @@
 
 #include <QLocale>
 
-#include "global_state.h"
-#include "models/preferences.h"
+#include <utility>
 
 namespace {
+
+std::function<bool()>& showSatoshiSource() {
+  static std::function<bool()> source = [] { return true; };
+  return source;
+}
 
 const QLocale& enUs() {
   static const QLocale locale(QLocale::English, QLocale::UnitedStates);
@@ -15,9 +19,11 @@ const QLocale& enUs() {
 }  // namespace
 
 QString CurrencyHelper::getStringValue(std::optional<qint64> amount) {
-  if (globalStateContainer().read(sharedPrefsProvider).showSatoshi()) return getSatoshiFormat(amount);
+  if (showSatoshiSource()()) return getSatoshiFormat(amount);
   return coinFormat(amount.value_or(0));
 }
+
+void CurrencyHelper::setShowSatoshiSource(std::function<bool()> source) { showSatoshiSource() = std::move(source); }
 
 QString CurrencyHelper::getSatoshiFormat(std::optional<qint64> amount) {
   return enUs().toString(amount.value_or(0)) + QStringLiteral(" Sat");

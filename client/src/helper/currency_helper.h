@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 class CurrencyHelper {
@@ -20,4 +21,9 @@ class CurrencyHelper {
 
   // The coin form alone, whatever the preference says.
   static QString coinFormat(qint64 amount);
+
+  // Where `getStringValue` reads the `showSatoshi` preference. The preferences
+  // install it when their store opens; until then it answers the preference's
+  // default (true).
+  static void setShowSatoshiSource(std::function<bool()> source);
 };

@@ -3,10 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "models/preferences.h"
-#include "widgets/common_widgets/battle_aftermath_dialog.h"
-#include "widgets/common_widgets/home_city_dialog.h"
-
 namespace {
 
 QFuture<void> closedAtOnce() { return QtFuture::makeReadyFuture(); }
@@ -19,21 +15,18 @@ DialogHooks defaultHooks() {
   hooks.showInfoDialog = [](const QString&, const QString&) { return closedAtOnce(); };
   hooks.showEventDialog = [](const QString&, const QString&, const QString&) { return closedAtOnce(); };
   hooks.showAchievementDialog = [](const QString&, const QString&, const QString&) { return closedAtOnce(); };
-  hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
-  hooks.showBattleAftermathDialog = [](const BattleData& battle) {
-    return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
+  hooks.showHomeCityDialog = [] { return closedAtOnce(); };
+  hooks.showBattleAftermathDialog = [](const BattleData&) { return closedAtOnce(); };
+  hooks.showNewsFeedDialog = [](QWidget*) { return closedAtOnce(); };
+  hooks.showFishingDialog = [](QWidget*, const std::shared_ptr<const std::vector<FishingContent>>&) {
+    return closedAtOnce();
   };
   hooks.playSound = [](const QString&, std::chrono::milliseconds) {};
   hooks.snackQueueEmpty = [] { return true; };
   hooks.snackCount = [] { return 0; };
   hooks.setSnackCount = [](int) {};
   hooks.addSnack = [](const QString&, const QDateTime&) {};
-  hooks.exitApplication = [](int code) {
-    // The normal exit: the preferences are written out and the workers are
-    // stopped (on aboutToQuit) before the process ends; no library call.
-    Preferences::sync();
-    QCoreApplication::exit(code);
-  };
+  hooks.exitApplication = [](int code) { QCoreApplication::exit(code); };
   return hooks;
 }
 

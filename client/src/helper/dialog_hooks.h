@@ -18,8 +18,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
 struct BattleData;
+struct FishingContent;
 
 struct DialogHooks {
   // The widget dialogs opened from code sit over (the root navigator's page).
@@ -39,6 +42,12 @@ struct DialogHooks {
   // report of one battle.
   std::function<QFuture<void>()> showHomeCityDialog;
   std::function<QFuture<void>(const BattleData& battle)> showBattleAftermathDialog;
+  // The news feed held by `newsFeedProvider`, and the inventory's fishing
+  // dialog with the catches of one session (it stores the inventory location
+  // it opened at in `prevInventoryLocationProvider`), over `context`.
+  std::function<QFuture<void>(QWidget* context)> showNewsFeedDialog;
+  std::function<QFuture<void>(QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches)>
+      showFishingDialog;
 
   // Plays a notification sound (a file name under "audio/") after a delay.
   std::function<void(const QString& sound, std::chrono::milliseconds delay)> playSound;

@@ -2,9 +2,6 @@
 
 #include <QtGlobal>
 
-#include "global_state.h"
-#include "models/providers/error_provider.h"
-
 void guarded(const char* what, const std::function<void()>& work) {
   try {
     work();
@@ -20,12 +17,12 @@ void guarded(const char* what, const std::function<void()>& work) {
   }
 }
 
-void reported(const std::function<void()>& work) {
+void reported(const std::function<void()>& work, const std::function<void(const QString& description)>& report) {
   try {
     work();
   } catch (const std::exception& error) {
-    globalStateContainer().read(errorProvider).raiseErrorWithParams(QString::fromUtf8(error.what()));
+    report(QString::fromUtf8(error.what()));
   } catch (...) {
-    globalStateContainer().read(errorProvider).raiseErrorWithParams(QStringLiteral("Unexpected failure."));
+    report(QStringLiteral("Unexpected failure."));
   }
 }

@@ -13,5 +13,6 @@
 // logged in debug builds).
 void guarded(const char* what, const std::function<void()>& work);
 
-// Runs `work`; a failure is reported to the player through the error holder.
-void reported(const std::function<void()>& work);
+// Runs `work`; a failure's description goes to `report` (the one-argument
+// form in models/providers/error_provider.h reports through the error holder).
+void reported(const std::function<void()>& work, const std::function<void(const QString& description)>& report);

@@ -1,6 +1,6 @@
 #include "helper/internal_image_cache.h"
 
-#include "api/backend.h"
+#include "helper/resource_fetch.h"
 
 const QImage& CachedImage::image() const {
   if (!m_decoded) {
@@ -11,8 +11,7 @@ const QImage& CachedImage::image() const {
 }
 
 InternalImageCache& InternalImageCache::instance() {
-  static InternalImageCache cache(
-      [](const QString& path) { return Backend::backendFacade().Game.getImageResource(path); });
+  static InternalImageCache cache([](const QString& path) { return resourceFetch().image(path); });
   return cache;
 }
 

@@ -1,10 +1,12 @@
 #include "helper/string_helper.h"
 
-#include "api/backend.h"
+#include <array>
+
+#include "helper/resource_fetch.h"
 #include "models/backend/message_strings.h"
 
 StringHelper& StringHelper::instance() {
-  static StringHelper table(Backend::backendFacade().Game.getJsonResource(QStringLiteral("strings/app_strings.json")));
+  static StringHelper table(resourceFetch().json(QStringLiteral("strings/app_strings.json")));
   return table;
 }
 
@@ -20,4 +22,30 @@ QString StringHelper::getAppString(const QString& key) const {
   auto it = m_messages.constFind(key);
   if (it == m_messages.constEnd()) return QStringLiteral("missing_text in: ") + key;
   return it.value().value_or(QString());
+}
+
+QString StringHelper::compactNumber(qint64 count) {
+  struct Unit {
+    qint64 size;
+    char mark;
+  };
+  static constexpr std::array<Unit, 4> units{
+      {{1'000, 'K'}, {1'000'000, 'M'}, {1'000'000'000, 'B'}, {1'000'000'000'000, 'T'}}};
+  if (count < units[0].size) return QString::number(count);
+  size_t unit = 0;
+  while (unit + 1 < units.size() && count >= units[unit + 1].size) ++unit;
+  // Integer arithmetic only: the tenths or whole units, rounded half up.
+  for (; unit < units.size(); ++unit) {
+    const qint64 size = units[unit].size;
+    const QChar mark = QLatin1Char(units[unit].mark);
+    if (count < 10 * size) {
+      const qint64 tenth = size / 10;
+      const qint64 tenths = count / tenth + (count % tenth >= tenth / 2 ? 1 : 0);
+      if (tenths % 10 == 0) return QString::number(tenths / 10) + mark;
+      return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10) + mark;
+    }
+    const qint64 whole = count / size + (count % size >= size / 2 ? 1 : 0);
+    if (whole < 1000 || unit + 1 == units.size()) return QString::number(whole) + mark;
+  }
+  return QString::number(count);
 }

@@ -25,6 +25,13 @@ class StringHelper {
   // without a message gives "". Placeholders are left for the caller.
   QString getAppString(const QString& key) const;
 
+  // A count in the compact notation of the en_US locale: 999, 1.2K, 12K,
+  // 1.5M, 3B, 7T; two significant digits below ten of a unit, whole units
+  // above, rounded half up, and a count that rounds up to 1000 of a unit is
+  // written in the next (999,999 gives 1M). Below 1000 (and for negative
+  // counts) the plain decimal.
+  static QString compactNumber(qint64 count);
+
  private:
   QHash<QString, std::optional<QString>> m_messages;
 };

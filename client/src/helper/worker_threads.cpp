@@ -13,6 +13,11 @@ QSet<QThread*>& live() {
   return threads;
 }
 
+unsigned int& stackSize() {
+  static unsigned int bytes = 0;
+  return bytes;
+}
+
 void stopAtExit() {
   static bool connected = false;
   if (connected || !QCoreApplication::instance()) return;
@@ -31,15 +36,30 @@ void adopt(QThread* thread) {
   });
 }
 
-void run(std::function<void()> work, QObject* context, std::function<void()> done) {
+bool start(QThread* thread) {
+  if (stackSize() > 0) thread->setStackSize(stackSize());
+  thread->start();
+  // A thread that started is running or, when its work was short, already
+  // finished; one the system refused is neither, and no signal comes.
+  if (thread->isRunning() || thread->isFinished()) return true;
+  qWarning("A worker thread could not be started");
+  live().remove(thread);
+  return false;
+}
+
+bool run(std::function<void()> work, QObject* context, std::function<void()> done) {
   QThread* thread = QThread::create(std::move(work));
   QPointer<QObject> target(context);
   QObject::connect(thread, &QThread::finished, context, [target, done = std::move(done)] {
     if (target && done) done();
   });
   adopt(thread);
-  thread->start();
+  if (start(thread)) return true;
+  delete thread;
+  return false;
 }
+
+void setStackSizeForTesting(unsigned int bytes) { stackSize() = bytes; }
 
 void stopAll(std::chrono::milliseconds wait) {
   const auto threads = live();

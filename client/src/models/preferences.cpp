@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "helper/currency_helper.h"
+
 namespace {
 
 std::unique_ptr<QSettings>& store() {
@@ -36,6 +38,8 @@ void Preferences::init() {
   if (store()) return;
   store() = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("BrineCrest"),
                                         QStringLiteral("brinecrest"));
+  // Money texts follow the stored choice from now on.
+  CurrencyHelper::setShowSatoshiSource([] { return globalStateContainer().read(sharedPrefsProvider).showSatoshi(); });
 }
 
 bool Preferences::isOpen() { return store() != nullptr; }

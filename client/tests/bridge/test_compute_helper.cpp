@@ -5,11 +5,13 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 #include "api/backend.h"
 #include "helper/compute_helper.h"
 #include "helper/dialog_hooks.h"
 #include "helper/worker_threads.h"
+#include "support/refused_threads.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
 
@@ -71,6 +73,19 @@ TEST_F(ComputeHelperTest, TheCommandStartsOnlyOnceTheDialogShows) {
   opened->finish();
   ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
   EXPECT_NE(ranOn.load(), nullptr);
+}
+
+TEST_F(ComputeHelperTest, AWorkerThatCannotStartClosesTheDialogAndFailsTheFuture) {
+  const int threadsBefore = WorkerThreads::liveCount();
+  auto refused = std::make_unique<RefusedThreads>();
+  ranOn = nullptr;
+  QFuture<QString> future = ComputeHelper::computeOperation({}, &versionOperation);
+  ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
+  refused.reset();
+  EXPECT_THROW(future.result(), ComputeError);
+  EXPECT_EQ(ranOn.load(), nullptr);
+  EXPECT_EQ(m_events, (QStringList{"show", "hide", "hide"}));
+  EXPECT_EQ(WorkerThreads::liveCount(), threadsBefore);  // nothing half-started is kept
 }
 
 TEST_F(ComputeHelperTest, RunOnWorkerShowsNoDialog) {

@@ -4,6 +4,10 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "helper/internal_image_cache.h"
 #include "helper/string_helper.h"
 
@@ -31,6 +35,35 @@ TEST(StringHelper, PlaceholdersAndOtherCharactersStayAsTheyCame) {
 TEST(StringHelper, BrokenResourceFails) {
   for (const char* bad : {"", "{}", "[1]", R"([{"area":"k","message":5}])", "[{"})
     EXPECT_ANY_THROW(StringHelper{bad}) << bad;
+}
+
+TEST(StringHelper, CompactNumbersRoundAsTheEnglishCompactNotation) {
+  const std::vector<std::pair<qint64, const char*>> cases{{0, "0"},
+                                                          {7, "7"},
+                                                          {999, "999"},
+                                                          {1000, "1K"},
+                                                          {1049, "1K"},
+                                                          {1050, "1.1K"},
+                                                          {1200, "1.2K"},
+                                                          {1250, "1.3K"},
+                                                          {9949, "9.9K"},
+                                                          {9950, "10K"},
+                                                          {12000, "12K"},
+                                                          {12499, "12K"},
+                                                          {99499, "99K"},
+                                                          {99500, "100K"},
+                                                          {999499, "999K"},
+                                                          {999500, "1M"},
+                                                          {999999, "1M"},
+                                                          {1500000, "1.5M"},
+                                                          {999999999, "1B"},
+                                                          {3000000000, "3B"},
+                                                          {999999999999, "1T"},
+                                                          {7000000000000, "7T"},
+                                                          {-5, "-5"},
+                                                          {std::numeric_limits<qint64>::max(), "9223372T"}};
+  for (const auto& [count, text] : cases)
+    EXPECT_EQ(StringHelper::compactNumber(count), QString::fromLatin1(text)) << count;
 }
 
 QByteArray pngBytes() {

@@ -13,6 +13,7 @@
 #include "models/providers/event_count_provider.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/game_data_provider.h"
+#include "support/refused_threads.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -87,6 +88,30 @@ TEST_F(BackendIsolateTest, AFailedFirstLoadIsTriedAgainOnTheNextAnswer) {
   EXPECT_FALSE(cells().value(allDataLoadedProvider));
   setAnswer("M11", "{}");
   ASSERT_TRUE(waitUntil([&] { return cells().value(allDataLoadedProvider); }));
+}
+
+TEST_F(BackendIsolateTest, TheFirstPollComesAtOnceNotAfterAPeriod) {
+  BackendIsolate::instance().resetForTesting(std::chrono::hours(1));
+  setAnswer("M15", envelope({{"playerUsername", "at once"}}));
+  start();
+  ASSERT_TRUE(waitUntil([&] { return user() == "at once"; }));
+  EXPECT_EQ(calls("M15").size(), 1u);
+}
+
+TEST_F(BackendIsolateTest, AWorkerThatCannotStartEndsTheStartAsAFailure) {
+  setAnswer("M15", envelope({}));
+  const int threadsBefore = WorkerThreads::liveCount();
+  QFuture<bool> started;
+  {
+    RefusedThreads refused;
+    started = BackendIsolate::instance().initBackendIsolate(cells());
+  }
+  ASSERT_TRUE(waitUntil([&] { return started.isFinished(); }));
+  EXPECT_FALSE(started.result());
+  EXPECT_FALSE(BackendIsolate::instance().isRunning());
+  EXPECT_EQ(WorkerThreads::liveCount(), threadsBefore);
+  start();  // a later start works
+  EXPECT_TRUE(BackendIsolate::instance().isRunning());
 }
 
 TEST_F(BackendIsolateTest, StopsItsThread) {

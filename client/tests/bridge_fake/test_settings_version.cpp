@@ -1,5 +1,5 @@
-// The settings page against the scripted library: the version text is asked
-// of the library once, not again on every poll answer the page redraws for.
+// The settings page against the scripted library: the version text heading
+// the page is asked of the library on every redraw, so it follows the library.
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -8,6 +8,7 @@
 
 #include "loop_fixture.h"
 #include "shell/shell_window.h"
+#include "support/wait_until.h"
 #include "widgets/pages/settings.h"
 
 namespace {
@@ -35,18 +36,22 @@ class SettingsVersionTest : public LoopAnswerTest {
   Settings* m_page = nullptr;
 };
 
-TEST_F(SettingsVersionTest, VersionIsFetchedOnceWhilePollAnswersArrive) {
+TEST_F(SettingsVersionTest, VersionIsFetchedOnEveryRedraw) {
   const auto* version = m_page->findChild<QLabel*>(QStringLiteral("settingsVersion"));
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->text(), QStringLiteral("BrineCrest 1.0.0"));
   const size_t before = calls("M92").size();
+  size_t redraws = 0;
   for (const char* name : {"first", "second", "third"}) {
+    setAnswer("M92", std::string("BrineCrest 1.0.") + name);
     apply({{"playerUsername", name}});
-    QTest::qWait(5);
-    EXPECT_EQ(m_page->findChild<QLabel*>(QStringLiteral("settingsUserName"))->text(), QString::fromLatin1(name));
+    ++redraws;
+    ASSERT_TRUE(waitUntil([&] {
+      return m_page->findChild<QLabel*>(QStringLiteral("settingsUserName"))->text() == QString::fromLatin1(name);
+    }));
+    EXPECT_EQ(version->text(), QStringLiteral("BrineCrest 1.0.") + QString::fromLatin1(name));
   }
-  EXPECT_EQ(calls("M92").size(), before);
-  EXPECT_EQ(version->text(), QStringLiteral("BrineCrest 1.0.0"));
+  EXPECT_GE(calls("M92").size(), before + redraws);
 }
 
 }  // namespace

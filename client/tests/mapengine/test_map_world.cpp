@@ -5,6 +5,7 @@
 #include "mapforge/map/map_world.h"
 #include "mapforge/map/tile.h"
 #include "mapforge/util/camera.h"
+#include "spritecore/engine_error.h"
 
 using namespace mapforge;
 using spritecore::Position;
@@ -122,6 +123,29 @@ TEST(MapWorld, SharedAnimationAdvancesOncePerFrameAcrossTiles) {
   const QImage image = fixtures::renderGame(*row.game, {100, 100});
   EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::blue));
   EXPECT_EQ(image.pixelColor(48, 16), QColor(Qt::blue));
+}
+
+TEST(ControlledUpdateAnimation, AFollowerRunsOnItsLeadersClockAndMark) {
+  auto leader = sharedAnimation();
+  std::vector<std::shared_ptr<spritecore::Sprite>> pictures{solid(Qt::cyan), solid(Qt::magenta), solid(Qt::yellow)};
+  ControlledUpdateAnimation follower(
+      leader, std::make_shared<spritecore::Animation>(spritecore::Animation::spriteList(pictures, 0.1)));
+  follower.update(0.15);
+  EXPECT_EQ(leader->animation()->currentIndex(), 1u);
+  EXPECT_TRUE(leader->updated());
+  leader->update(0.15);  // already advanced this frame
+  EXPECT_EQ(leader->animation()->currentIndex(), 1u);
+  QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter painter(&image);
+    follower.render(painter, QRectF(0, 0, 4, 4));
+  }
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::magenta));  // its own picture of the leader's frame
+  EXPECT_FALSE(leader->updated());
+  EXPECT_FALSE(follower.updated());
+  EXPECT_THROW(ControlledUpdateAnimation(leader, std::make_shared<spritecore::Animation>(
+                                                     spritecore::Animation::spriteList({solid(Qt::red)}, 0.1))),
+               spritecore::EngineError);
 }
 
 TEST(MapWorld, OffCameraTilesAreNeitherUpdatedNorDrawn) {

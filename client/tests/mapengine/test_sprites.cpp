@@ -5,6 +5,7 @@
 #include "engine_fixtures.h"
 #include "spritecore/animation.h"
 #include "spritecore/engine_error.h"
+#include "spritecore/image_flip.h"
 #include "spritecore/images.h"
 #include "spritecore/sprite.h"
 #include "spritecore/text_config.h"
@@ -194,4 +195,28 @@ TEST(TextConfig, RendersVisibleText) {
   for (int y = 0; y < 40 && !lit; ++y)
     for (int x = 0; x < 80 && !lit; ++x) lit = canvas.pixelColor(x, y).lightness() > 128;
   EXPECT_TRUE(lit);
+}
+
+TEST(ImageFlip, TransposesFirstThenMirrorsPixelForPixel) {
+  // A 3 × 2 picture whose pixels all differ; Tiled's rule: a diagonal flip swaps
+  // x and y, then a horizontal flip mirrors x and a vertical flip mirrors y.
+  QImage source(3, 2, QImage::Format_ARGB32);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) source.setPixelColor(x, y, QColor(40 + 60 * x, 50 + 100 * y, 7));
+  }
+  for (int flags = 0; flags < 8; ++flags) {
+    const ImageFlip flip{(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
+    const QImage turned = flipImage(source, flip);
+    const QSize expectedSize = flip.diagonal ? QSize(2, 3) : QSize(3, 2);
+    ASSERT_EQ(turned.size(), expectedSize) << flags;
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        int tx = flip.diagonal ? y : x;
+        int ty = flip.diagonal ? x : y;
+        if (flip.horizontal) tx = expectedSize.width() - 1 - tx;
+        if (flip.vertical) ty = expectedSize.height() - 1 - ty;
+        EXPECT_EQ(turned.pixelColor(tx, ty), source.pixelColor(x, y)) << "flags " << flags << " at " << x << "," << y;
+      }
+    }
+  }
 }

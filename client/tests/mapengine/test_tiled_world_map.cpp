@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QPainter>
 #include <QSettings>
+
+#include <array>
 
 #include "game_fixtures.h"
 #include "mapforge/decoration/game_decoration.h"
@@ -69,17 +73,146 @@ TEST(TiledWorldMap, PathWithoutFolderFetchesEverythingAtTheRoot) {
   EXPECT_EQ(data.map->tiles().size(), 1u);
 }
 
-TEST(TiledWorldMap, GidsBelowFirstgidOrWithFlipBitsDrawNothing) {
+TEST(TiledWorldMap, GidsBelowFirstgidDrawNothingAndFlipBitsAreMasked) {
   TiledFixture fixture;
   fixture.map["tilesets"][0]["firstgid"] = 3;
-  fixture.addTileLayer({2, 3, 0x80000003LL}, 3);
+  fixture.addTileLayer({2, 3, 0x80000003LL, 0xE0000000LL}, 4);
   TiledWorldData data;
   fixture.load(&data);
-  ASSERT_EQ(data.map->tiles().size(), 2u);  // gid 2 finds no tileset
+  ASSERT_EQ(data.map->tiles().size(), 2u);  // gid 2 finds no tileset; the flags alone are gid 0
   EXPECT_EQ(data.map->tiles()[0]->gridPosition(), Position(1, 0));
-  const QImage image = renderAt(data, {96, 32});
+  const QImage image = renderAt(data, {128, 32});
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::red));
-  EXPECT_EQ(image.pixelColor(80, 10), QColor(Qt::black));  // the flipped gid is not masked
+  EXPECT_EQ(image.pixelColor(80, 10), QColor(Qt::red));  // the flipped gid finds its tile
+  EXPECT_EQ(image.pixelColor(112, 10), QColor(Qt::black));
+}
+
+namespace {
+
+constexpr std::int64_t flipH = tiled::flippedHorizontallyFlag;
+constexpr std::int64_t flipV = tiled::flippedVerticallyFlag;
+constexpr std::int64_t flipD = tiled::flippedDiagonallyFlag;
+
+// The quadrant colours (top-left, top-right, bottom-left, bottom-right) of the
+// cell at (col, row) of a rendered map of 32-px cells.
+std::array<QColor, 4> quadrants(const QImage& image, int col, int row) {
+  const int x = col * 32;
+  const int y = row * 32;
+  return {image.pixelColor(x + 8, y + 8), image.pixelColor(x + 24, y + 8), image.pixelColor(x + 8, y + 24),
+          image.pixelColor(x + 24, y + 24)};
+}
+
+// A sheet of tiles split into four quadrants of its own colours: tile 0 red,
+// green / blue, yellow; tile 1 cyan, magenta / white, gray.
+void useQuadrantSheet(TiledFixture& fixture) {
+  QImage sheet(32, 16, QImage::Format_ARGB32);
+  QPainter painter(&sheet);
+  for (int i = 0; i < 8; ++i) {
+    const int tile = i / 4;
+    const int quadrant = i % 4;
+    painter.fillRect(tile * 16 + (quadrant % 2) * 8, (quadrant / 2) * 8, 8, 8, fixtures::tileColours[i]);
+  }
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  sheet.save(&buffer, "PNG");
+  fixture.files.files[QStringLiteral("images/") + fixture.directory + fixture.imageName] = bytes;
+  fixture.tileset["imagewidth"] = 32;
+}
+
+}  // namespace
+
+TEST(TiledWorldMap, FlippedCellsDrawTheirTileTurnedAsTiledDoes) {
+  struct Case {
+    const char* name;
+    std::int64_t flags;
+    std::array<QColor, 4> expected;  // top-left, top-right, bottom-left, bottom-right
+  };
+  const QColor r = Qt::red, g = Qt::green, b = Qt::blue, y = Qt::yellow;
+  const Case cases[] = {
+      {"as drawn", 0, {r, g, b, y}},
+      {"horizontal", flipH, {g, r, y, b}},
+      {"vertical", flipV, {b, y, r, g}},
+      {"both (half turn)", flipH | flipV, {y, b, g, r}},
+      {"diagonal (transposed)", flipD, {r, b, g, y}},
+      {"diagonal and horizontal (quarter turn clockwise)", flipD | flipH, {b, r, y, g}},
+      {"diagonal and vertical (quarter turn anticlockwise)", flipD | flipV, {g, y, r, b}},
+      {"all three (anti-diagonal)", flipD | flipH | flipV, {y, g, b, r}},
+  };
+  TiledFixture fixture;
+  useQuadrantSheet(fixture);
+  std::vector<std::int64_t> cells;
+  for (const auto& c : cases) cells.push_back(1 | c.flags);
+  fixture.addTileLayer(cells, 4);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 8u);
+  const QImage image = renderAt(data, {128, 64});
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(quadrants(image, i % 4, i / 4), cases[i].expected) << cases[i].name;
+  // Each turn is made once and shared by the cells that show it.
+  EXPECT_EQ(data.map->tiles()[1]->sprite()->src(), QRectF(0, 0, 16, 16));
+  EXPECT_NE(data.map->tiles()[1]->sprite(), data.map->tiles()[0]->sprite());
+  EXPECT_EQ(fixture.files.calls[QStringLiteral("images/maps/") + fixture.imageName], 1);
+}
+
+TEST(TiledWorldMap, FlippedAnimatedTilesKeepTheClockOfTheirTileAndAboveTilesTurnToo) {
+  TiledFixture fixture;
+  useQuadrantSheet(fixture);
+  fixture.tileset["tiles"] = {
+      {{"id", 0}, {"animation", {{{"tileid", 0}, {"duration", 100}}, {{"tileid", 1}, {"duration", 100}}}}},
+      {{"id", 1}, {"type", "above"}}};
+  fixture.addTileLayer({1, 1 | flipH, 2 | flipD | flipH}, 3);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 2u);
+  ASSERT_EQ(data.components.size(), 1u);
+  const auto& plain = data.map->tiles()[0]->animation();
+  const auto& flipped = data.map->tiles()[1]->animation();
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(flipped, nullptr);
+  EXPECT_NE(plain, flipped);
+  flipped->update(0.15);  // advances the one clock of tileset tile 0
+  EXPECT_EQ(plain->animation()->currentIndex(), 1u);
+  plain->update(0.15);
+  EXPECT_EQ(plain->animation()->currentIndex(), 1u);
+  const QImage image = renderAt(data, {96, 32});
+  const QColor c = Qt::cyan, m = Qt::magenta, w = Qt::white, gray = Qt::gray;
+  EXPECT_EQ(quadrants(image, 0, 0), (std::array<QColor, 4>{c, m, w, gray}));
+  EXPECT_EQ(quadrants(image, 1, 0), (std::array<QColor, 4>{m, c, gray, w}));
+  EXPECT_EQ(quadrants(image, 2, 0), (std::array<QColor, 4>{w, c, gray, m}));  // a quarter turn clockwise
+}
+
+TEST(TiledWorldMap, PercentSignsInPathsAndNamesAreKeptAsTheyStand) {
+  // Substituting "%2" inside "<stem>%2" would give the first tileset's cache keys
+  // to the second one, whose image is "<stem>0" and whose name is "sea0".
+  TiledFixture fixture;
+  const QString plainImage = fixture.imageName + QStringLiteral("0");
+  const QString markedImage = fixture.imageName + QStringLiteral("%2");
+  const nlohmann::json animatedTile = {{{"id", 0}, {"animation", {{{"tileid", 0}, {"duration", 100}}}}}};
+  fixture.tileset["name"] = "sea0";
+  fixture.tileset["image"] = plainImage.toStdString();
+  fixture.tileset["tiles"] = animatedTile;
+  nlohmann::json marked = fixture.tileset;
+  marked["name"] = "sea%2";
+  marked["image"] = markedImage.toStdString();
+  const std::vector<QColor> otherColours(fixtures::tileColours.rbegin(), fixtures::tileColours.rend());
+  fixture.files.files[QStringLiteral("images/maps/") + plainImage] =
+      fixtures::gridPng(4, 2, 16, 16, fixtures::tileColours);
+  fixture.files.files[QStringLiteral("images/maps/") + markedImage] = fixtures::gridPng(4, 2, 16, 16, otherColours);
+  fixture.files.files[QStringLiteral("images/maps/marked.json")] = QByteArray::fromStdString(marked.dump());
+  fixture.map["tilesets"].push_back({{"firstgid", 9}, {"source", "marked.json"}});
+  fixture.addTileLayer({1, 2, 9, 10}, 4);
+  TiledWorldData data;
+  fixture.load(&data);
+  ASSERT_EQ(data.map->tiles().size(), 4u);
+  EXPECT_NE(data.map->tiles()[0]->animation(), data.map->tiles()[2]->animation());
+  const QImage image = renderAt(data, {128, 32});
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(74, 10), QColor(Qt::gray));
+  EXPECT_EQ(image.pixelColor(104, 10), QColor(Qt::white));
 }
 
 TEST(TiledWorldMap, AboveTilesBecomeDecorationsInAnyLetterCase) {
@@ -130,6 +263,34 @@ TEST(TiledWorldMap, TileCollisionsAreScaled) {
   EXPECT_EQ(boxes->front().width(), 8);
   EXPECT_EQ(boxes->front().height(), 10);
   EXPECT_FALSE(data.map->tiles()[1]->collisions.has_value());
+}
+
+TEST(TiledWorldMap, CollisionShapesCountAsTheirBoundingBox) {
+  struct Case {
+    const char* name;
+    nlohmann::json object;
+    QRectF expected;  // offset and size, scaled by 2
+  };
+  const nlohmann::json points = {{{"x", 0}, {"y", 0}}, {{"x", 4}, {"y", -1}}, {{"x", -1}, {"y", 5}}};
+  const Case cases[] = {
+      {"rectangle", {{"x", 1}, {"y", 2}, {"width", 4}, {"height", 5}}, QRectF(2, 4, 8, 10)},
+      {"ellipse", {{"x", 1}, {"y", 2}, {"width", 4}, {"height", 5}, {"ellipse", true}}, QRectF(2, 4, 8, 10)},
+      {"polygon", {{"x", 2}, {"y", 3}, {"width", 0}, {"height", 0}, {"polygon", points}}, QRectF(2, 4, 10, 12)},
+      {"polyline", {{"x", 2}, {"y", 3}, {"width", 0}, {"height", 0}, {"polyline", points}}, QRectF(2, 4, 10, 12)},
+      {"point", {{"x", 2}, {"y", 3}, {"width", 0}, {"height", 0}, {"point", true}}, QRectF(4, 6, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    TiledFixture fixture;
+    fixture.tileset["tiles"] = {{{"id", 0}, {"objectgroup", {{"objects", {c.object}}}}}};
+    fixture.addTileLayer({1}, 1);
+    TiledWorldData data;
+    fixture.load(&data);
+    ASSERT_EQ(data.map->tiles().size(), 1u) << c.name;
+    const auto& boxes = data.map->tiles()[0]->collisions;
+    ASSERT_TRUE(boxes.has_value() && boxes->size() == 1u) << c.name;
+    const Collision& box = boxes->front();
+    EXPECT_EQ(QRectF(box.offset(), QSizeF(box.width(), box.height())), c.expected) << c.name;
+  }
 }
 
 TEST(TiledWorldMap, AnchorsComeFromVisibleGroupsScaledInOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "models/backend/a_loop.h"
@@ -24,6 +26,28 @@ TEST(ChatRecords, LineWithoutTimeOrTextStillMakesAMessage) {
   EXPECT_EQ(m.user, qs(""));
   EXPECT_EQ(m.content, qs(""));
   EXPECT_GE(m.time, before);
+}
+
+TEST(ChatRecords, LineTimeOutsideTheCalendarIsTakenAsNow) {
+  struct Case {
+    std::int64_t seconds;
+    bool kept;
+  };
+  for (const Case& c : {Case{0, true}, Case{-62135596800, true}, Case{253402300799, true}, Case{-62135596801, false},
+                        Case{253402300800, false}, Case{std::numeric_limits<std::int64_t>::max(), false},
+                        Case{std::numeric_limits<std::int64_t>::min(), false},
+                        Case{std::numeric_limits<std::int64_t>::max() / 1000 + 1, false}}) {
+    ALoopChat line;
+    line.time = c.seconds;
+    const QDateTime before = QDateTime::currentDateTime();
+    const Message m = Message::received(line);
+    if (c.kept) {
+      EXPECT_EQ(m.time.toMSecsSinceEpoch(), c.seconds * 1000) << c.seconds;
+    } else {
+      EXPECT_GE(m.time, before) << c.seconds;
+      EXPECT_LE(m.time, QDateTime::currentDateTime()) << c.seconds;
+    }
+  }
 }
 
 TEST(ChatRecords, OwnMessageKeepsItsFields) {

@@ -1,5 +1,7 @@
 #include <QStringList>
 
+#include <limits>
+
 #include "backgroundaudio.h"
 #include "global_state.h"
 #include "models/preferences.h"
@@ -28,10 +30,32 @@ class AudioTest : public ::testing::Test {
   std::unique_ptr<PreferencesSandbox> m_sandbox;
 };
 
-TEST_F(AudioTest, NativeVolumeIsCutTowardZero) {
-  for (const auto& [volume, native] :
-       std::vector<std::pair<double, int>>{{0.57, 56}, {0.8, 80}, {1.0, 100}, {0.0, 0}}) {
-    EXPECT_EQ(nativeVolume(volume), native) << volume;
+TEST_F(AudioTest, NativeVolumeIsCutTowardZeroAndShownRoundedBothWithinRange) {
+  struct Case {
+    double volume;
+    int native;
+    int shown;
+  };
+  constexpr double huge = std::numeric_limits<double>::max();
+  for (const Case& c :
+       {Case{0.57, 56, 57}, Case{0.29, 28, 29}, Case{0.8, 80, 80}, Case{1.0, 100, 100}, Case{0.0, 0, 0},
+        Case{0.004, 0, 0}, Case{0.996, 99, 100}, Case{1.5, 100, 100}, Case{-0.2, 0, 0}, Case{huge, 100, 100},
+        Case{-huge, 0, 0}, Case{std::numeric_limits<double>::infinity(), 100, 100},
+        Case{std::numeric_limits<double>::quiet_NaN(), 0, 0}}) {
+    EXPECT_EQ(nativeVolume(c.volume), c.native) << c.volume;
+    EXPECT_EQ(volumePercent(c.volume), c.shown) << c.volume;
+  }
+}
+
+TEST_F(AudioTest, AStoredVolumeOutOfRangeReachesTheLibraryWithinIt) {
+  for (const auto& [stored, native] : std::vector<std::pair<double, QString>>{{7.5, QStringLiteral("volume 100")},
+                                                                              {-3.0, QStringLiteral("volume 0")},
+                                                                              {1e300, QStringLiteral("volume 100")}}) {
+    prefs().setVolume(stored);
+    m_calls.clear();
+    NotificationAudio::instance().playSound(QStringLiteral("fish_it.mp3"));
+    ASSERT_TRUE(waitUntil([&] { return m_calls.size() == 2; })) << stored;
+    EXPECT_EQ(m_calls.value(0), native) << stored;
   }
 }
 

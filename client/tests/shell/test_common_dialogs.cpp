@@ -128,13 +128,22 @@ TEST_F(ShellWindowTest, TooltipBubbleShowsOnHoverAndGoesOnLeave) {
   QApplication::sendEvent(button, &hover);
   ASSERT_TRUE(tip->isBubbleVisible());
   QLabel* text = nullptr;
+  QWidget* bubble = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->objectName() == QLatin1String("buttonTooltipBubble") && top->isVisible()) {
+      bubble = top;
       text = top->findChild<QLabel*>(QStringLiteral("buttonTooltipText"));
     }
   }
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), QStringLiteral("Start fishing"));
+  // Shaped as the bubble, so no square corners show without a compositor.
+  const QRegion shape = bubble->mask();
+  const QRect box = bubble->rect();
+  EXPECT_TRUE(shape.contains(box.center()));
+  EXPECT_TRUE(shape.contains(QPoint(box.center().x(), 1)));
+  for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+    EXPECT_FALSE(shape.contains(corner)) << corner.x() << "," << corner.y();
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(button, &leave);
   EXPECT_FALSE(tip->isBubbleVisible());

@@ -4,6 +4,7 @@
 #include "helper/dialog_hooks.h"
 #include "native_sound.h"
 #include "shell_window.h"
+#include "widgets/common_widgets/shell_hooks.h"
 #include "widgets/navigation/fish_button.h"
 
 class FishButtonTest : public ShellWindowTest {
@@ -11,8 +12,13 @@ class FishButtonTest : public ShellWindowTest {
   void SetUp() override {
     ShellWindowTest::SetUp();
     globalStateContainer().clear();
+    installShellHooks();  // the fish button opens the real fishing dialog
     m_fish = new FishButton(window());
     m_fish->show();
+  }
+  void TearDown() override {
+    resetDialogHooks();
+    ShellWindowTest::TearDown();
   }
   QString topText(const char* label) const {
     auto* found = top() ? top()->findChild<QLabel*>(QString::fromLatin1(label)) : nullptr;

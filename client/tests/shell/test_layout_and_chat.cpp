@@ -1,4 +1,6 @@
 #include <QPointer>
+#include <QTextEdit>
+#include <QtMath>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -11,7 +13,6 @@
 #include "widgets/common_widgets/chat_button.h"
 #include "widgets/game/lake_map/lake_map.h"
 #include "widgets/game/sea_map/sea_map.h"
-#include "widgets/moduls/chat/chat_compose.h"
 #include "widgets/moduls/chat/message_list_item.h"
 #include "widgets/pages/chat.h"
 #include "widgets/pages/market.h"
@@ -72,7 +73,7 @@ TEST_F(LayoutTest, TheMarketStartsAFreshStackEachTimeItIsChosen) {
   EXPECT_NE(inPage<Market>(), nullptr);
 }
 
-TEST(ChatItem, AvatarLettersSubtitleAndCompactCounts) {
+TEST(ChatItem, AvatarLettersAndSubtitle) {
   EXPECT_EQ(MessageListItem::initials(QStringLiteral("x")), QStringLiteral("X"));
   EXPECT_EQ(MessageListItem::initials(QStringLiteral("Anna")), QStringLiteral("AN"));
   EXPECT_EQ(MessageListItem::initials(QString::fromUtf8("\xF0\x9F\x90\x9F"
@@ -81,10 +82,6 @@ TEST(ChatItem, AvatarLettersSubtitleAndCompactCounts) {
                               "F"));
   const QDateTime time(QDate(2026, 5, 1), QTime(14, 3, 9));
   EXPECT_EQ(MessageListItem::subtitle(QStringLiteral("Anna"), time), QStringLiteral("anna  14:03:09"));
-  for (const auto& [count, text] : std::vector<std::pair<qint64, const char*>>{
-           {7, "7"}, {999, "999"}, {1200, "1.2K"}, {12000, "12K"}, {1500000, "1.5M"}}) {
-    EXPECT_EQ(ChatCompose::compactCount(count), QString::fromLatin1(text)) << count;
-  }
 }
 
 TEST(SettingsWallet, TextShowsTheSeedOnceAndEveryAddress) {
@@ -145,16 +142,79 @@ TEST_F(ChatPanelTest, ChatIconTurnsOnlyInARoom) {
   EXPECT_FALSE(globalStateContainer().value(newMsgFlagProvider));
 }
 
-TEST(ChatItem, CardIsTallEnoughForItsWrappedText) {
-  MessageListItem item(QStringLiteral("anna"),
-                       QStringLiteral("Anyone selling rope in Alderon? I pay well for good rope"),
-                       QDateTime::currentDateTime(), Qt::red, false, 220);
-  auto* card = item.findChild<QWidget*>(QStringLiteral("messageCard"));
-  auto* text = item.findChild<QLabel*>(QStringLiteral("messageText"));
-  item.show();
-  QTest::qWait(5);
-  EXPECT_GE(card->height(), text->heightForWidth(text->width()) + 12) << card->height() << " " << text->height();
-  EXPECT_GE(item.minimumSizeHint().height(), card->height());
+TEST(ChatItem, CardIsTallEnoughForItsWrappedTextAndAWordWiderThanTheCardWraps) {
+  const QString address = QStringLiteral("bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a");
+  for (const QString& message : {QStringLiteral("Anyone selling rope in Alderon? I pay well for good rope"),
+                                 QStringLiteral("Pay to ") + address + QStringLiteral(" please")}) {
+    MessageListItem item(QStringLiteral("anna"), message, QDateTime::currentDateTime(), Qt::red, false, 220);
+    auto* card = item.findChild<QWidget*>(QStringLiteral("messageCard"));
+    auto* text = item.findChild<QTextEdit*>(QStringLiteral("messageText"));
+    ASSERT_NE(text, nullptr);
+    item.show();
+    QTest::qWait(5);
+    EXPECT_EQ(text->toPlainText(), message);
+    EXPECT_FALSE(text->acceptRichText());
+    const QSizeF used = text->document()->size();
+    EXPECT_LE(used.width(), text->width()) << "a line runs past the card's edge";
+    EXPECT_LE(text->geometry().right(), card->width());
+    EXPECT_GE(text->height(), qCeil(used.height()));
+    EXPECT_GE(card->height(), text->height() + 12);
+    EXPECT_GE(item.minimumSizeHint().height(), card->height());
+  }
+}
+
+TEST_F(ChatPanelTest, EveryCardFollowsAFifthOfTheWindowWidth) {
+  auto* chat = new Chat(window());
+  chat->setGeometry(700, 0, 400, 650);
+  chat->show();
+  receive(3);
+  ASSERT_TRUE(waitUntil([&] { return chat->findChildren<MessageListItem*>().size() == 3; }));
+  for (const int width : {1500, 1100, 1920}) {
+    window()->resize(width, 650);
+    receive(1);
+    ASSERT_TRUE(waitUntil([&] {
+      const auto cards = chat->findChildren<MessageListItem*>();
+      return std::all_of(cards.begin(), cards.end(),
+                         [&](MessageListItem* card) { return card->cardWidth() == width / 5; });
+    })) << width;
+  }
+  window()->resize(1100, 650);
+}
+
+TEST_F(ChatPanelTest, TheUnreadBadgeClearsWhenThePanelReopensWithEveryMessageInView) {
+  globalStateContainer().write(chatHiddenProvider, true);
+  receive(3);
+  ASSERT_EQ(globalStateContainer().value(newMsgCount), 3);
+  // The page frame makes a new panel when the chat is shown again.
+  globalStateContainer().write(chatHiddenProvider, false);
+  auto* chat = new Chat(window());
+  chat->setGeometry(700, 0, 400, 650);
+  chat->show();
+  ASSERT_TRUE(waitUntil([&] { return globalStateContainer().value(newMsgCount) == 0; }));
+}
+
+TEST_F(ChatPanelTest, TheUnreadBadgeStaysWhenThePanelReopensScrolledUp) {
+  auto* chat = new Chat(window());
+  chat->setGeometry(700, 0, 400, 650);
+  chat->show();
+  receive(60);
+  auto* bar = chat->findChild<QScrollArea*>(QStringLiteral("chatMessageList"))->verticalScrollBar();
+  ASSERT_TRUE(waitUntil([&] { return globalStateContainer().value(newMsgCount) == 0; }));
+  ASSERT_TRUE(waitUntil([&] { return bar->value() == bar->maximum() && bar->maximum() > 400; }));
+  const int kept = bar->maximum() - 600;
+  bar->setValue(kept);
+  delete chat;
+  globalStateContainer().write(chatHiddenProvider, true);
+  receive(2);
+  globalStateContainer().write(chatHiddenProvider, false);
+  chat = new Chat(window());
+  chat->setGeometry(700, 0, 400, 650);
+  chat->show();
+  bar = chat->findChild<QScrollArea*>(QStringLiteral("chatMessageList"))->verticalScrollBar();
+  ASSERT_TRUE(waitUntil([&] { return bar->value() == kept; })) << "the panel comes back where it was";
+  QTest::qWait(250);  // longer than the badge's reset would take
+  EXPECT_EQ(bar->value(), kept);
+  EXPECT_EQ(globalStateContainer().value(newMsgCount), 2);
 }
 
 TEST_F(ChatPanelTest, CardsNeverOverlapAsLinesArriveOneByOne) {

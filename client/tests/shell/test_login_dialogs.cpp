@@ -3,9 +3,11 @@
 #include <QTextEdit>
 
 #include "helper/dialog_hooks.h"
+#include "helper/user_name_rule.h"
 #include "shell_window.h"
 #include "widgets/common_widgets/eula_dialog.h"
 #include "widgets/common_widgets/passphrase_dialog.h"
+#include "widgets/common_widgets/tight_label.h"
 
 namespace {
 
@@ -29,20 +31,44 @@ TEST_P(PassphraseRuleTest, ConfirmRule) {
             c.valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PassphraseRuleTest,
-                         ::testing::Values(EntryCase{"returningFive", false, "abcde", "", "", false},
-                                           EntryCase{"returningSix", false, "abcdef", "", "", true},
-                                           EntryCase{"returningSpaces", false, "      ", "", "", true},
-                                           EntryCase{"newShortName", true, "abcdef", "abcdef", "annab", false},
-                                           EntryCase{"newCaseOnly", true, "abcdef", "ABCDEF", "annabel", false},
-                                           EntryCase{"newValid", true, "abcdef", "abcdef", "annabel", true},
-                                           // "é" in decomposed form is two UTF-16 units: 3 of them make 6.
-                                           EntryCase{"utf16Units", false,
-                                                     "e\xCC\x81"
-                                                     "e\xCC\x81"
-                                                     "e\xCC\x81",
-                                                     "", "", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PassphraseRuleTest,
+    ::testing::Values(EntryCase{"returningFive", false, "abcde", "", "", false},
+                      EntryCase{"returningSix", false, "abcdef", "", "", true},
+                      EntryCase{"returningSpaces", false, "      ", "", "", true},
+                      EntryCase{"newShortName", true, "abcdef", "abcdef", "annab", false},
+                      EntryCase{"newCaseOnly", true, "abcdef", "ABCDEF", "annabel", false},
+                      EntryCase{"newValid", true, "abcdef", "abcdef", "annabel", true},
+                      // The user name keeps the library's rule, in code points.
+                      EntryCase{"newLongName", true, "abcdef", "abcdef", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
+                      EntryCase{"newThreeAstral", true, "abcdef", "abcdef",
+                                "\xF0\x9F\x90\x9F\xF0\x9F\x90\x9F\xF0\x9F\x90\x9F", false},
+                      EntryCase{"newTrailingSpace", true, "abcdef", "abcdef", "annabel ", false},
+                      EntryCase{"newZeroWidth", true, "abcdef", "abcdef", "annabel\xE2\x80\x8B", false},
+                      // "é" in decomposed form is two UTF-16 units: 3 of them make 6.
+                      EntryCase{"utf16Units", false,
+                                "e\xCC\x81"
+                                "e\xCC\x81"
+                                "e\xCC\x81",
+                                "", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoginNoticeTest, EachFormSpeaksOfWhatItHasAndNamesWhatIsWrong) {
+  const QString returning = loginNotice(false, QStringLiteral("abc"), QString(), QString());
+  EXPECT_TRUE(returning.contains(QStringLiteral("at least 6"))) << returning.toStdString();
+  EXPECT_FALSE(returning.contains(QStringLiteral("user name"))) << returning.toStdString();
+  EXPECT_FALSE(returning.contains(QStringLiteral("same"))) << returning.toStdString();
+  EXPECT_EQ(loginNotice(true, QStringLiteral("abcdef"), QStringLiteral("abcdef"), QStringLiteral(" annabel")),
+            UserNameRule::ruleText());
+  EXPECT_EQ(loginNotice(true, QStringLiteral("abc"), QStringLiteral("abd"), QStringLiteral("x")),
+            UserNameRule::ruleText());  // the first rule broken
+  EXPECT_TRUE(loginNotice(true, QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("annabel"))
+                  .contains(QStringLiteral("at least 6")));
+  EXPECT_TRUE(loginNotice(true, QStringLiteral("abcdef"), QStringLiteral("abcdeF"), QStringLiteral("annabel"))
+                  .contains(QStringLiteral("must be the same")));
+  EXPECT_TRUE(
+      loginNotice(true, QStringLiteral("abcdef"), QStringLiteral("abcdef"), QStringLiteral("annabel")).isEmpty());
+}
 
 class LoginDialogTest : public ShellWindowTest {
  protected:
@@ -92,6 +118,33 @@ TEST_F(LoginDialogTest, FirstRunFormFocusEnterAndStaleMismatchHint) {
   QTest::keyClick(field("passphraseDialogUserName"), Qt::Key_Return);
   ASSERT_TRUE(waitUntil([&] { return m_finished; }));
   EXPECT_EQ(m_result.toStringList(), (QStringList{QStringLiteral("secret1"), QStringLiteral("captain")}));
+}
+
+TEST_F(LoginDialogTest, TheFirstRunFormStatesTheNameRuleAndItsLongestNoticeFitsTheBox) {
+  open(true);
+  settle();
+  auto* card = top()->findChild<DialogCard*>();
+  auto* information = top()->findChild<TightLabel*>(QStringLiteral("passphraseDialogInformation"));
+  auto* rule = top()->findChild<QLabel*>(QStringLiteral("passphraseDialogUserNameRule"));
+  ASSERT_TRUE(card && information && rule);
+  EXPECT_EQ(rule->text(), UserNameRule::ruleText());
+  // Nothing of the form overlaps the next part or leaves the card.
+  EXPECT_LE(information->geometry().bottom(), field("passphraseDialogUserName")->geometry().top());
+  EXPECT_LE(field("passphraseDialogUserName")->geometry().bottom(), rule->geometry().top());
+  EXPECT_LE(rule->geometry().bottom(), field("passphraseDialogPassphrase")->geometry().top());
+  EXPECT_LE(top()->findChild<QWidget*>(QStringLiteral("passphraseDialogConfirm"))->geometry().bottom(),
+            card->cardSize().height());
+  QTest::keyClicks(field("passphraseDialogUserName"), QStringLiteral(" annabel"));
+  QTest::keyClicks(field("passphraseDialogPassphrase"), QStringLiteral("abc"));
+  clickInTop(QStringLiteral("passphraseDialogConfirm"));
+  settle();
+  ASSERT_EQ(top()->objectName(), QStringLiteral("infoDialogRoute"));
+  auto* message = top()->findChild<TightLabel*>(QStringLiteral("infoDialogMessage"));
+  auto* close = top()->findChild<QWidget*>(QStringLiteral("infoDialogClose"));
+  ASSERT_TRUE(message && close);
+  EXPECT_GE(message->lineCount(message->width()), 3);
+  EXPECT_GE(message->height(), message->heightForWidth(message->width()));  // no line is cut
+  EXPECT_LE(message->geometry().bottom(), close->geometry().top());
 }
 
 TEST_F(LoginDialogTest, EyeTogglesBothFieldsAndTheNextDialogStartsHidden) {

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -14,6 +16,17 @@ QWidget* box(const QString& name) {
   return label;
 }
 }  // namespace
+
+class RouteFocusTest : public ShellWindowTest {
+ protected:
+  // A text field on the page below any route, holding the keyboard focus.
+  QLineEdit* focusedPageField() const {
+    auto* field = new QLineEdit(window());
+    field->show();
+    field->setFocus();
+    return field;
+  }
+};
 
 TEST_F(ShellWindowTest, ClosingARouteBelowLeavesTheTopOneOpen) {
   ModalRoute* lower = navigator()->push(box(QStringLiteral("lower")));
@@ -89,4 +102,59 @@ TEST_F(ShellWindowTest, TheBarrierKeepsClicksFromThePageBelow) {
   navigator()->push(box(QStringLiteral("content")), options);
   QTest::mouseClick(window()->childAt(20, 20), Qt::LeftButton, {}, QPoint(20, 20));
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(RouteFocusTest, ARouteHoldsTheFocusAndGivesItBackWhenItCloses) {
+  QLineEdit* field = focusedPageField();
+  ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
+  ModalRoute* route = navigator()->push(box(QStringLiteral("message")));
+  EXPECT_EQ(QApplication::focusWidget(), route);
+  field->setFocus();  // a late focus request from below is turned back
+  EXPECT_EQ(QApplication::focusWidget(), route);
+  pressEscape();
+  settle();
+  EXPECT_TRUE(route->isClosed());
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+  EXPECT_EQ(field->text(), QStringLiteral("abc"));
+}
+
+TEST_F(RouteFocusTest, AFieldThatAsksForFocusUnderAMessageGetsItWhenTheMessageCloses) {
+  auto* form = new QWidget;
+  form->setFixedSize(300, 200);
+  auto* field = new QLineEdit(form);
+  ModalRoute* formRoute = navigator()->push(form);
+  ModalRoute* message = navigator()->push(box(QStringLiteral("message")));
+  field->setFocus();  // e.g. a deferred first focus of the form, after the message opened
+  EXPECT_EQ(QApplication::focusWidget(), message);
+  message->close();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_FALSE(formRoute->isClosed());
+}
+
+TEST_F(RouteFocusTest, ARouteClosedBelowTheTopHandsItsFocusTargetUp) {
+  QLineEdit* field = focusedPageField();
+  ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
+  ModalRoute* wait = navigator()->push(box(QStringLiteral("wait")));
+  ModalRoute* notice = navigator()->push(box(QStringLiteral("notice")));
+  wait->close();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), notice);  // the top route keeps the focus
+  notice->close();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+TEST_F(RouteFocusTest, KeysGoToTheTopRouteAlsoWhileTheWindowIsNotActive) {
+  // Keys reach an inactive window's own focus widget (no window manager, a
+  // second screen), and no application focus change is reported then.
+  QLineEdit* field = focusedPageField();
+  QApplication::setActiveWindow(nullptr);
+  ModalRoute* message = navigator()->push(box(QStringLiteral("message")));
+  field->setFocus();
+  EXPECT_EQ(window()->focusWidget(), message);
+  message->close();
+  settle();
+  EXPECT_EQ(window()->focusWidget(), field);
 }

@@ -1,7 +1,11 @@
 #include <QLabel>
 
+#include <memory>
+
 #include "helper/compute_helper.h"
 #include "helper/dialog_hooks.h"
+#include "helper/worker_threads.h"
+#include "support/refused_threads.h"
 #include "shell_window.h"
 #include "widgets/common_widgets/shell_hooks.h"
 #include "widgets/common_widgets/snack_data.h"
@@ -48,4 +52,16 @@ TEST_F(ShellHooksTest, ACommandRunsBehindTheWaitDialogWhichThenCloses) {
   EXPECT_EQ(answer.result(), QStringLiteral("fish done"));
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
   EXPECT_FALSE(WaitDialog::isShowing());
+}
+
+TEST_F(ShellHooksTest, TheWaitDialogClosesWhenTheWorkerCannotStart) {
+  const int threadsBefore = WorkerThreads::liveCount();
+  auto refused = std::make_unique<RefusedThreads>();
+  QFuture<QString> answer = ComputeHelper::computeOperation({QStringLiteral("fish")}, &slowAnswer);
+  ASSERT_TRUE(waitUntil([&] { return answer.isFinished(); }));
+  refused.reset();
+  EXPECT_THROW(answer.result(), ComputeError);
+  ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
+  EXPECT_FALSE(WaitDialog::isShowing());
+  EXPECT_EQ(WorkerThreads::liveCount(), threadsBefore);  // nothing half-started is kept
 }

@@ -1,5 +1,11 @@
 #include <QLabel>
+#include <QSignalSpy>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "app_layout.h"
 #include "models/backend/a_loop.h"
 #include "models/game/world_loop.h"
 #include "models/providers/chat_provider.h"
@@ -13,6 +19,7 @@
 #include "widgets/navigation/gauge_bar.h"
 #include "widgets/navigation/stat_pill.h"
 #include "widgets/navigation/top_bar.h"
+#include "widgets/navigation/user_info.h"
 
 namespace {
 struct RemainingCase {
@@ -32,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemainingTest,
                                            RemainingCase{3600, "1h"}, RemainingCase{3661, "1h 1m 1s"},
                                            RemainingCase{90091, "1d 1h 1m 31s"},
                                            RemainingCase{694890, "1w 1d 1h 2m"},  // 30 s rounds the minutes up
-                                           RemainingCase{694889, "1w 1d 1h 1m"}));
+                                           RemainingCase{694889, "1w 1d 1h 1m"}, RemainingCase{-1, ""},
+                                           RemainingCase{std::numeric_limits<qint64>::min(), ""},
+                                           RemainingCase{8'640'000'000'000, "273972y 7mo 1w 3d"},
+                                           RemainingCase{8'640'000'000'001, ""},
+                                           RemainingCase{std::numeric_limits<qint64>::max(), ""},
+                                           RemainingCase{std::numeric_limits<qint64>::max() - 1, ""}));
 
 class TopBarTest : public ShellWindowTest {
  protected:
@@ -94,6 +106,66 @@ TEST_F(TopBarTest, SeaButtonsAppearWithCanGoToSeeAndTheProfessionTooltipFollowsT
   EXPECT_EQ(ButtonTooltip::of(part<QWidget>("professionButton"))->text(), QStringLiteral("Switch to pirate"));
   EXPECT_EQ(part<ImageButton>("professionButton")->imagePath(),
             QStringLiteral("images/game/change-profession-to-pirate.png"));
+}
+
+TEST_F(TopBarTest, TheEcosystemPictureShowsHomeOnlyAtSea) {
+  answer(R"({"canGoToSee": true})");
+  for (const auto& [ecoSystem, picture] :
+       std::vector<std::pair<int, const char*>>{{2, "assets/icons/home-non-active.png"},
+                                                {1, "assets/icons/ocean.png"},
+                                                {0, "assets/icons/ocean.png"},
+                                                {3, "assets/icons/ocean.png"}}) {
+    globalStateContainer().write(ecoSystemProvider, ecoSystem);
+    settleCells();
+    EXPECT_EQ(part<ImageButton>("ecoSystemButton")->imagePath(), QString::fromLatin1(picture)) << ecoSystem;
+  }
+}
+
+// The widest name the library accepts.
+const char* const longestName = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+
+TEST_F(TopBarTest, TheLongestNameIsCutToItsColumnAndThePageButtonsStayClickable) {
+  answer(QStringLiteral(R"({"playerUsername": "%1", "tier": {"TierID": 3, "CompletenessPercent": 45},
+                           "resources": {"ti": 123456}})")
+             .arg(QLatin1String(longestName))
+             .toUtf8()
+             .constData());
+  settleCells();
+  auto* user = part<UserInfo>("userInfo");
+  auto* name = part<QLabel>("playerName");
+  EXPECT_EQ(user->fullName(), QLatin1String(longestName));
+  EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+  EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), user->width());
+  EXPECT_EQ(ButtonTooltip::of(name)->text(), QLatin1String(longestName));
+  // The bar as wide as the smallest window, and narrower, as a window
+  // manager that ignores the minimum size may make it.
+  for (const int barWidth : {1100, 1920, 900, 760}) {
+    window()->resize(barWidth, 650);
+    m_bar->setGeometry(0, 0, barWidth, AppLayout::topBarHeight);
+    settleCells();
+    auto* status = part<QWidget>("topBarStatus");
+    EXPECT_GE(status->x(), TopBar::blockWidth) << barWidth;
+    if (barWidth >= 1100) {
+      EXPECT_LE(status->geometry().right(), barWidth - TopBar::rightMargin) << barWidth;
+    }
+    for (int value = ActiveMenu::home; value <= ActiveMenu::settings; ++value) {
+      AppBarItem* item = m_bar->item(value);
+      const QPoint centre = item->mapTo(window(), item->rect().center());
+      EXPECT_EQ(window()->childAt(centre), item) << barWidth << " button " << value;
+    }
+    AppBarItem* wallet = m_bar->item(ActiveMenu::wallet);
+    QSignalSpy taps(wallet, &QAbstractButton::clicked);
+    const QPoint centre = wallet->mapTo(window(), wallet->rect().center());
+    QTest::mouseClick(window()->childAt(centre), Qt::LeftButton);
+    EXPECT_EQ(taps.count(), 1) << barWidth;
+  }
+  // The Ti pill and the tier number keep a gap between them.
+  window()->resize(1100, 650);
+  m_bar->setGeometry(0, 0, 1100, AppLayout::topBarHeight);
+  settleCells();
+  const QRect ti(part<QWidget>("resourceTi")->mapTo(m_bar, QPoint()), part<QWidget>("resourceTi")->size());
+  const QRect tier(part<QWidget>("tierNumber")->mapTo(m_bar, QPoint()), part<QWidget>("tierNumber")->size());
+  EXPECT_GE(tier.left() - ti.right(), 8);
 }
 
 TEST_F(TopBarTest, HomeWhileActiveDoesNothingAndSettingsLeavesTheChatFlag) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "api/backend_isolate.h"
@@ -49,10 +50,12 @@ class AppTest : public StandInTest {
     m_app->show();
   }
   // Ends this "run" of the client: the poll stops, the window goes, and the
-  // library forgets its session as a new process would.
-  void restartApp() {
+  // library forgets its session as a new process would. `betweenRuns` runs
+  // while neither the client nor the library has the data open.
+  void restartApp(const std::function<void()>& betweenRuns = {}) {
     closeApp();
     control({{"cmd", "reopen"}});
+    if (betweenRuns) betweenRuns();
     globalStateContainer().clear();
     globalStateContainer().read(sharedPrefsProvider).init();
     BackendIsolate::instance().resetForTesting(std::chrono::milliseconds(150));

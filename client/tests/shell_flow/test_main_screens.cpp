@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "app_fixture.h"
@@ -18,8 +19,10 @@ TEST_F(AppTest, ChatSendsJoinsARoomLeavesItAndHides) {
   QTest::keyClick(field, Qt::Key_Return);
   ASSERT_TRUE(waitUntil([&] { return find<QWidget>("ownMessage") != nullptr; }));
   EXPECT_EQ(callsOf("M19").value(0), (QStringList{QStringLiteral("hello <b>all</b>"), QStringLiteral("captain1")}));
-  auto* text = find<QWidget>("ownMessage")->findChild<QLabel*>(QStringLiteral("messageText"));
-  EXPECT_EQ(text->textFormat(), Qt::PlainText);
+  auto* text = find<QWidget>("ownMessage")->findChild<QTextEdit*>(QStringLiteral("messageText"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->acceptRichText());
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("hello <b>all</b>"));
   EXPECT_TRUE(field->toPlainText().isEmpty());
   ASSERT_TRUE(waitUntil([&] { return !find<QWidget>("chatInformation")->isVisible(); }));
   shot(QStringLiteral("chat-own"));

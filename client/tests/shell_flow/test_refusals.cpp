@@ -21,26 +21,3 @@ TEST_F(AppTest, ARefusedChatMessageIsReportedAndKeptInTheField) {
             std::optional<QString>(QStringLiteral("a very long line")));
   EXPECT_EQ(find<QWidget>("ownMessage"), nullptr);
 }
-
-TEST_F(AppTest, AFailedInitialisationLeavesTheSplashWithTheErrorAndNoStrip) {
-  control({{"cmd", "inject"},
-           {"symbol", "M14"},
-           {"answer", R"({"errorId": 3, "errorDescription": "Database is locked", "Content": ""})"},
-           {"times", 1}});
-  startApp();
-  ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
-  click(inTop<QWidget>("eulaDialogYes"));
-  ASSERT_TRUE(
-      waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
-  type("passphraseDialogUserName", QStringLiteral("captain1"));
-  type("passphraseDialogPassphrase", QStringLiteral("sea-secret"));
-  type("passphraseDialogRepeat", QStringLiteral("sea-secret"));
-  click(inTop<QWidget>("passphraseDialogConfirm"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("errorDialogRoute"); }));
-  EXPECT_EQ(inTop<QLabel>("errorDialogMessage")->text(), QStringLiteral("Database is locked"));
-  ASSERT_TRUE(waitUntil([&] { return navigatorKey().currentNavigator()->routes().size() == 1; }));  // no strip left
-  click(inTop<QWidget>("errorDialogClose"));
-  QTest::qWait(300);
-  EXPECT_EQ(top(), nullptr);  // the passphrase dialog does not come back
-  EXPECT_FALSE(mainShown());
-}

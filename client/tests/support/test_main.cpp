@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "api/resource_fetch_install.h"
 #include "helper/app_fonts.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   AppFonts::registerAppFonts();
+  installResourceFetch();
   return RUN_ALL_TESTS();
 }

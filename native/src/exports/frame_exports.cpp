@@ -16,70 +16,72 @@ using namespace bcr::exports;
 extern "C" {
 
 BCR_API const char* M13(const char* passphrase) {
-  return call("M13", ResultForm::Envelope, {passphrase}, [](const Args& a) { return account::testConnection(a[0]); });
+  return call(__func__, ResultForm::Envelope, {passphrase},
+              [](const Args& a) { return account::testConnection(a[0]); });
 }
 
 BCR_API const char* M14(const char* passphrase, const char* userName) {
-  return call("M14", ResultForm::Envelope, {passphrase, userName},
+  return call(__func__, ResultForm::Envelope, {passphrase, userName},
               [](const Args& a) { return account::initialize(a[0], a[1]); });
 }
 
 BCR_API const char* M15(void) {
-  return call("M15", ResultForm::Envelope, {}, [](const Args&) { return loop::answer(); });
+  return call(__func__, ResultForm::Envelope, {}, [](const Args&) { return loop::answer(); });
 }
 
 BCR_API const char* M17(const char* query) {
-  return call("M17", ResultForm::Envelope, {query}, [](const Args& a) { return wallet_read::answer(a[0]); });
+  return call(__func__, ResultForm::Envelope, {query}, [](const Args& a) { return wallet_read::answer(a[0]); });
 }
 
 BCR_API const char* M19(const char* message, const char* userName) {
-  return call("M19", ResultForm::Envelope, {message, userName}, [](const Args& a) { return chat::send(a[0], a[1]); });
+  return call(__func__, ResultForm::Envelope, {message, userName},
+              [](const Args& a) { return chat::send(a[0], a[1]); });
 }
 
 BCR_API const char* M20(const char* room) {
-  return call("M20", ResultForm::Unread, {room}, [](const Args& a) {
+  return call(__func__, ResultForm::Unread, {room}, [](const Args& a) {
     chat::setRoom(a[0]);
     return std::string("OK");
   });
 }
 
 BCR_API const char* M36(void) {
-  return call("M36", ResultForm::PlayerId, {}, [](const Args&) { return std::to_string(account::playerId()); });
+  return call(__func__, ResultForm::PlayerId, {}, [](const Args&) { return std::to_string(account::playerId()); });
 }
 
 BCR_API const char* M90(void) {
-  return call("M90", ResultForm::Bool, {}, [](const Args&) { return boolWord(account::isFirstRun()); });
+  return call(__func__, ResultForm::Bool, {}, [](const Args&) { return boolWord(account::isFirstRun()); });
 }
 
 BCR_API const char* M91(const char* path) {
-  return call("M91", ResultForm::Resource, {path}, [](const Args& a) { return resource_server::base64(a[0]); });
+  return call(__func__, ResultForm::Resource, {path}, [](const Args& a) { return resource_server::base64(a[0]); });
 }
 
 BCR_API const char* M92(void) {
-  return call("M92", ResultForm::Text, {}, [](const Args&) { return Core::instance().versionString(); });
+  return call(__func__, ResultForm::Text, {}, [](const Args&) { return Core::instance().versionString(); });
 }
 
 BCR_API const char* M94(const char* passphrase) {
-  return call("M94", ResultForm::Bool, {passphrase},
+  return call(__func__, ResultForm::Bool, {passphrase},
               [](const Args& a) { return boolWord(account::testPassphrase(a[0])); });
 }
 
 BCR_API const char* M99(const char* soundPath) {
-  return call("M99", ResultForm::Unread, {soundPath}, [](const Args& a) {
+  return call(__func__, ResultForm::Unread, {soundPath}, [](const Args& a) {
     SoundOutput::instance().play(a[0]);
     return std::string("OK");
   });
 }
 
 BCR_API const char* M100(void) {
-  return call("M100", ResultForm::Unread, {}, [](const Args&) {
+  return call(__func__, ResultForm::Unread, {}, [](const Args&) {
     SoundOutput::instance().stop();
     return std::string("OK");
   });
 }
 
 BCR_API const char* M101(const char* volume) {
-  return call("M101", ResultForm::Unread, {volume}, [](const Args& a) {
+  return call(__func__, ResultForm::Unread, {volume}, [](const Args& a) {
     SoundOutput::instance().setVolume(a[0]);
     return std::string("OK");
   });

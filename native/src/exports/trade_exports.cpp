@@ -18,88 +18,88 @@ const char* shopOffer(const char* symbol, const char* offer) {
 extern "C" {
 
 BCR_API const char* M21(void) {
-  return call("M21", ResultForm::View, {}, [](const Args&) { return views::shop(); });
+  return call(__func__, ResultForm::View, {}, [](const Args&) { return views::shop(); });
 }
 
 BCR_API const char* M22(const char* itemCode) {
-  return call("M22", ResultForm::Ok, {itemCode}, [](const Args& a) { return rules::market::buyItemWithOre(a[0]); });
+  return call(__func__, ResultForm::Ok, {itemCode}, [](const Args& a) { return rules::market::buyItemWithOre(a[0]); });
 }
 
 BCR_API const char* M23(void) {
-  return call("M23", ResultForm::Envelope, {}, [](const Args&) { return rules::market::newShopOrder(); });
+  return call(__func__, ResultForm::Envelope, {}, [](const Args&) { return rules::market::newShopOrder(); });
 }
 
 BCR_API const char* M24(const char* itemCode, const char* quantity) {
-  return call("M24", ResultForm::Envelope, {itemCode, quantity},
+  return call(__func__, ResultForm::Envelope, {itemCode, quantity},
               [](const Args& a) { return rules::market::addOrderItem(a[0], a[1]); });
 }
 
 BCR_API const char* M25(const char* itemCode) {
-  return call("M25", ResultForm::Envelope, {itemCode},
+  return call(__func__, ResultForm::Envelope, {itemCode},
               [](const Args& a) { return rules::market::removeOrderItem(a[0]); });
 }
 
 BCR_API const char* M26(void) {
-  return call("M26", ResultForm::Envelope, {}, [](const Args&) { return rules::market::confirmOrder(); });
+  return call(__func__, ResultForm::Envelope, {}, [](const Args&) { return rules::market::confirmOrder(); });
 }
 
 BCR_API const char* M43(const char* location) {
-  return call("M43", ResultForm::View, {location}, [](const Args& a) { return views::market(a[0]); });
+  return call(__func__, ResultForm::View, {location}, [](const Args& a) { return views::market(a[0]); });
 }
 
 BCR_API const char* M44(const char* location, const char* assetCode) {
-  return call("M44", ResultForm::Null, {location, assetCode},
+  return call(__func__, ResultForm::Null, {location, assetCode},
               [](const Args& a) { return views::marketItems(a[0], a[1]); });
 }
 
-BCR_API const char* M45(void) { return shopOffer("M45", "GOLD"); }
+BCR_API const char* M45(void) { return shopOffer(__func__, "GOLD"); }
 
-BCR_API const char* M46(void) { return shopOffer("M46", "SILVER"); }
+BCR_API const char* M46(void) { return shopOffer(__func__, "SILVER"); }
 
-BCR_API const char* M47(void) { return shopOffer("M47", "STOCK"); }
+BCR_API const char* M47(void) { return shopOffer(__func__, "STOCK"); }
 
 BCR_API const char* M48(const char* location, const char* assetCode, const char* quantity, const char* price) {
-  return call("M48", ResultForm::Envelope, {location, assetCode, quantity, price},
+  return call(__func__, ResultForm::Envelope, {location, assetCode, quantity, price},
               [](const Args& a) { return rules::market::submitTokenSell(a[0], a[1], a[2], a[3]); });
 }
 
 BCR_API const char* M49(const char* listingId) {
-  return call("M49", ResultForm::Envelope, {listingId},
+  return call(__func__, ResultForm::Envelope, {listingId},
               [](const Args& a) { return rules::market::submitTokenSellCancel(a[0]); });
 }
 
 BCR_API const char* M50(const char* location, const char* assetCode, const char* quantity, const char* price) {
-  return call("M50", ResultForm::Envelope, {location, assetCode, quantity, price},
+  return call(__func__, ResultForm::Envelope, {location, assetCode, quantity, price},
               [](const Args& a) { return rules::market::submitTokenBuy(a[0], a[1], a[2], a[3]); });
 }
 
 BCR_API const char* M51(const char* bidId) {
-  return call("M51", ResultForm::Envelope, {bidId},
+  return call(__func__, ResultForm::Envelope, {bidId},
               [](const Args& a) { return rules::market::submitTokenBuyCancel(a[0]); });
 }
 
 BCR_API const char* M52(const char* listingId) {
-  return call("M52", ResultForm::Envelope, {listingId},
+  return call(__func__, ResultForm::Envelope, {listingId},
               [](const Args& a) { return rules::market::submitTokenSellAccept(a[0]); });
 }
 
 BCR_API const char* M53(const char* bidId) {
-  return call("M53", ResultForm::Envelope, {bidId},
+  return call(__func__, ResultForm::Envelope, {bidId},
               [](const Args& a) { return rules::market::submitTokenBuyAccept(a[0]); });
 }
 
 BCR_API const char* M54(void) {
-  return call("M54", ResultForm::Envelope, {}, [](const Args&) { return rules::market::confirm(); });
+  return call(__func__, ResultForm::Envelope, {}, [](const Args&) { return rules::market::confirm(); });
 }
 
 BCR_API const char* M93(const char* ticker, const char* name, const char* url, const char* supply,
                         const char* description, const char* awardSat) {
-  return call("M93", ResultForm::Ok, {ticker, name, url, supply, description, awardSat},
+  return call(__func__, ResultForm::Ok, {ticker, name, url, supply, description, awardSat},
               [](const Args& a) { return rules::market::makeCustomToken(a[0], a[1], a[2], a[3], a[4], a[5]); });
 }
 
 BCR_API const char* M93c(void) {
-  return call("M93c", ResultForm::Ok, {}, [](const Args&) { return rules::market::confirmCustomToken(); });
+  return call(__func__, ResultForm::Ok, {}, [](const Args&) { return rules::market::confirmCustomToken(); });
 }
 
 }  // extern "C"

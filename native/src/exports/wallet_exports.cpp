@@ -10,29 +10,29 @@ using namespace bcr::exports;
 extern "C" {
 
 BCR_API const char* M6(const char* receiverAddress, const char* amountSat) {
-  return call("M6", ResultForm::Envelope, {receiverAddress, amountSat},
+  return call(__func__, ResultForm::Envelope, {receiverAddress, amountSat},
               [](const Args& a) { return rules::wallet::coinTransfer(a[0], a[1]); });
 }
 
 BCR_API const char* M7(const char* receiverAddress, const char* tokenId, const char* quantity) {
-  return call("M7", ResultForm::Envelope, {receiverAddress, tokenId, quantity},
+  return call(__func__, ResultForm::Envelope, {receiverAddress, tokenId, quantity},
               [](const Args& a) { return rules::wallet::tokenTransfer(a[0], a[1], a[2]); });
 }
 
 BCR_API const char* M8(void) {
-  return call("M8", ResultForm::Text, {}, [](const Args&) { return views::receiveAddress(); });
+  return call(__func__, ResultForm::Text, {}, [](const Args&) { return views::receiveAddress(); });
 }
 
 BCR_API const char* M10(void) {
-  return call("M10", ResultForm::Null, {}, [](const Args&) { return views::tokenBalance(); });
+  return call(__func__, ResultForm::Null, {}, [](const Args&) { return views::tokenBalance(); });
 }
 
 BCR_API const char* M11(void) {
-  return call("M11", ResultForm::View, {}, [](const Args&) { return views::wallet(); });
+  return call(__func__, ResultForm::View, {}, [](const Args&) { return views::wallet(); });
 }
 
 BCR_API const char* M12(void) {
-  return call("M12", ResultForm::Ok, {}, [](const Args&) { return rules::wallet::reinitialize(); });
+  return call(__func__, ResultForm::Ok, {}, [](const Args&) { return rules::wallet::reinitialize(); });
 }
 
 }  // extern "C"

@@ -12,161 +12,161 @@ using namespace bcr::exports;
 extern "C" {
 
 BCR_API const char* M16(const char* fightKey) {
-  return call("M16", ResultForm::Empty, {fightKey}, [](const Args& a) { return views::fightLog(a[0]); });
+  return call(__func__, ResultForm::Empty, {fightKey}, [](const Args& a) { return views::fightLog(a[0]); });
 }
 
 BCR_API const char* M55(const char* cityCode) {
-  return call("M55", ResultForm::Ok, {cityCode}, [](const Args& a) { return rules::world::setHomeCity(a[0]); });
+  return call(__func__, ResultForm::Ok, {cityCode}, [](const Args& a) { return rules::world::setHomeCity(a[0]); });
 }
 
 BCR_API const char* M56(void) {
-  return call("M56", ResultForm::HomeCity, {}, [](const Args&) { return views::homeCity(); });
+  return call(__func__, ResultForm::HomeCity, {}, [](const Args&) { return views::homeCity(); });
 }
 
 BCR_API const char* M57(void) {
-  return call("M57", ResultForm::Bool, {}, [](const Args&) { return boolWord(rules::world::takeWorldDirty()); });
+  return call(__func__, ResultForm::Bool, {}, [](const Args&) { return boolWord(rules::world::takeWorldDirty()); });
 }
 
 BCR_API const char* M58(void) {
-  return call("M58", ResultForm::View, {}, [](const Args&) { return views::world(); });
+  return call(__func__, ResultForm::View, {}, [](const Args&) { return views::world(); });
 }
 
 BCR_API const char* M59(const char* cityCode) {
-  return call("M59", ResultForm::View, {cityCode}, [](const Args& a) { return views::cityOptions(a[0]); });
+  return call(__func__, ResultForm::View, {cityCode}, [](const Args& a) { return views::cityOptions(a[0]); });
 }
 
 BCR_API const char* M60(const char* cityCode, const char* facilityType) {
-  return call("M60", ResultForm::View, {cityCode, facilityType},
+  return call(__func__, ResultForm::View, {cityCode, facilityType},
               [](const Args& a) { return views::facilityOptions(a[0], a[1]); });
 }
 
 BCR_API const char* M61(const char* vehicleCode) {
-  return call("M61", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleOptions(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleOptions(a[0]); });
 }
 
 BCR_API const char* M62(const char* cityCode, const char* facilityType) {
-  return call("M62", ResultForm::Ok, {cityCode, facilityType},
+  return call(__func__, ResultForm::Ok, {cityCode, facilityType},
               [](const Args& a) { return rules::world::addFacility(a[0], a[1]); });
 }
 
 BCR_API const char* M63(const char* cityCode, const char* facilityType) {
-  return call("M63", ResultForm::Ok, {cityCode, facilityType},
+  return call(__func__, ResultForm::Ok, {cityCode, facilityType},
               [](const Args& a) { return rules::world::upgradeFacility(a[0], a[1]); });
 }
 
 BCR_API const char* M64(const char* cityCode, const char* facilityType) {
-  return call("M64", ResultForm::Ok, {cityCode, facilityType},
+  return call(__func__, ResultForm::Ok, {cityCode, facilityType},
               [](const Args& a) { return rules::world::dismantleFacility(a[0], a[1]); });
 }
 
 BCR_API const char* M65(const char* cityCode) {
-  return call("M65", ResultForm::View, {cityCode}, [](const Args& a) { return views::cityWorkItems(a[0]); });
+  return call(__func__, ResultForm::View, {cityCode}, [](const Args& a) { return views::cityWorkItems(a[0]); });
 }
 
 BCR_API const char* M66(const char* cityCode) {
-  return call("M66", ResultForm::View, {cityCode}, [](const Args& a) { return views::cityWorkItems(a[0]); });
+  return call(__func__, ResultForm::View, {cityCode}, [](const Args& a) { return views::cityWorkItems(a[0]); });
 }
 
 BCR_API const char* M67(const char* cityCode) {
-  return call("M67", ResultForm::Unread, {cityCode}, [](const Args& a) { return rules::world::setAutoWork(a[0]); });
+  return call(__func__, ResultForm::Unread, {cityCode}, [](const Args& a) { return rules::world::setAutoWork(a[0]); });
 }
 
 BCR_API const char* M68(const char* cityCode) {
-  return call("M68", ResultForm::Unread, {cityCode}, [](const Args& a) { return rules::world::unSetAutoWork(a[0]); });
+  return call(__func__, ResultForm::Unread, {cityCode}, [](const Args& a) { return rules::world::unSetAutoWork(a[0]); });
 }
 
 BCR_API const char* M69(const char* cityCode, const char* itemCode) {
-  return call("M69", ResultForm::Ok, {cityCode, itemCode},
+  return call(__func__, ResultForm::Ok, {cityCode, itemCode},
               [](const Args& a) { return rules::world::setFacilityWorkItem(a[0], a[1]); });
 }
 
 BCR_API const char* M70(const char* cityCode, const char* facilityType) {
-  return call("M70", ResultForm::Ok, {cityCode, facilityType},
+  return call(__func__, ResultForm::Ok, {cityCode, facilityType},
               [](const Args& a) { return rules::world::cancelFacilityWork(a[0], a[1]); });
 }
 
 BCR_API const char* M71(const char* vehicleCode, const char* slotType, const char* slotIndex, const char* itemCode) {
-  return call("M71", ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode},
+  return call(__func__, ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode},
               [](const Args& a) { return rules::world::equipVehicleSlot(a[0], a[1], a[2], a[3]); });
 }
 
 BCR_API const char* M72(const char* vehicleCode, const char* slotType, const char* slotIndex, const char* itemCode) {
-  return call("M72", ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode},
+  return call(__func__, ResultForm::Ok, {vehicleCode, slotType, slotIndex, itemCode},
               [](const Args& a) { return rules::world::unEquipVehicleSlot(a[0], a[1], a[2], a[3]); });
 }
 
 BCR_API const char* M73(const char* vehicleCode) {
-  return call("M73", ResultForm::Ok, {vehicleCode},
+  return call(__func__, ResultForm::Ok, {vehicleCode},
               [](const Args& a) { return rules::world::startVehicleRepair(a[0]); });
 }
 
 BCR_API const char* M74(const char* vehicleCode) {
-  return call("M74", ResultForm::Ok, {vehicleCode},
+  return call(__func__, ResultForm::Ok, {vehicleCode},
               [](const Args& a) { return rules::world::priceForVehicleRepair(a[0]); });
 }
 
 BCR_API const char* M75(const char* vehicleCode) {
-  return call("M75", ResultForm::Ok, {vehicleCode},
+  return call(__func__, ResultForm::Ok, {vehicleCode},
               [](const Args& a) { return rules::world::startPaidVehicleRepair(a[0]); });
 }
 
 BCR_API const char* M76(const char* ecoSystem) {
-  return call("M76", ResultForm::Unread, {ecoSystem}, [](const Args& a) {
+  return call(__func__, ResultForm::Unread, {ecoSystem}, [](const Args& a) {
     rules::world::setEcoSystem(a[0]);
     return std::string("OK");
   });
 }
 
 BCR_API const char* M78(const char* vehicleCode, const char* destination) {
-  return call("M78", ResultForm::Ok, {vehicleCode, destination},
+  return call(__func__, ResultForm::Ok, {vehicleCode, destination},
               [](const Args& a) { return rules::world::beginJourney(a[0], a[1]); });
 }
 
 BCR_API const char* M80(const char* profession) {
-  return call("M80", ResultForm::Ok, {profession}, [](const Args& a) { return rules::world::switchProfession(a[0]); });
+  return call(__func__, ResultForm::Ok, {profession}, [](const Args& a) { return rules::world::switchProfession(a[0]); });
 }
 
 BCR_API const char* M81(void) {
   // No research centre yet, so no news feed.
-  return call("M81", ResultForm::Null, {}, [](const Args&) {
+  return call(__func__, ResultForm::Null, {}, [](const Args&) {
     rules::requireLogin();
     return std::string("null");
   });
 }
 
 BCR_API const char* M83(const char* vehicleCode) {
-  return call("M83", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M84(const char* vehicleCode) {
-  return call("M84", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M85(const char* vehicleCode) {
-  return call("M85", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M86(const char* vehicleCode) {
-  return call("M86", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
 }
 
 BCR_API const char* M87(const char* vehicleCode) {
-  return call("M87", ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicle(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicle(a[0]); });
 }
 
 BCR_API const char* M96(const char* fightKey) {
-  return call("M96", ResultForm::Unread, {fightKey}, [](const Args& a) {
+  return call(__func__, ResultForm::Unread, {fightKey}, [](const Args& a) {
     rules::world::finishFight(a[0]);
     return std::string("OK");
   });
 }
 
 BCR_API const char* M97(const char* fightKey) {
-  return call("M97", ResultForm::View, {fightKey}, [](const Args& a) { return views::combatSpoils(a[0]); });
+  return call(__func__, ResultForm::View, {fightKey}, [](const Args& a) { return views::combatSpoils(a[0]); });
 }
 
 BCR_API const char* M98(const char* mode, const char* groupCode) {
-  return call("M98", ResultForm::Unread, {mode, groupCode},
+  return call(__func__, ResultForm::Unread, {mode, groupCode},
               [](const Args& a) { return rules::world::routeShips(a[0], a[1]); });
 }
 

@@ -93,6 +93,19 @@ const std::vector<Export>& sessionExports() {
   return list;
 }
 
+// Every export: the lists above and the rest (whose forms are not checked
+// here).
+std::vector<Export> allExports() {
+  std::vector<Export> all = sessionExports();
+  const std::vector<Export> rest = {
+      {"M8", 0, Form::Empty},   {"M13", 1, Form::Envelope}, {"M14", 2, Form::Envelope}, {"M20", 1, Form::Unread},
+      {"M76", 1, Form::Unread}, {"M90", 0, Form::Bool},     {"M91", 1, Form::Empty},    {"M92", 0, Form::Empty},
+      {"M96", 1, Form::Unread}, {"M99", 1, Form::Unread},   {"M100", 0, Form::Unread},  {"M101", 1, Form::Unread},
+  };
+  all.insert(all.end(), rest.begin(), rest.end());
+  return all;
+}
+
 void expectFailureForm(const Export& e, const std::string& answer, const std::string& reason) {
   switch (e.form) {
     case Form::Envelope: {
@@ -133,6 +146,20 @@ using Refusals = StandInTest;
 
 TEST_F(Refusals, BeforeLoginEverySessionCallAnswersItsFailureForm) {
   for (const Export& e : sessionExports()) expectFailureForm(e, callAny(e, "AL"), "Not logged in.");
+}
+
+// The name an export gives the call hooks (log, injected answers, latency,
+// masked passphrases) is the name it is exported under.
+TEST_F(Refusals, EveryExportCallsItselfByItsExportedName) {
+  const std::vector<Export> all = allExports();
+  EXPECT_EQ(all.size(), 92u);
+  for (const Export& e : all) {
+    control({{"cmd", "calls"}, {"clear", true}});
+    callAny(e, "AL");
+    const json calls = control({{"cmd", "calls"}}).at("calls");
+    ASSERT_EQ(calls.size(), 1u) << e.symbol;
+    EXPECT_EQ(calls[0].at("symbol"), e.symbol);
+  }
 }
 
 TEST_F(Refusals, CommandsOfLaterRulesRefuseAndChangeNothing) {

@@ -9,13 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "include_order.h"
 
 namespace {
 
@@ -55,62 +53,44 @@ std::optional<std::size_t> rankOf(const std::string& unit) {
 // Every include under `srcRoot`/core and `srcRoot`/exports that goes up a
 // layer, and every file or included path that has no layer, one line each.
 std::vector<std::string> layerViolations(const fs::path& srcRoot) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<std::string> found;
   for (const char* top : {"core", "exports"}) {
     if (!fs::exists(srcRoot / top)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(srcRoot / top)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-      const std::string file = fs::relative(entry.path(), srcRoot).generic_string();
-      const auto fromRank = rankOf(unitOf(file).value_or(""));
-      if (!fromRank) {
-        found.push_back(file + ": outside every layer");
-        continue;
-      }
-      std::ifstream in(entry.path());
-      std::string line;
-      std::smatch match;
-      while (std::getline(in, line)) {
-        if (!std::regex_search(line, match, kInclude)) continue;
-        const std::string included = match[1].str();
-        const auto unit = unitOf(included);
-        if (!unit) continue;
-        const auto toRank = rankOf(*unit);
-        if (!toRank) {
-          found.push_back(file + " -> " + included + ": outside every layer");
-        } else if (*toRank > *fromRank) {
-          found.push_back(file + " -> " + included + ": goes up a layer");
-        }
-      }
-    }
+    std::optional<std::size_t> fromRank;
+    include_order::scan(
+        srcRoot / top,
+        [&](const std::string& inTop) {
+          const std::string file = std::string(top) + "/" + inTop;
+          fromRank = rankOf(unitOf(file).value_or(""));
+          if (!fromRank) found.push_back(file + ": outside every layer");
+          return fromRank.has_value();
+        },
+        [&](const std::string& inTop, const std::string& included) {
+          const std::string file = std::string(top) + "/" + inTop;
+          const auto unit = unitOf(included);
+          if (!unit) return;
+          const auto toRank = rankOf(*unit);
+          if (!toRank) {
+            found.push_back(file + " -> " + included + ": outside every layer");
+          } else if (*toRank > *fromRank) {
+            found.push_back(file + " -> " + included + ": goes up a layer");
+          }
+        });
   }
   return found;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
 }
 
 TEST(CoreLayers, NoIncludeGoesUpALayer) {
   const fs::path srcRoot = BCR_NATIVE_SRC_DIR;
   ASSERT_TRUE(fs::exists(srcRoot / "core" / "core.h")) << srcRoot;
   const auto found = layerViolations(srcRoot);
-  EXPECT_TRUE(found.empty()) << found.size() << " include(s) against the layer order:\n" << joined(found);
+  EXPECT_TRUE(found.empty()) << found.size() << " include(s) against the layer order:\n"
+                             << include_order::joined(found);
 }
 
 // The check itself: a small tree with one include of each kind.
 TEST(CoreLayers, CheckFindsEveryKindOfFault) {
-  const fs::path root = fs::temp_directory_path() / ("bcr_layers_" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  struct Case {
-    const char* file;
-    const char* include;
-    bool fault;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<include_order::Case> cases = {
       {"core/model/a.h", "core/base/errors.h", false},       // down
       {"core/model/b.h", "core/model/a.h", false},           // same layer
       {"core/base/c.h", "nlohmann/json.hpp", false},         // a library header
@@ -122,20 +102,7 @@ TEST(CoreLayers, CheckFindsEveryKindOfFault) {
       {"core/rules/i.h", "core/frame/old.h", true},          // unknown folder
       {"core/loose.h", "core/base/errors.h", true},          // file outside every layer
   };
-  int faults = 0;
-  for (const Case& c : cases) {
-    fs::create_directories((root / c.file).parent_path());
-    std::ofstream(root / c.file) << "#pragma once\n#include \"" << c.include << "\"\n";
-    faults += c.fault ? 1 : 0;
-  }
-  const auto found = layerViolations(root);
-  fs::remove_all(root);
-  EXPECT_EQ(found.size(), static_cast<std::size_t>(faults)) << joined(found);
-  for (const Case& c : cases) {
-    const bool reported = joined(found).find(std::string(c.file) + ":") != std::string::npos ||
-                          joined(found).find(std::string(c.file) + " -> ") != std::string::npos;
-    EXPECT_EQ(reported, c.fault) << c.file << " -> " << c.include;
-  }
+  include_order::expectFlagsExactlyTheFaults(cases, layerViolations);
 }
 
 }  // namespace

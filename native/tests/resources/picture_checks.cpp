@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 
 namespace picture_checks {
 

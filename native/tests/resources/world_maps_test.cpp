@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 #include "picture_checks.h"
 
 namespace {

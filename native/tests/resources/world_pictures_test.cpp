@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resource_store.h"
+#include "core/base/resource_store.h"
 #include "picture_checks.h"
 
 namespace {

@@ -1,22 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "mapforge/enemy/enemy.h"
-#include "mapforge/objects/rotating_sprite.h"
-#include "spritecore/position.h"
+#include "mapforge/objects/rotation_body.h"
 
 namespace mapforge {
 
-// An enemy drawn as one still sprite (never rotated), with a facing angle and
-// an identifier the app finds it by. Its rectangle follows the decoration rule;
-// its collision is the one box given.
-class RotationEnemy : public Enemy, public RotatingSprite {
+// An enemy drawn as one still sprite, with a facing angle and an identifier.
+class RotationEnemy : public RotationBody<Enemy> {
  public:
-  RotationEnemy(std::shared_ptr<spritecore::Sprite> sprite, std::optional<Collision> collision, QString componentId,
-                double height, const spritecore::Position& initPosition, double width);
-
-  void render(QPainter& canvas) override { renderSprite(canvas, rect); }
+  using RotationBody::RotationBody;
 };
 
 }  // namespace mapforge

@@ -1,5 +1,7 @@
 #include "mapforge/tiled/tiled_reader.h"
 
+#include <algorithm>
+
 #include "spritecore/engine_error.h"
 
 namespace mapforge::tiled {
@@ -27,6 +29,29 @@ const json& list(const json& object, const char* key) {
   return *it;
 }
 
+// A collision object as its bounding rectangle. Tiled writes polygons and
+// polylines with a width and height of 0 and their points in "polygon" or
+// "polyline", relative to the object's x and y.
+CollisionObject readCollisionObject(const json& object) {
+  CollisionObject box{number(object, "x"), number(object, "y"), number(object, "width"), number(object, "height")};
+  const json& polygon = list(object, "polygon");
+  const json& points = polygon.empty() ? list(object, "polyline") : polygon;
+  if (points.empty()) return box;
+  double left = number(points.front(), "x");
+  double top = number(points.front(), "y");
+  double right = left;
+  double bottom = top;
+  for (const auto& point : points) {
+    const double x = number(point, "x");
+    const double y = number(point, "y");
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  return {box.x + left, box.y + top, right - left, bottom - top};
+}
+
 TileEntry readTile(const json& entry) {
   TileEntry tile;
   tile.id = entry.at("id").get<std::int64_t>();
@@ -36,9 +61,7 @@ TileEntry readTile(const json& entry) {
   }
   if (const auto group = entry.find("objectgroup"); group != entry.end() && group->is_object()) {
     std::vector<CollisionObject> objects;
-    for (const auto& object : list(*group, "objects")) {
-      objects.push_back({number(object, "x"), number(object, "y"), number(object, "width"), number(object, "height")});
-    }
+    for (const auto& object : list(*group, "objects")) objects.push_back(readCollisionObject(object));
     tile.objects = std::move(objects);
   }
   return tile;

@@ -19,7 +19,8 @@ struct AnimationFrame {
   double duration = 0;  // milliseconds
 };
 
-// A collision object of a tile, taken as its bounding rectangle.
+// A collision object of a tile, taken as its bounding rectangle (a polygon's
+// or polyline's from its points; rotation is not applied).
 struct CollisionObject {
   double x = 0;
   double y = 0;

@@ -5,6 +5,7 @@
 #include "mapforge/decoration/game_decoration.h"
 #include "mapforge/map/controlled_update_animation.h"
 #include "mapforge/map/tile.h"
+#include "mapforge/tiled/gid.h"
 #include "spritecore/engine_error.h"
 #include "spritecore/engine_log.h"
 #include "spritecore/images.h"
@@ -15,6 +16,15 @@ namespace {
 
 const QString supportedVersion = QStringLiteral("1.3.5");
 const QString imagesRoot = QStringLiteral("images/");
+
+// The cache-key part of a flip: "h", "v" and "d" for the flags that are set, in that order.
+QString flipCode(spritecore::ImageFlip flip) {
+  QString code;
+  if (flip.horizontal) code += QLatin1Char('h');
+  if (flip.vertical) code += QLatin1Char('v');
+  if (flip.diagonal) code += QLatin1Char('d');
+  return code;
+}
 
 }  // namespace
 
@@ -96,9 +106,9 @@ void TiledWorldMap::addTileLayer(const tiled::Layer& layer) {
   const double offsetX = layer.offsetx * scaleX();
   const double offsetY = layer.offsety * scaleY();
   for (std::size_t i = 0; i < layer.data.size(); ++i) {
-    const std::int64_t gid = layer.data[i];
-    if (gid == 0) continue;
-    const auto item = lookup(gid);
+    const tiled::CellGid cellGid = tiled::splitGid(layer.data[i]);
+    if (cellGid.gid == 0) continue;
+    const auto item = lookup(cellGid);
     if (!item) continue;
     const auto index = static_cast<std::int64_t>(i);
     addCell(*item, index % layer.width, index / layer.width, offsetX, offsetY);
@@ -128,7 +138,8 @@ void TiledWorldMap::addCell(const ItemTileSet& item, std::int64_t col, std::int6
                                    : Tile::fromSpriteMultiCollision(item.sprite, std::move(cell)));
 }
 
-std::optional<TiledWorldMap::ItemTileSet> TiledWorldMap::lookup(std::int64_t gid) {
+std::optional<TiledWorldMap::ItemTileSet> TiledWorldMap::lookup(const tiled::CellGid& cellGid) {
+  const std::int64_t gid = cellGid.gid;
   const tiled::TilesetRef* ref = nullptr;
   for (const auto& candidate : m_map->tilesets) {
     if (candidate.tileset && candidate.firstgid <= gid) ref = &candidate;
@@ -140,44 +151,65 @@ std::optional<TiledWorldMap::ItemTileSet> TiledWorldMap::lookup(std::int64_t gid
   const auto columns = static_cast<std::int64_t>(ratio);
   const std::int64_t index = gid - ref->firstgid;
   const QString imagePath = m_mapDirectory + tileset.image;
+  const TileSheet sheet{imagePath, columns, tileset.tilewidth, tileset.tileheight};
   ItemTileSet item;
-  item.sprite = cachedSprite(imagePath, index / columns, index % columns, tileset.tilewidth, tileset.tileheight);
-  item.animation = cachedAnimation(tileset, index, columns, imagePath);
+  item.sprite = cachedSprite(sheet, index, cellGid.flip);
+  item.animation = cachedAnimation(tileset, index, sheet, cellGid.flip);
   CollisionData data = collisionData(tileset, index);
   item.collisions = std::move(data.collisions);
   item.type = std::move(data.type);
   return item;
 }
 
-std::shared_ptr<spritecore::Sprite> TiledWorldMap::cachedSprite(const QString& imagePath, std::int64_t row,
-                                                                std::int64_t col, double tw, double th) {
-  const QString key = QStringLiteral("%1/%2/%3").arg(imagePath).arg(row).arg(col);
+std::shared_ptr<spritecore::Sprite> TiledWorldMap::cachedSprite(const TileSheet& sheet, std::int64_t index,
+                                                                spritecore::ImageFlip flip) {
+  const std::int64_t row = index / sheet.columns;
+  const std::int64_t col = index % sheet.columns;
+  QString key = sheet.imagePath + QLatin1Char('/') + QString::number(row) + QLatin1Char('/') + QString::number(col);
+  if (flip.any()) key += QLatin1Char('/') + flipCode(flip);
   auto& slot = m_spriteCache[key];
-  if (!slot) {
-    slot = spritecore::Sprite::fromImage(obtainImage(imagePath), static_cast<double>(col) * tw,
-                                         static_cast<double>(row) * th, tw, th);
+  if (slot) return slot;
+  const QImage image = obtainImage(sheet.imagePath);
+  const double x = static_cast<double>(col) * sheet.tileWidth;
+  const double y = static_cast<double>(row) * sheet.tileHeight;
+  if (!flip.any()) {
+    slot = spritecore::Sprite::fromImage(image, x, y, sheet.tileWidth, sheet.tileHeight);
+  } else {
+    // A turned tile gets a turned copy of its picture, drawn like any other tile.
+    // What lies outside the image stays transparent, as it draws nothing unturned.
+    const QRect source = QRectF(x, y, sheet.tileWidth, sheet.tileHeight).toRect();
+    QImage region = image.rect().contains(source) || image.hasAlphaChannel()
+                        ? image.copy(source)
+                        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(source);
+    slot = spritecore::Sprite::fromImage(spritecore::flipImage(std::move(region), flip));
   }
   return slot;
 }
 
 std::shared_ptr<ControlledUpdateAnimation> TiledWorldMap::cachedAnimation(const tiled::Tileset& tileset,
-                                                                          std::int64_t index, std::int64_t columns,
-                                                                          const QString& imagePath) {
+                                                                          std::int64_t index, const TileSheet& sheet,
+                                                                          spritecore::ImageFlip flip) {
   if (!tileset.tiles) return nullptr;
   const auto entry = std::find_if(tileset.tiles->begin(), tileset.tiles->end(),
                                   [index](const tiled::TileEntry& tile) { return tile.id == index; });
   if (entry == tileset.tiles->end() || entry->animation.empty()) return nullptr;
-  const QString key = QStringLiteral("%1/%2").arg(tileset.name).arg(index);
+  QString key = tileset.name + QLatin1Char('/') + QString::number(index);
+  if (flip.any()) key += QLatin1Char('/') + flipCode(flip);
   if (const auto cached = m_animationCache.find(key); cached != m_animationCache.end()) return cached->second;
   try {
-    std::vector<std::shared_ptr<spritecore::Sprite>> sprites;
-    for (const auto& frame : entry->animation) {
-      sprites.push_back(cachedSprite(imagePath, frame.tileid / columns, frame.tileid % columns, tileset.tilewidth,
-                                     tileset.tileheight));
+    // A turned copy follows the unturned animation's clock, as every copy of one tileset tile shows the same frame.
+    std::shared_ptr<ControlledUpdateAnimation> leader;
+    if (flip.any()) {
+      leader = cachedAnimation(tileset, index, sheet, {});
+      if (!leader) return nullptr;
     }
+    std::vector<std::shared_ptr<spritecore::Sprite>> sprites;
+    for (const auto& frame : entry->animation) sprites.push_back(cachedSprite(sheet, frame.tileid, flip));
     const double stepTime = entry->animation.front().duration / 1000.0;
-    auto animation = std::make_shared<ControlledUpdateAnimation>(
-        std::make_shared<spritecore::Animation>(spritecore::Animation::spriteList(std::move(sprites), stepTime)));
+    auto pictures =
+        std::make_shared<spritecore::Animation>(spritecore::Animation::spriteList(std::move(sprites), stepTime));
+    auto animation = leader ? std::make_shared<ControlledUpdateAnimation>(std::move(leader), std::move(pictures))
+                            : std::make_shared<ControlledUpdateAnimation>(std::move(pictures));
     m_animationCache.emplace(key, animation);
     return animation;
   } catch (const std::exception&) {

@@ -12,6 +12,7 @@
 
 #include "mapforge/objects/collision.h"
 #include "mapforge/tiled/anchor_point.h"
+#include "mapforge/tiled/gid.h"
 #include "mapforge/tiled/map_cache.h"
 #include "mapforge/tiled/tiled_reader.h"
 #include "mapforge/tiled/tiled_world_data.h"
@@ -53,6 +54,13 @@ class TiledWorldMap {
     std::optional<std::vector<Collision>> collisions;
     QString type;
   };
+  // Where a tileset's tiles sit in its image.
+  struct TileSheet {
+    QString imagePath;
+    std::int64_t columns = 1;
+    double tileWidth = 0;
+    double tileHeight = 0;
+  };
   struct CollisionData {
     std::optional<std::vector<Collision>> collisions;
     QString type;
@@ -63,11 +71,11 @@ class TiledWorldMap {
   void loadLayers();
   void addTileLayer(const tiled::Layer& layer);
   void addCell(const ItemTileSet& item, std::int64_t col, std::int64_t row, double offsetX, double offsetY);
-  std::optional<ItemTileSet> lookup(std::int64_t gid);
-  std::shared_ptr<spritecore::Sprite> cachedSprite(const QString& imagePath, std::int64_t row, std::int64_t col,
-                                                   double tw, double th);
+  std::optional<ItemTileSet> lookup(const tiled::CellGid& cellGid);
+  std::shared_ptr<spritecore::Sprite> cachedSprite(const TileSheet& sheet, std::int64_t index,
+                                                   spritecore::ImageFlip flip);
   std::shared_ptr<ControlledUpdateAnimation> cachedAnimation(const tiled::Tileset& tileset, std::int64_t index,
-                                                             std::int64_t columns, const QString& imagePath);
+                                                             const TileSheet& sheet, spritecore::ImageFlip flip);
   CollisionData collisionData(const tiled::Tileset& tileset, std::int64_t index) const;
   QImage obtainImage(const QString& name);
   double scaleX() const { return m_tileWidth / m_tiledTileWidth; }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "global_state.h"
@@ -29,3 +30,6 @@ class ErrorNotifier final : public Holder<Error> {
 // An error waits to be shown.
 inline const CellDef<Cell<bool>> errorFlagProvider = simpleCell("errorFlagProvider", false);
 inline const CellDef<ErrorNotifier> errorProvider = holderCell<ErrorNotifier>("errorProvider");
+
+// Runs `work`; a failure is reported to the player through the error holder.
+void reported(const std::function<void()>& work);

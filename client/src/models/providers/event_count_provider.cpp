@@ -2,8 +2,7 @@
 
 #include "helper/guard.h"
 #include "models/providers/chat_provider.h"
-#include "widgets/moduls/inventory/inventory_list.h"
-#include "widgets/moduls/market/market_list.h"
+#include "models/providers/page_location_cells.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
@@ -29,6 +31,10 @@ class Bubble : public QWidget {
     label->setPalette(palette);
     layout->addWidget(label);
     adjustSize();
+    // Without a compositor a translucent window shows black where it is
+    // transparent, so the window itself takes the bubble's shape; with one,
+    // the shape changes nothing that shows.
+    setMask(QRegion(outline().toFillPolygon().toPolygon()));
   }
 
  protected:
@@ -37,8 +43,15 @@ class Bubble : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xCC003942u));
+    painter.drawPath(outline());
+  }
+
+ private:
+  QPainterPath outline() const {
     const qreal radius = qMin<qreal>(30, height() / 2.0);
-    painter.drawRoundedRect(rect(), radius, radius);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), radius, radius);
+    return path;
   }
 };
 

@@ -28,18 +28,12 @@ QLabel* DialogCard::makeHeader(const QString& text, const QString& objectName, Q
   return label;
 }
 
-QLabel* DialogCard::makeBody(const QString& text, int pixelSize, bool italic, Qt::Alignment alignment,
-                             const QString& objectName, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setOpenExternalLinks(false);
-  label->setFont(AppFonts::font(AppFonts::baloo, pixelSize, QFont::Normal, italic));
+TightLabel* DialogCard::makeBody(const QString& text, int pixelSize, bool italic, Qt::Alignment alignment,
+                                 const QString& objectName, QWidget* parent, LineHeight lineHeight) {
+  auto* label = new TightLabel(text, AppFonts::font(AppFonts::baloo, pixelSize, QFont::Normal, italic), textColor(),
+                               objectName, parent);
   label->setAlignment(alignment);
-  label->setWordWrap(true);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, textColor());
-  label->setPalette(palette);
+  label->setLineHeight(lineHeight == LineHeight::Tight ? 1.0 : 0.0);
   return label;
 }
 

@@ -12,8 +12,8 @@ Completion showInfoDialog(QWidget* context, const QString& header, const QString
   QVBoxLayout* column = frame->makeColumn();
   column->addWidget(DialogCard::makeHeader(header, QStringLiteral("infoDialogHeader"), card));
   column->addSpacing(20);
-  column->addWidget(
-      DialogCard::makeBody(message, 16, true, Qt::AlignCenter, QStringLiteral("infoDialogMessage"), card));
+  column->addWidget(DialogCard::makeBody(message, 16, true, Qt::AlignCenter, QStringLiteral("infoDialogMessage"), card,
+                                         DialogCard::LineHeight::Tight));
   column->addStretch();
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
                                 QStringLiteral("infoDialogClose"), card);

@@ -6,17 +6,26 @@
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
+#include "helper/user_name_rule.h"
 #include "widgets/common_widgets/dialog_frame.h"
 #include "widgets/common_widgets/dialog_route.h"
 #include "widgets/common_widgets/form_field.h"
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/shell_strings.h"
 
-bool passphraseEntriesValid(bool isNew, const QString& passphrase, const QString& repeat, const QString& userName) {
+QString loginNotice(bool isNew, const QString& passphrase, const QString& repeat, const QString& userName) {
   constexpr int minimum = 6;
-  if (passphrase.size() < minimum) return false;
-  if (!isNew) return true;
-  return passphrase == repeat && userName.size() >= minimum;
+  const bool longEnough = passphrase.size() >= minimum;
+  if (!isNew)
+    return longEnough ? QString() : QStringLiteral("A passphrase has at least 6 characters. Please type yours again.");
+  if (UserNameRule::check(userName) != UserNameRule::Problem::None) return UserNameRule::ruleText();
+  if (!longEnough) return QStringLiteral("A passphrase has at least 6 characters.");
+  if (passphrase != repeat) return QStringLiteral("The two passphrases must be the same.");
+  return QString();
+}
+
+bool passphraseEntriesValid(bool isNew, const QString& passphrase, const QString& repeat, const QString& userName) {
+  return loginNotice(isNew, passphrase, repeat, userName).isEmpty();
 }
 
 namespace {
@@ -45,14 +54,20 @@ class PassphraseForm : public QObject {
     column->addWidget(header);
     column->addSpacing(20);
     if (m_isNew) {
-      column->addWidget(DialogCard::makeBody(appString(QStringLiteral("login_information")), 16, false,
-                                             Qt::AlignLeft | Qt::AlignTop,
-                                             QStringLiteral("passphraseDialogInformation"), card));
+      column->addWidget(
+          DialogCard::makeBody(appString(QStringLiteral("login_information")), 16, false, Qt::AlignLeft | Qt::AlignTop,
+                               QStringLiteral("passphraseDialogInformation"), card, DialogCard::LineHeight::Tight));
       column->addSpacing(30);
       m_userName = FormField::make(QStringLiteral("passphraseDialogUserName"), QStringLiteral("Enter username:"), card);
       FormField::addIcon(m_userName, Glyph::Person, QStringLiteral("passphraseDialogPersonIcon"));
       column->addWidget(m_userName);
-      column->addSpacing(30);
+      column->addSpacing(4);
+      auto* rule = new TightLabel(UserNameRule::ruleText(), AppFonts::font(AppFonts::openSans, 12),
+                                  DialogCard::textColor(), QStringLiteral("passphraseDialogUserNameRule"), card);
+      rule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      rule->setLineHeight(0);
+      column->addWidget(rule);
+      column->addSpacing(16);
     }
     m_passphrase =
         passphraseField(QStringLiteral("passphraseDialogPassphrase"), QStringLiteral("Enter passphrase:"), card);
@@ -108,8 +123,9 @@ class PassphraseForm : public QObject {
     const QString passphrase = m_passphrase->text();
     const QString repeat = m_repeat ? m_repeat->text() : QString();
     const QString userName = m_userName ? m_userName->text() : QString();
-    if (!passphraseEntriesValid(m_isNew, passphrase, repeat, userName)) {
-      showInfoDialog(m_context, QStringLiteral("Notice"), appString(QStringLiteral("login_length_warning")));
+    const QString notice = loginNotice(m_isNew, passphrase, repeat, userName);
+    if (!notice.isEmpty()) {
+      showInfoDialog(m_context, QStringLiteral("Notice"), notice);
       return;
     }
     if (m_route) m_route->close(QStringList{passphrase, m_isNew ? userName : QString()});

@@ -18,7 +18,12 @@ inline const CellDef<Cell<bool>> pwdUnMatchProvider = simpleCell<bool>("pwdUnMat
 // when not `isNew`). Escape and taps outside do nothing.
 Completion showPassphraseDialog(QWidget* context, bool isNew);
 
-// The confirm rule (lengths in UTF-16 units, nothing trimmed): passphrase of
-// at least 6; on a first run also equal to the repeat (case-sensitive) and a
-// user name of at least 6.
+// The confirm rule, nothing trimmed: a passphrase of at least 6 UTF-16 units;
+// on a first run also equal to the repeat (case-sensitive) and a user name
+// that keeps the library's rule (UserNameRule). The answer is the "Notice"
+// text for what is wrong, "" when the entries are valid: for the short form
+// it speaks of the passphrase alone; for the first-run form it names the
+// first rule the entries break (user name, length, repeat), so that it fits
+// the notice's box.
+QString loginNotice(bool isNew, const QString& passphrase, const QString& repeat, const QString& userName);
 bool passphraseEntriesValid(bool isNew, const QString& passphrase, const QString& repeat, const QString& userName);

@@ -1,13 +1,20 @@
 #include "widgets/common_widgets/shell_hooks.h"
 
+#include <QCoreApplication>
+
 #include "global_state.h"
 #include "helper/dialog_hooks.h"
+#include "models/preferences.h"
 #include "notification_audio.h"
 #include "widgets/common_widgets/achievement_dialog.h"
+#include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/event_dialog.h"
+#include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
+#include "widgets/game/news_feed/news_feed_dialog.h"
+#include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/navigation/navigator.h"
 
 void installShellHooks() {
@@ -30,6 +37,14 @@ void installShellHooks() {
   hooks.showAchievementDialog = [](const QString& title, const QString& message, const QString& image) {
     return showAchievementDialog(title, message, image).toFuture();
   };
+  hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
+  hooks.showBattleAftermathDialog = [](const BattleData& battle) {
+    return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
+  };
+  hooks.showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context); };
+  hooks.showFishingDialog = [](QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches) {
+    return showFishingDialog(context, catches);
+  };
   hooks.playSound = [](const QString& sound, std::chrono::milliseconds delay) {
     NotificationAudio::instance().playSound(sound, delay);
   };
@@ -38,5 +53,11 @@ void installShellHooks() {
   hooks.setSnackCount = [](int count) { globalStateContainer().write(snackCountProvider, count); };
   hooks.addSnack = [](const QString& message, const QDateTime& time) {
     globalStateContainer().read(allSnacksProvider).addSnack({message, time});
+  };
+  hooks.exitApplication = [](int code) {
+    // The normal exit: the preferences are written out and the workers are
+    // stopped (on aboutToQuit) before the process ends; no library call.
+    Preferences::sync();
+    QCoreApplication::exit(code);
   };
 }

@@ -27,7 +27,10 @@ WaitState& state() {
 }
 
 QWidget* makeContent(const QString& message) {
-  auto* card = new DialogCard(150, 150, nullptr, 2);
+  // The two lines of text and the 60 px picture nearly fill the small card:
+  // the text keeps clear of the top edge, and the gap under it is a little
+  // narrower, as the picture has a margin of its own.
+  auto* card = new DialogCard(150, 150, QMargins(2, 12, 2, 4));
   card->setObjectName(QStringLiteral("waitDialog"));
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(card->contentsMargins());
@@ -36,7 +39,7 @@ QWidget* makeContent(const QString& message) {
   auto* text = new TightLabel(message, AppFonts::font(AppFonts::baloo, 28, QFont::Bold), DialogCard::textColor(),
                               QStringLiteral("waitDialogMessage"), card);
   column->addWidget(text);
-  column->addSpacing(20);
+  column->addSpacing(14);
   column->addWidget(new LoadingImage(60, QStringLiteral("waitDialogImage"), card), 0, Qt::AlignHCenter);
   column->addStretch();
   return card;

@@ -12,6 +12,7 @@
 #include "api/fetch_data_api.h"
 #include "helper/compute_helper.h"
 #include "helper/dialog_hooks.h"
+#include "helper/guard.h"
 #include "models/backend/a_loop.h"
 #include "models/backend/fishing_content_data.h"
 #include "notification_audio.h"
@@ -20,7 +21,6 @@
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/shell_images.h"
 #include "widgets/common_widgets/shell_strings.h"
-#include "widgets/interim/interim_page.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 
 CustomTimerPainter::CustomTimerPainter(double value, QColor background, QColor colour)
@@ -120,18 +120,12 @@ void FishButton::handleCatch(const QString& text) {
       showEventDialog(this, event.EventLabel.value_or(QString()), description, event.EventImageUrl.value_or(QString()));
       return;
     }
-    QStringList lines;
-    for (const FishingContent& fish : *catches) {
-      lines << QStringLiteral("%1 x %2").arg(fish.quantity.value_or(0)).arg(fish.EventLabel.value_or(QString()));
-    }
-    showInterimDialog(this, QStringLiteral("fishingDialog"), QStringLiteral("Fishing"), lines, QSize(500, 400))
-        .then(QCoreApplication::instance(), [] {
-          try {
-            FetchDataApi().getInventoryData(globalStateContainer().value(prevInventoryLocationProvider));
-          } catch (const std::exception&) {
-            // A failed reload leaves the inventory as it was.
-          }
-        });
+    // The dialog stores the location on show as it opens; once it closes,
+    // that location's inventory is reloaded.
+    dialogHooks().showFishingDialog(this, catches).then(QCoreApplication::instance(), [] {
+      guarded("inventory reload after fishing",
+              [] { FetchDataApi().getInventoryData(globalStateContainer().value(prevInventoryLocationProvider)); });
+    });
   } catch (const std::exception&) {
     // An answer that is no list of catches ends the tap without a dialog.
   }

@@ -24,6 +24,7 @@ ModalRoute::~ModalRoute() {
 void ModalRoute::close(const QVariant& value) {
   if (m_closed) return;
   m_closed = true;
+  Q_EMIT closing();
   hide();
   Q_EMIT closed(value);
   m_completion.complete(value);

@@ -25,8 +25,10 @@ struct RouteOptions {
 // One modal overlay route: a barrier that covers the whole window (and keeps
 // every click and key from the page below) holding one content widget. A
 // route closes itself: `close` removes exactly this route wherever it lies in
-// the navigator's stack, completes its completion with the value and deletes
-// the barrier and the content later. Made by `Navigator::push`.
+// the navigator's stack, gives the keyboard focus back to the widget that had
+// it before the route opened (through its navigator), completes its
+// completion with the value and deletes the barrier and the content later.
+// Made by `Navigator::push`.
 class ModalRoute : public QWidget {
   Q_OBJECT
  public:
@@ -38,6 +40,9 @@ class ModalRoute : public QWidget {
   bool isClosed() const { return m_closed; }
 
   Completion completion() const { return m_completion; }
+  // The widget that takes the keyboard focus back when this route closes.
+  QWidget* returnFocus() const { return m_returnFocus; }
+  void setReturnFocus(QWidget* widget) { m_returnFocus = widget; }
   QWidget* content() const { return m_content; }
   const RouteOptions& options() const { return m_options; }
 
@@ -45,6 +50,8 @@ class ModalRoute : public QWidget {
   void placeContent();
 
  Q_SIGNALS:
+  // Right at the start of `close`, while the route still shows (and may hold the focus).
+  void closing();
   void closed(const QVariant& value);
 
  protected:
@@ -56,6 +63,7 @@ class ModalRoute : public QWidget {
 
  private:
   QPointer<QWidget> m_content;
+  QPointer<QWidget> m_returnFocus;
   RouteOptions m_options;
   Completion m_completion;
   bool m_closed = false;

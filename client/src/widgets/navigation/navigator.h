@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "widgets/navigation/modal_route.h"
 
@@ -11,6 +12,14 @@
 // are pushed on top; each closes itself (`ModalRoute::close`), wherever it lies in
 // the stack, so closing one dialog never closes "whatever is on top". There
 // is no blocking wait anywhere: callers chain on the route's completion.
+//
+// The keyboard focus follows the stack. A new route takes the focus and
+// remembers the widget of the window that had it; while a route is the top
+// one, no widget outside it can take the focus (a late `setFocus` below is
+// turned back, and the widget is remembered as the one to come back to);
+// when the top route closes, the focus goes back to the widget it
+// remembered, else to the route now on top. A route that closes below the
+// top one hands what it remembered to the route above it.
 class Navigator : public QObject {
   Q_OBJECT
  public:
@@ -32,8 +41,13 @@ class Navigator : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void watchFocus();
+  void keepFocusOnTop(QWidget* now);
+  void handBackFocus(ModalRoute* route);
+  bool mayTakeFocus(const QWidget* widget, const ModalRoute* top) const;
   void prune();
   QPointer<QWidget> m_window;
+  QPointer<QWindow> m_watchedHandle;
   QList<QPointer<ModalRoute>> m_routes;
 };
 

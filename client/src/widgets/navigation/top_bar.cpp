@@ -62,9 +62,10 @@ TopBar::TopBar(QWidget* parent)
                                  QStringLiteral("newsFeedButton"), m_block)),
       m_profession(new ImageButton(QString(), QSize(30, 30), QStringLiteral("professionButton"), m_block)),
       m_ecoSystem(new ImageButton(QString(), QSize(30, 30), QStringLiteral("ecoSystemButton"), m_block)),
-      m_resources(new ResourcesStats(this)),
-      m_user(new UserInfo(this)),
-      m_stats(new TopBarStats(this)) {
+      m_status(new QWidget(this)),
+      m_resources(new ResourcesStats(m_status)),
+      m_user(new UserInfo(m_status)),
+      m_stats(new TopBarStats(m_status)) {
   setObjectName(QStringLiteral("topBar"));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -86,12 +87,12 @@ TopBar::TopBar(QWidget* parent)
   connect(m_newsFeed, &QAbstractButton::clicked, this, [this] { TopBarActions::showNewsFeed(this); });
   connect(m_profession, &QAbstractButton::clicked, this, [this] { TopBarActions::switchProfession(this); });
   connect(m_ecoSystem, &QAbstractButton::clicked, this, [] { TopBarActions::switchEcoSystem(); });
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 5, 0);
+  m_status->setObjectName(QStringLiteral("topBarStatus"));
+  auto* row = new QHBoxLayout(m_status);
+  row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  row->addSpacing(blockWidth);
-  row->addStretch();
   row->addWidget(m_resources);
+  row->addSpacing(10);
   row->addWidget(m_user);
   row->addSpacing(20);
   row->addWidget(m_stats);
@@ -139,8 +140,10 @@ void TopBar::refresh() {
   ButtonTooltip::attach(
       m_profession, !canChange ? QStringLiteral("Can't change profession")
                                : (pirate ? QStringLiteral("Switch to fisherman") : QStringLiteral("Switch to pirate")));
-  m_ecoSystem->setImagePath(lake ? QStringLiteral("assets/icons/ocean.png")
-                                 : QStringLiteral("assets/icons/home-non-active.png"));
+  // The picture shows where the switch leads: home from the sea, else the sea.
+  const bool sea = cells.value(ecoSystemProvider) == 2;
+  m_ecoSystem->setImagePath(sea ? QStringLiteral("assets/icons/home-non-active.png")
+                                : QStringLiteral("assets/icons/ocean.png"));
 }
 
 void TopBar::resizeEvent(QResizeEvent*) { placeBlock(); }
@@ -163,4 +166,7 @@ void TopBar::placeBlock() {
   m_newsFeed->move(140, bottom);
   m_profession->move(175, bottom);
   m_ecoSystem->move(180 + 60 - 30, bottom);
+  // Right-aligned, but never left of the block.
+  const int statusWidth = m_status->sizeHint().width();
+  m_status->setGeometry(qMax(blockWidth, width() - rightMargin - statusWidth), 0, statusWidth, height());
 }

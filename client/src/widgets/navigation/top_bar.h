@@ -18,11 +18,14 @@ class UserInfo;
 // seven page buttons (with their badges), the cooldown line above them and,
 // once the player may go to sea, the news feed, profession and ecosystem
 // buttons below; on the right the ores, the player and the balance column.
-// It redraws on every loop answer and page change.
+// It redraws on every loop answer and page change. The right-hand group never
+// reaches into the block: in a bar too narrow for both (a window manager may
+// ignore the window's minimum size) it is cut off at the right edge instead.
 class TopBar : public QWidget {
   Q_OBJECT
  public:
   static inline constexpr int blockWidth = 700;
+  static inline constexpr int rightMargin = 5;
 
   explicit TopBar(QWidget* parent = nullptr);
 
@@ -45,6 +48,7 @@ class TopBar : public QWidget {
   ImageButton* m_newsFeed;
   ImageButton* m_profession;
   ImageButton* m_ecoSystem;
+  QWidget* m_status;
   ResourcesStats* m_resources;
   UserInfo* m_user;
   TopBarStats* m_stats;

@@ -6,6 +6,7 @@
 #include "api/backend.h"
 #include "api/fetch_data_api.h"
 #include "global_state.h"
+#include "helper/dialog_hooks.h"
 #include "models/game/news_feed.h"
 #include "models/game/world_loop.h"
 #include "models/providers/chat_provider.h"
@@ -18,7 +19,6 @@
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/shell_strings.h"
 #include "widgets/game/sea_map/sea_map.h"
-#include "widgets/interim/interim_page.h"
 #include "widgets/moduls/inventory/inventory_list.h"
 #include "widgets/moduls/market/market_list.h"
 #include "widgets/navigation/active_menu.h"
@@ -78,18 +78,6 @@ void openAchievements() {
          &EventCountNotifier::resetAchievementCount);
 }
 
-QStringList newsFeedLines(const NewsFeed& feed) {
-  QStringList lines;
-  if (!feed.routeInfo) return lines;
-  for (const RouteInfo& route : *feed.routeInfo) {
-    lines << QStringLiteral("%1 - %2: %3 fishing boats, %4 pirate boats")
-                 .arg(route.startPoint.value_or(QString()), route.destinationPoint.value_or(QString()))
-                 .arg(route.totalFishingBoats.value_or(0))
-                 .arg(route.totalPirateBoats.value_or(0));
-  }
-  return lines;
-}
-
 }  // namespace
 
 void tapPage(int value) {
@@ -134,12 +122,10 @@ void showNewsFeed(QWidget* context) {
                      appString(QStringLiteral("research_center_required_content")));
       return;
     }
-    const auto feed = newsFeedFromJson(text);
-    cells().read(newsFeedProvider).replace(feed);
-    showInterimDialog(context, QStringLiteral("newsFeedDialog"), QStringLiteral("News feed"), newsFeedLines(*feed),
-                      QSize(600, 450));
-  } catch (const std::exception& error) {
-    cells().read(errorProvider).raiseErrorWithParams(QString::fromUtf8(error.what()));
+    cells().read(newsFeedProvider).replace(newsFeedFromJson(text));
+    dialogHooks().showNewsFeedDialog(context);
+  } catch (const std::exception&) {
+    // A feed that cannot be read ends the tap; nothing is shown.
   }
 }
 
@@ -163,8 +149,8 @@ void switchProfession(QWidget* context) {
     showInfoDialog(context, appString(QStringLiteral("profession_changed_header")), text);
     cells().read(worldLoopProvider).replace(worldLoopFromJson(Backend::backendFacade().Game.gGetWorld()));
     cells().write(localIsDirtyProvider, true);
-  } catch (const std::exception& error) {
-    cells().read(errorProvider).raiseErrorWithParams(QString::fromUtf8(error.what()));
+  } catch (const std::exception&) {
+    // A switch the library cannot answer ends the tap; only a refusal is shown.
   }
 }
 
@@ -184,7 +170,10 @@ void switchEcoSystem() {
 }
 
 QString getRemaining(qint64 seconds) {
-  if (seconds < 1) return {};
+  // Past the last date a calendar holds (100,000,000 days from 1970) there is
+  // no moment to name; the bound also keeps the arithmetic below in range.
+  static constexpr qint64 latest = 100'000'000LL * 86400;
+  if (seconds < 1 || seconds > latest) return {};
   static constexpr std::array<qint64, 7> lengths{365 * 86400, 30 * 86400, 7 * 86400, 86400, 3600, 60, 1};
   static const std::array<const char*, 7> marks{"y", "mo", "w", "d", "h", "m", "s"};
   size_t first = 0;

@@ -22,7 +22,8 @@ void switchEcoSystem();
 
 // The compact time from now to `seconds` later ("4m 10s"): the largest
 // non-zero unit of y, mo, w, d, h, m, s and at most the next three smaller,
-// the cut part rounded half up into the last kept unit; "" under a second.
+// the cut part rounded half up into the last kept unit; "" under a second
+// and beyond 100,000,000 days.
 QString getRemaining(qint64 seconds);
 
 }  // namespace TopBarActions

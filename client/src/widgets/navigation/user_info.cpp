@@ -1,7 +1,6 @@
 #include "widgets/navigation/user_info.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImageReader>
@@ -27,6 +26,28 @@ inline constexpr int avatarRadius = 28;
 inline constexpr int lightSide = 20;
 const QString ready = QStringLiteral("READY");
 
+// The player's name: yellow bold text over a dark shadow, drawn as a thin
+// dark rim and a deeper offset copy, so the name stands out on the pale bar.
+class ShadowedName : public QLabel {
+ public:
+  explicit ShadowedName(QWidget* parent) : QLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter painter(this);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      painter.setFont(font());
+      painter.setPen(QColor(0xFF00262Eu));
+      static constexpr QPoint offsets[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {2, 2}, {1, 2}, {2, 1}};
+      for (const QPoint offset : offsets) {
+        painter.drawText(contentsRect().translated(offset), static_cast<int>(alignment()), text());
+      }
+    }
+    QLabel::paintEvent(event);
+  }
+};
+
 QLabel* tierNumber(const QString& name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -44,12 +65,13 @@ UserInfo::UserInfo(QWidget* parent)
           new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("p2pStatusLight"), m_pictureBlock)),
       m_walletLight(
           new ImageButton(QString(), QSize(lightSide, lightSide), QStringLiteral("walletStatusLight"), m_pictureBlock)),
-      m_name(new QLabel(this)),
+      m_name(new ShadowedName(this)),
       m_tierRow(new QWidget(this)),
       m_tier(tierNumber(QStringLiteral("tierNumber"), m_tierRow)),
       m_tierBar(new GaugeBar(QStringLiteral("tierBar"), m_tierRow)),
       m_nextTier(tierNumber(QStringLiteral("nextTierNumber"), m_tierRow)) {
   setObjectName(QStringLiteral("userInfo"));
+  setFixedWidth(columnWidth);
   m_pictureBlock->setObjectName(QStringLiteral("avatarBlock"));
   m_pictureBlock->setFixedSize(blockWidth, 72);
   m_pictureBlock->installEventFilter(this);
@@ -64,11 +86,7 @@ UserInfo::UserInfo(QWidget* parent)
   m_name->setAlignment(Qt::AlignCenter);
   m_name->setFont(AppFonts::font(AppFonts::baloo, 16, QFont::Bold));
   m_name->setStyleSheet(QStringLiteral("color: #FFE135;"));
-  auto* shadow = new QGraphicsDropShadowEffect(m_name);
-  shadow->setColor(QColor(0, 0, 0, 200));
-  shadow->setOffset(1, 1);
-  shadow->setBlurRadius(3);
-  m_name->setGraphicsEffect(shadow);
+  m_name->setContentsMargins(2, 0, 4, 2);
   m_tierBar->setFixedWidth(90);
   auto* row = new QHBoxLayout(m_tierRow);
   row->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +136,12 @@ void UserInfo::refresh() {
   m_chainStatus = answer && answer->wallet ? answer->wallet->chainStatus : std::nullopt;
   m_p2pLight->setImagePath(p2pLight(m_networkStatus));
   m_walletLight->setImagePath(walletLight(m_chainStatus));
-  m_name->setText(answer ? answer->playerUsername.value_or(QString()) : QString());
+  m_fullName = answer ? answer->playerUsername.value_or(QString()) : QString();
+  const QMargins margins = m_name->contentsMargins();
+  const QString shown = QFontMetrics(m_name->font())
+                            .elidedText(m_fullName, Qt::ElideRight, columnWidth - margins.left() - margins.right());
+  m_name->setText(shown);
+  ButtonTooltip::attach(m_name, shown == m_fullName ? QString() : m_fullName);
   const auto avatarPath = cells.read(sharedPrefsProvider).avatarImg();
   m_avatar = avatarPath ? avatarPicture(*avatarPath) : QImage();
   const Tier* tier = answer ? answer->tier.get() : nullptr;

@@ -9,11 +9,18 @@ class ImageButton;
 
 // The player's picture with the two connection lights, the player's name and
 // the tier row, from the latest loop answer and the `avatarImg` preference.
-// A tap on a light explains it in an info box.
+// A tap on a light explains it in an info box. The column has a fixed width:
+// a name too long for it is cut with an ellipsis and shown whole as the
+// name's tooltip.
 class UserInfo : public QWidget {
   Q_OBJECT
  public:
+  static inline constexpr int columnWidth = 150;
+
   explicit UserInfo(QWidget* parent = nullptr);
+
+  // The player's name as the loop answer gives it (the label may show less).
+  QString fullName() const { return m_fullName; }
 
   // The avatar picture of `path`, decoded once per path with the reader's
   // default size limit; a missing or unreadable file gives a null image.
@@ -36,6 +43,7 @@ class UserInfo : public QWidget {
   ImageButton* m_p2pLight;
   ImageButton* m_walletLight;
   QLabel* m_name;
+  QString m_fullName;
   QWidget* m_tierRow;
   QLabel* m_tier;
   GaugeBar* m_tierBar;

@@ -16,6 +16,8 @@
 
 #include "api/backend.h"
 #include "helper/app_fonts.h"
+#include "helper/guard.h"
+#include "helper/string_helper.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/chat_message_provider.h"
 #include "models/providers/chat_provider.h"
@@ -32,6 +34,7 @@
 namespace {
 StateContainer& cells() { return globalStateContainer(); }
 inline constexpr int autoScrollReach = 200;
+inline constexpr int minimumCardWidth = 120;
 }  // namespace
 
 Chat::Chat(QWidget* parent)
@@ -110,7 +113,7 @@ void Chat::refreshPanel() {
   m_room->setTextMargins(0, 0, inRoom ? 32 : 0, 0);
   m_hide->setVisible(cells().value(canHideChatProvider));
   const int unread = cells().value(newMsgCount);
-  m_unread->setCount(unread > 0 ? compactCount(unread) : QString());
+  m_unread->setCount(unread > 0 ? StringHelper::compactNumber(unread) : QString());
   placeOverlays();
 }
 
@@ -144,7 +147,7 @@ void Chat::refreshMessages() {
       delete item;
     }
   }
-  const int cardWidth = qMax(120, window()->width() / 5);
+  const int cardWidth = currentCardWidth();
   for (qsizetype i = followsOn ? log.size() - fresh : 0; i < log.size(); ++i) {
     const Message& message = log[i];
     m_listLayout->addWidget(new MessageListItem(message.user, message.content, message.time,
@@ -155,8 +158,26 @@ void Chat::refreshMessages() {
   m_shownAdded = added;
 }
 
+int Chat::currentCardWidth() const { return qMax(minimumCardWidth, window()->width() / 5); }
+
+void Chat::fitCardsToWindow() {
+  const int width = currentCardWidth();
+  for (int i = 0; i < m_listLayout->count(); ++i) {
+    if (auto* card = qobject_cast<MessageListItem*>(m_listLayout->itemAt(i)->widget())) {
+      if (card->cardWidth() != width) card->setCardWidth(width);
+    }
+  }
+}
+
 void Chat::applyAutoScroll() {
-  if (cells().value(newMsgCount) <= 0 || !m_list->isVisible()) return;
+  if (cells().value(newMsgCount) <= 0) return;
+  if (!isVisible()) {
+    // A panel made while hidden (or before it is shown) decides once it shows
+    // and its list has its size.
+    m_autoScrollWhenShown = true;
+    return;
+  }
+  if (!m_list->isVisible()) return;
   const QScrollBar* bar = m_list->verticalScrollBar();
   if (bar->maximum() < bar->value() + autoScrollReach) {
     QTimer::singleShot(0, this, &Chat::scrollToBottom);
@@ -185,25 +206,24 @@ void Chat::scrollToBottom() {
 void Chat::changeChatRoom() {
   const auto room = cells().value(chatRoomProvider);
   if (!room || room->isEmpty() || !room->startsWith(QLatin1Char('#'))) return;
-  try {
-    cells().read(chatMessageProvider).clearAllMessages();
+  // The filter first: when the library cannot set it, the log and the room
+  // stay as they were. Nothing runs in between, so no line of the old room
+  // can arrive after the log is emptied.
+  reported([&] {
     Backend::backendFacade().Game.aSetChatFilter(*room);
+    cells().read(chatMessageProvider).clearAllMessages();
     cells().write(isInChatRoomProvider, true);
-  } catch (const std::exception& error) {
-    cells().read(errorProvider).raiseErrorWithParams(QString::fromUtf8(error.what()));
-  }
+  });
 }
 
 void Chat::returnToMainChat() {
-  try {
-    cells().read(chatMessageProvider).clearAllMessages();
+  reported([&] {
     Backend::backendFacade().Game.aSetChatFilter(QString());
-  } catch (const std::exception& error) {
-    cells().read(errorProvider).raiseErrorWithParams(QString::fromUtf8(error.what()));
-  }
-  cells().write(chatRoomProvider, std::optional<QString>());
-  m_room->clear();
-  cells().write(isInChatRoomProvider, false);
+    cells().read(chatMessageProvider).clearAllMessages();
+    cells().write(chatRoomProvider, std::optional<QString>());
+    m_room->clear();
+    cells().write(isInChatRoomProvider, false);
+  });
 }
 
 void Chat::addOutgoingMessage() {
@@ -230,9 +250,8 @@ void Chat::addOutgoingMessage() {
   QTimer::singleShot(0, this, &Chat::scrollToBottom);
 }
 
-QString Chat::compactCount(qint64 count) { return ChatCompose::compactCount(count); }
-
 bool Chat::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window() && event->type() == QEvent::Resize) fitCardsToWindow();
   if (watched == m_message && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
@@ -250,7 +269,22 @@ bool Chat::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Chat::resizeEvent(QResizeEvent*) { placeOverlays(); }
+void Chat::resizeEvent(QResizeEvent*) {
+  placeOverlays();
+  fitCardsToWindow();
+}
+
+void Chat::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Cards follow the width of the window the panel now sits in.
+  if (window() != this) window()->installEventFilter(this);
+  fitCardsToWindow();
+  if (m_autoScrollWhenShown) {
+    m_autoScrollWhenShown = false;
+    // After the restored scroll position and the list's layout.
+    QTimer::singleShot(0, this, &Chat::applyAutoScroll);
+  }
+}
 
 void Chat::placeOverlays() {
   m_roomClose->move(m_room->width() - 32, (m_room->height() - 30) / 2);

@@ -29,12 +29,10 @@ class Chat : public QWidget {
   void addOutgoingMessage();
   void scrollToBottom();
 
-  // The compact en_US count of the unread badge ("1.2K").
-  static QString compactCount(qint64 count);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void connectParts();
@@ -43,6 +41,9 @@ class Chat : public QWidget {
   void refreshMessages();
   void placeOverlays();
   void applyAutoScroll();
+  // A fifth of the window's width, at least 120: every card's width.
+  int currentCardWidth() const;
+  void fitCardsToWindow();
   void resetUnreadSoon();
 
   QLineEdit* m_room;
@@ -60,4 +61,5 @@ class Chat : public QWidget {
   CountBadge* m_unread;
   ImageButton* m_hide;
   QPointer<QVariantAnimation> m_scroll;
+  bool m_autoScrollWhenShown = false;
 };

@@ -1,12 +1,15 @@
 #include "widgets/pages/settings.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,6 +20,7 @@
 #include "backgroundaudio.h"
 #include "helper/app_fonts.h"
 #include "models/providers/game_data_provider.h"
+#include "native_sound.h"
 #include "widgets/common_widgets/about_dialog.h"
 #include "widgets/common_widgets/glyph.h"
 #include "widgets/common_widgets/info_dialog.h"
@@ -30,8 +34,8 @@ namespace {
 
 Settings::FileChooser& chooser() {
   static Settings::FileChooser choose = [](QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Select new avatar image"), QString(),
-                                        QStringLiteral("Images (*.jpg *.png)"));
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Select new avatar image"),
+                                        Settings::avatarStartFolder(), QStringLiteral("Images (*.jpg *.png)"));
   };
   return choose;
 }
@@ -59,8 +63,6 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(40, 20, 40, 20);
   column->setSpacing(6);
   SettingsTile::buildGeneral(this, column, &m_version, &m_userName, &m_avatarPath, &m_clearAvatar);
-  // The version does not change while the client runs: ask the library once.
-  m_version->setText(versionText());
   SettingsTile::buildAudio(this, column, &m_mute, &m_volumeText, &m_volume);
   SettingsTile::buildAbout(this, column, &m_quickBattle);
   column->addStretch();
@@ -79,7 +81,16 @@ Settings::Settings(QWidget* parent) : QWidget(parent) {
   refresh();
 }
 
+QString Settings::avatarStartFolder() {
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::PicturesLocation)) {
+    if (QFileInfo(folder).isDir()) return folder;
+  }
+  return QDir::homePath();
+}
+
 void Settings::refresh() {
+  // The version heads the first section; the library is asked on every redraw.
+  m_version->setText(versionText());
   const auto& answer = cells().value(gameDataProvider);
   m_userName->setText(answer ? answer->playerUsername.value_or(QString()) : QString());
   const auto avatar = prefs().avatarImg();
@@ -87,11 +98,11 @@ void Settings::refresh() {
   m_clearAvatar->setVisible(avatar.has_value());
   const QSignalBlocker muteBlock(m_mute);
   m_mute->setChecked(prefs().volume() == 0.0);
-  const double current = cells().value(currentVolumeProvider);
-  m_volumeText->setText(QString::number(static_cast<int>(current * 100.0)) + QStringLiteral(" %"));
+  const int percent = volumePercent(cells().value(currentVolumeProvider));
+  m_volumeText->setText(QString::number(percent) + QStringLiteral(" %"));
   if (!m_volume->isSliderDown()) {
     const QSignalBlocker volumeBlock(m_volume);
-    m_volume->setValue(static_cast<int>(current * 100.0));
+    m_volume->setValue(percent);
   }
   const QSignalBlocker quickBlock(m_quickBattle);
   m_quickBattle->setChecked(prefs().quickBattle());
@@ -107,9 +118,11 @@ void Settings::setMuted(bool muted) {
     BackgroundAudio::instance().setVolume(0.0);
     prefs().setVolume(0.0);
   } else {
-    const double last = prefs().lastVolume();
+    // The restored volume is the one in use again: the slider shows it too.
+    const double last = boundedVolume(prefs().lastVolume());
     BackgroundAudio::instance().setVolume(last);
     prefs().setVolume(last);
+    cells().write(currentVolumeProvider, last);
   }
 }
 

@@ -12,8 +12,9 @@ class QLabel;
 class QSlider;
 class QToolButton;
 
-// The slider's position (0.0..1.0): at first the stored volume, then only
-// the slider moves it, for the rest of the run.
+// The slider's position (0.0..1.0): at first the stored volume, then the
+// slider moves it, and an unmute puts it on the restored volume; it lives for
+// the rest of the run.
 inline const CellDef<Cell<double>> currentVolumeProvider{
     "currentVolumeProvider", [](StateContainer& container) {
       return std::make_unique<Cell<double>>(container.read(sharedPrefsProvider).volume());
@@ -32,6 +33,8 @@ class Settings : public QWidget {
 
   // Replaces the platform's file-open dialog (tests).
   static void setFileChooser(FileChooser chooser);
+  // Where the avatar choice opens: the player's pictures folder, else home.
+  static QString avatarStartFolder();
 
   // The actions of the tiles (public for tests).
   void chooseAvatar();

@@ -100,11 +100,11 @@ Completion openWalletInfo(QWidget* context, const QString& text) {
   box->setObjectName(QStringLiteral("walletInfoText"));
   box->setReadOnly(true);
   box->setPlainText(text);
-  box->setFixedWidth(580);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box->setStyleSheet(
       QStringLiteral("QPlainTextEdit { background: white; color: #004A5B; border: none; border-radius: 10px; }"));
-  column->addWidget(box, 1, Qt::AlignHCenter);
+  // The box fills the card's width inside its padding, clear of the border.
+  column->addWidget(box, 1);
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
                                 QStringLiteral("walletInfoClose"), card);
   column->addWidget(close, 0, Qt::AlignHCenter);

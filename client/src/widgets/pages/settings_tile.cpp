@@ -134,6 +134,13 @@ void SettingsTile::buildAudio(Settings* page, QVBoxLayout* column, QCheckBox** m
   (*volume)->setObjectName(QStringLiteral("volumeSlider"));
   (*volume)->setRange(0, 100);
   (*volume)->setFixedWidth(200);
+  // Filled from the left up to the handle, empty to its right.
+  (*volume)->setStyleSheet(QStringLiteral(
+      "QSlider::groove:horizontal { height: 6px; border-radius: 3px; background: rgba(255, 255, 255, 60); }"
+      "QSlider::sub-page:horizontal { height: 6px; border-radius: 3px; background: #8FE8F7; }"
+      "QSlider::add-page:horizontal { height: 6px; border-radius: 3px; background: rgba(255, 255, 255, 60); }"
+      "QSlider::handle:horizontal { width: 18px; height: 18px; margin: -6px 0; border-radius: 9px;"
+      " background: white; }"));
   QObject::connect(*volume, &QSlider::sliderMoved, page, [page](int value) { page->dragVolume(value); });
   QObject::connect(*volume, &QSlider::sliderReleased, page,
                    [page, slider = *volume] { page->releaseVolume(slider->value()); });

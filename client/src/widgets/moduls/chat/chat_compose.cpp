@@ -2,8 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 
-#include <cmath>
-
 #include "helper/app_fonts.h"
 
 namespace ChatCompose {
@@ -65,22 +63,6 @@ void styleList(QScrollArea* list, QWidget* body, QVBoxLayout* layout) {
   layout->setSpacing(2);
   list->setWidget(body);
   list->viewport()->setAutoFillBackground(false);
-}
-
-QString compactCount(qint64 count) {
-  if (count < 1000) return QString::number(count);
-  const char* marks[] = {"K", "M", "B", "T"};
-  double value = static_cast<double>(count);
-  int mark = -1;
-  while (value >= 1000.0 && mark < 3) {
-    value /= 1000.0;
-    ++mark;
-  }
-  // Two significant digits below 100, whole numbers above, trailing ".0" dropped.
-  const double rounded = value < 10.0 ? std::round(value * 10.0) / 10.0 : std::round(value);
-  QString text = QString::number(rounded, 'f', value < 10.0 ? 1 : 0);
-  if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
-  return text + QLatin1String(marks[mark]);
 }
 
 }  // namespace ChatCompose

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-// The look of the chat panel's parts, and its count notation.
+// The look of the chat panel's parts.
 namespace ChatCompose {
 
 // The message field: "Enter Message", one line high, growing to five lines as its text wraps.
@@ -17,7 +17,5 @@ void styleRoomField(QLineEdit* field);
 void styleInfoBox(QLabel* box, const QString& text);
 // The message list with its scroll bar always shown.
 void styleList(QScrollArea* list, QWidget* body, QVBoxLayout* layout);
-// The compact en_US notation: 999, 1.2K, 12K, 1.5M.
-QString compactCount(qint64 count);
 
 }  // namespace ChatCompose

@@ -3,7 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "helper/app_fonts.h"
 
@@ -42,39 +45,65 @@ class Avatar : public QWidget {
   QColor m_colour;
 };
 
-QLabel* textLabel(const QString& text, int size, const QColor& colour, const QString& name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
+QLabel* subtitleLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QStringLiteral("messageSubtitle"));
   label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setFont(AppFonts::font(AppFonts::openSans, size));
+  label->setFont(AppFonts::font(AppFonts::openSans, 12));
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::WindowText, QColor(0xFF757575u));
   label->setPalette(palette);
   return label;
 }
+
+// The message itself: plain text the player can select and copy, wrapped at
+// word boundaries and, for a word wider than the card (a pasted address),
+// anywhere. It never scrolls: the card gives it the height it needs.
+QTextEdit* messageBody(const QString& text, QWidget* parent) {
+  auto* body = new QTextEdit(parent);
+  body->setObjectName(QStringLiteral("messageText"));
+  body->setAcceptRichText(false);
+  body->setReadOnly(true);
+  body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  body->setFrameShape(QFrame::NoFrame);
+  body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  body->setLineWrapMode(QTextEdit::WidgetWidth);
+  body->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  body->setFont(AppFonts::font(AppFonts::openSans, 13));
+  body->document()->setDocumentMargin(0);
+  body->viewport()->setAutoFillBackground(false);
+  body->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: #1A1A1A; }"));
+  body->setPlainText(text);
+  return body;
+}
+
+inline constexpr int cardPadding = 6;
+inline constexpr int rowSpacing = 6;
+inline constexpr int outerMargin = 4;
+inline constexpr int outerVerticalMargin = 3;
 
 }  // namespace
 
 MessageListItem::MessageListItem(const QString& user, const QString& text, const QDateTime& time, const QColor& colour,
                                  bool outgoing, int cardWidth, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent),
+      m_card(new QWidget(this)),
+      m_body(messageBody(text, m_card)),
+      m_subtitle(subtitleLabel(m_card)),
+      m_subtitleText(subtitle(user, time)) {
   setObjectName(outgoing ? QStringLiteral("ownMessage") : QStringLiteral("otherMessage"));
-  auto* card = new QWidget(this);
-  card->setObjectName(QStringLiteral("messageCard"));
-  card->setFixedWidth(cardWidth);
-  card->setStyleSheet(
+  m_card->setObjectName(QStringLiteral("messageCard"));
+  m_card->setStyleSheet(
       QStringLiteral("QWidget#messageCard { background: rgba(255, 255, 255, 215); border-radius: 10px; }"));
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  auto* body = textLabel(text, 13, QColor(0xFF1A1A1Au), QStringLiteral("messageText"), card);
-  body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  texts->addWidget(body);
-  texts->addWidget(textLabel(subtitle(user, time), 12, QColor(0xFF757575u), QStringLiteral("messageSubtitle"), card));
-  auto* row = new QHBoxLayout(card);
-  row->setContentsMargins(6, 6, 6, 6);
-  row->setSpacing(6);
-  auto* avatar = new Avatar(initials(user), colour, card);
+  texts->addWidget(m_body);
+  texts->addWidget(m_subtitle);
+  auto* row = new QHBoxLayout(m_card);
+  row->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
+  row->setSpacing(rowSpacing);
+  auto* avatar = new Avatar(initials(user), colour, m_card);
   if (outgoing) {
     row->addLayout(texts, 1);
     row->addWidget(avatar, 0, Qt::AlignTop);
@@ -82,26 +111,32 @@ MessageListItem::MessageListItem(const QString& user, const QString& text, const
     row->addWidget(avatar, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
   }
-  // The list cannot ask a word-wrapped card for its height, so the card fixes it.
-  const int textWidth = cardWidth - 12 - 2 * avatarRadius - 6;
-  const int bodyHeight =
-      QFontMetrics(body->font()).boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, text).height();
-  const int subtitleHeight = QFontMetrics(AppFonts::font(AppFonts::openSans, 12)).height();
-  // Fixed heights instead of height-for-width: the list lays the cards out by their plain sizes.
-  for (QLabel* label : card->findChildren<QLabel*>()) {
-    QSizePolicy policy = label->sizePolicy();
-    policy.setHeightForWidth(false);
-    label->setSizePolicy(policy);
-    label->setFixedHeight(label == body ? bodyHeight : subtitleHeight);
-  }
-  const int height = bodyHeight + 2 + subtitleHeight + 12;
-  card->setFixedHeight(qMax(height, 2 * avatarRadius + 12));
   auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(4, 3, 4, 3);
+  outer->setContentsMargins(outerMargin, outerVerticalMargin, outerMargin, outerVerticalMargin);
   if (outgoing) outer->addStretch();
-  outer->addWidget(card);
+  outer->addWidget(m_card);
   if (!outgoing) outer->addStretch();
-  setFixedHeight(card->height() + outer->contentsMargins().top() + outer->contentsMargins().bottom());
+  setCardWidth(cardWidth);
+}
+
+int MessageListItem::cardWidth() const { return m_card->width(); }
+
+void MessageListItem::setCardWidth(int cardWidth) {
+  // The list lays the cards out by their plain sizes, so the card fixes the
+  // heights its wrapped text needs at this width.
+  const int textWidth = qMax(1, cardWidth - 2 * cardPadding - 2 * avatarRadius - rowSpacing);
+  QTextDocument* document = m_body->document();
+  document->setTextWidth(textWidth);
+  const int bodyHeight = qCeil(document->size().height());
+  m_body->setFixedSize(textWidth, bodyHeight);
+  // A long name gives way in its middle, so the time stays in view.
+  const QFontMetrics subtitleMetrics(m_subtitle->font());
+  m_subtitle->setText(subtitleMetrics.elidedText(m_subtitleText, Qt::ElideMiddle, textWidth));
+  const int subtitleHeight = subtitleMetrics.height();
+  m_subtitle->setFixedHeight(subtitleHeight);
+  const int height = bodyHeight + 2 + subtitleHeight + 2 * cardPadding;
+  m_card->setFixedSize(cardWidth, qMax(height, 2 * avatarRadius + 2 * cardPadding));
+  setFixedHeight(m_card->height() + 2 * outerVerticalMargin);
 }
 
 QString MessageListItem::initials(const QString& user) {

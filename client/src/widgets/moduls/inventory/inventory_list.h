@@ -1,11 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
-
-#include "global_state.h"
-
-// The location whose inventory the inventory page shows; absent until the
-// player picks one (the default location is then shown).
-inline const CellDef<Cell<std::optional<QString>>> cityProvider = simpleCell("cityProvider", std::optional<QString>());
+// The inventory page's location cell, `cityProvider`, lives with the state
+// cells: the badge counters read it too.
+#include "models/providers/page_location_cells.h"

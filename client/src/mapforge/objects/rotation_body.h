@@ -45,4 +45,19 @@ class RotatingSprite {
   double m_height;
 };
 
+// An enemy or a player (`Body`) drawn as one still sprite (never rotated), with
+// a facing angle and an identifier the app finds it by. Its rectangle follows
+// the decoration rule; its collision is the one box given.
+template <class Body>
+class RotationBody : public Body, public RotatingSprite {
+ public:
+  RotationBody(std::shared_ptr<spritecore::Sprite> sprite, std::optional<Collision> collision, QString componentId,
+               double height, const spritecore::Position& initPosition, double width)
+      : RotatingSprite(std::move(sprite), std::move(componentId), width, height) {
+    placeFighter(*this, *this, initPosition, collision);
+  }
+
+  void render(QPainter& canvas) override { renderSprite(canvas, this->rect); }
+};
+
 }  // namespace mapforge

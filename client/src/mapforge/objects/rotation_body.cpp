@@ -1,4 +1,4 @@
-#include "mapforge/objects/rotating_sprite.h"
+#include "mapforge/objects/rotation_body.h"
 
 #include "mapforge/decoration/game_decoration.h"
 
