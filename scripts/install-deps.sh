@@ -14,6 +14,7 @@ PACKAGES=(
   libssl-dev
   libsecp256k1-dev
   libsdl2-mixer-dev
+  libicu-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   xvfb xauth x11-utils xdotool

@@ -40,11 +40,14 @@ BCR_API const char* M10(void);
 BCR_API const char* M11(void);
 /* M12 wReinitialize: "OK" or an error text. */
 BCR_API const char* M12(void);
-/* M13 aTestConnectionToDb: envelope; success when the passphrase opens the data (any 6 to 256
- * characters on a first run). */
+/* M13 aTestConnectionToDb: envelope; success when the passphrase opens the data and the saved game
+ * reads back (any 6 to 256 characters on a first run). Data that cannot be used is refused with a
+ * sentence naming the data folder and what to do. */
 BCR_API const char* M13(const char* passphrase);
-/* M14 aInitialize: envelope; creates the account on a first run (the user name is used only then),
- * else logs in. */
+/* M14 aInitialize: envelope; creates the account on a first run (the user name is used only then:
+ * 6 to 32 code points, something visible, no space at either end, no control or format character,
+ * not a simulated player's name; each refusal has its own sentence), else logs in. The first loop
+ * answer after it carries the newest stored lines of the main chat. */
 BCR_API const char* M14(const char* passphrase, const char* userName);
 /* M15 aLoop: envelope whose Content is the JSON text of ALoopContent; events are reported once. */
 BCR_API const char* M15(void);
@@ -53,8 +56,9 @@ BCR_API const char* M16(const char* fightKey);
 /* M17 dQueryDatabase: envelope whose Content is a JSON array of rows. Only the wallet-data read is
  * answered; the text is never run as SQL. */
 BCR_API const char* M17(const char* query);
-/* M19 aSendChatMessge: envelope whose Content is the message as stored. The sender is always the
- * logged-in player. */
+/* M19 aSendChatMessge: envelope whose Content is the message as stored (in the database, before the
+ * answer). The sender is always the logged-in player; the line is not echoed in this session's loop
+ * answers. */
 BCR_API const char* M19(const char* message, const char* userName);
 /* M20 aSetChatFilter: sets the chat room ("" = main chat). Result not meant to be read. */
 BCR_API const char* M20(const char* room);
@@ -193,7 +197,8 @@ BCR_API const char* M87(const char* vehicleCode);
 BCR_API const char* M88(void);
 /* M89 iGetMeldView: JSON list of MeldContent. */
 BCR_API const char* M89(void);
-/* M90 isFirstRun: "TRUE" while no account exists, else "FALSE". */
+/* M90 isFirstRun: "TRUE" while no account exists, else "FALSE" (also when the data cannot be read,
+ * so that M13 says why). */
 BCR_API const char* M90(void);
 /* M91 getImageResource / getJsonResource: standard Base64 of the resource bytes; "" for an unknown
  * or refused path. */
@@ -212,7 +217,8 @@ BCR_API const char* M96(const char* fightKey);
 BCR_API const char* M97(const char* fightKey);
 /* M98 gAutoRouteShips ("last") / gRandomRouteShips ("random"). Result not meant to be read. */
 BCR_API const char* M98(const char* mode, const char* groupCode);
-/* M99 playSound: "audio/" + file name; returns at once. Result not meant to be read. */
+/* M99 playSound: "audio/" + file name of a sound the library ships (any other is ignored); returns
+ * at once. Result not meant to be read. */
 BCR_API const char* M99(const char* soundPath);
 /* M100 stopSound: stops every sound. Result not meant to be read. */
 BCR_API const char* M100(void);

@@ -67,7 +67,7 @@ TEST_F(AccountFlow, FirstRunChecksPassphraseAndUserName) {
       {"long enough", "", "User name must have 6 to 32 characters."},
       {"long enough", "Bob", "User name must have 6 to 32 characters."},
       {"long enough", "A name far too long for the top bar of the game", "User name must have 6 to 32 characters."},
-      {"long enough", "Tab\tName", "User name must have 6 to 32 characters."},
+      {"long enough", "Tab\tName", "User name must not contain control or invisible characters."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(envelope(call("M14", c.passphrase, c.userName)).at("errorDescription"), c.refusal) << c.userName;
@@ -76,6 +76,33 @@ TEST_F(AccountFlow, FirstRunChecksPassphraseAndUserName) {
   EXPECT_EQ(envelope(call("M13", "short")).at("errorDescription"), "Passphrase too short.");
   EXPECT_EQ(envelope(call("M13", "any passphrase")).at("errorDescription"), "");
   EXPECT_EQ(call("M90"), "TRUE") << "the connection test stores nothing";
+}
+
+TEST_F(AccountFlow, EachRefusedUserNameHasItsOwnText) {
+  struct Case {
+    const char* userName;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"Bob", "User name must have 6 to 32 characters."},
+      {"\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B", "User name must not be blank."},
+      {"        ", "User name must not be blank."},
+      {" Captain Nemo", "User name must not begin or end with a space."},
+      {"Captain Nemo ", "User name must not begin or end with a space."},
+      {"\xE2\x80\xAE"
+       "omeN niatpaC",
+       "User name must not contain control or invisible characters."},
+      {"Captain\xE2\x80\x8BNemo", "User name must not contain control or invisible characters."},
+      {"SaltyPete", "That user name belongs to another player."},
+      {"marinak", "That user name belongs to another player."},
+      {"Cap\xFFtain", "User name is not valid text."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(envelope(call("M14", kPassphrase, c.userName)).at("errorDescription"), c.refusal) << c.userName;
+  }
+  EXPECT_EQ(call("M90"), "TRUE") << "a refused name stores nothing";
+  ASSERT_EQ(envelope(call("M14", kPassphrase, "Kapit\xC3\xA4n M\xC3\xBCller")).at("errorDescription"), "");
+  EXPECT_EQ(loop().at("playerUsername"), "Kapit\xC3\xA4n M\xC3\xBCller");
 }
 
 TEST_F(AccountFlow, NoSecretIsStoredInClearOrEchoed) {

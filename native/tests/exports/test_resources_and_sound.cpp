@@ -67,6 +67,27 @@ TEST_F(ResourcesAndSound, BadSoundArgumentsDoNothing) {
   EXPECT_EQ(soundLog(), json::array({"setVolume 100"}));
 }
 
+TEST_F(ResourcesAndSound, UnknownSoundNamesAreRefusedAndNotKept) {
+  const auto playUnknown = [&] {
+    for (int n = 0; n < 2000; ++n) call("M99", "audio/no_such_sound_" + std::to_string(n) + ".mp3");
+  };
+  playUnknown();
+  EXPECT_EQ(soundLog().size(), 0u) << "an unknown name is not played";
+  if (std::getenv("SDL_AUDIODRIVER") == nullptr) GTEST_SKIP() << "the device part needs SDL_AUDIODRIVER=dummy";
+
+  control({{"cmd", "sound"}, {"sink", "device"}});
+  playUnknown();
+  call("M99", "audio/level_up.mp3");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  json state = control({{"cmd", "soundlog"}});
+  while (state.at("pending") != 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    state = control({{"cmd", "soundlog"}});
+  }
+  ASSERT_EQ(state.at("pending"), 0) << "the audio thread never caught up";
+  EXPECT_EQ(state.at("keptSounds"), 1) << "only the one sound the library ships is kept";
+}
+
 TEST_F(ResourcesAndSound, VersionAndSoundNeedNoSession) {
   EXPECT_EQ(call("M92"), "BrineCrest 1.0.0");
   call("M99", "audio/level_up.mp3");

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "core/services/resource_server.h"
 #include "core/base/resource_store.h"
 #include "core/base/text_rules.h"
 
@@ -43,6 +42,8 @@ class Mixer {
     }
   }
 
+  std::size_t keptSounds() const { return m_chunks.size(); }
+
  private:
   void play(const std::string& path) {
     Mix_Chunk* chunk = load(path);
@@ -51,14 +52,16 @@ class Mixer {
     if (channel >= 0) Mix_Volume(channel, m_volume);
   }
 
+  // Decodes a sound of the resource table once and keeps it; a path outside
+  // the table is never kept, so the cache holds at most the table's sounds.
   Mix_Chunk* load(const std::string& path) {
     auto found = m_chunks.find(path);
     if (found != m_chunks.end()) return found->second;
+    const auto bytes = resources::find(path);
+    if (!bytes) return nullptr;
     Mix_Chunk* chunk = nullptr;
-    if (const auto bytes = resources::find(path)) {
-      SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-      if (source) chunk = Mix_LoadWAV_RW(source, 1);
-    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (source) chunk = Mix_LoadWAV_RW(source, 1);
     m_chunks[path] = chunk;
     return chunk;
   }
@@ -90,7 +93,9 @@ SoundOutput::SoundOutput() {
 }
 
 void SoundOutput::play(std::string_view path) {
-  if (path.substr(0, kAudioFolder.size()) != kAudioFolder || !resource_server::isConfinedPath(path)) return;
+  // Only the sounds the library ships are played; any other name is dropped
+  // here, before it is copied or queued.
+  if (path.substr(0, kAudioFolder.size()) != kAudioFolder || !resources::find(path)) return;
   post("play " + std::string(path));
 }
 
@@ -126,7 +131,9 @@ void SoundOutput::post(std::string command) {
       if (m_recorded.size() < 10000) m_recorded.push_back(std::move(command));
       return;
     case Sink::Device:
-      if (m_queue.size() < 256) m_queue.push_back(std::move(command));
+      if (m_queue.size() >= kMaxQueued) return;
+      m_queue.push_back(std::move(command));
+      ++m_posted;
       if (!m_workerStarted) {
         m_workerStarted = true;
         std::thread([this] { runDevice(); }).detach();
@@ -147,7 +154,15 @@ void SoundOutput::runDevice() {
       m_queue.pop_front();
     }
     mixer.run(command);
+    std::lock_guard lock(m_mutex);
+    m_keptSounds = mixer.keptSounds();
+    ++m_handled;
   }
+}
+
+SoundOutput::DeviceState SoundOutput::deviceState() {
+  std::lock_guard lock(m_mutex);
+  return {m_posted - m_handled, m_keptSounds};
 }
 
 }  // namespace bcr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -23,7 +24,8 @@ class SoundOutput {
   static SoundOutput& instance();
 
   // Plays "audio/<name>" once ("audio/lake_sound.mp3" loops until stop());
-  // any other path does nothing.
+  // a path that is not one of the library's sounds does nothing and leaves
+  // nothing behind.
   void play(std::string_view path);
   void stop();
   // 0 to 100; a larger number counts as 100, anything else is ignored.
@@ -32,6 +34,14 @@ class SoundOutput {
   void setSink(Sink sink);
   std::vector<std::string> recorded();
   void clearRecorded();
+
+  // The device sink's work: commands not yet handled by the audio thread, and
+  // the decoded sounds it keeps (never more than the library ships).
+  struct DeviceState {
+    std::uint64_t pending = 0;
+    std::size_t keptSounds = 0;
+  };
+  DeviceState deviceState();
 
  private:
   SoundOutput();
@@ -42,8 +52,12 @@ class SoundOutput {
   std::condition_variable m_wake;
   Sink m_sink = Sink::Device;
   std::vector<std::string> m_recorded;
+  static constexpr std::size_t kMaxQueued = 256;
   std::deque<std::string> m_queue;
   bool m_workerStarted = false;
+  std::uint64_t m_posted = 0;
+  std::uint64_t m_handled = 0;
+  std::size_t m_keptSounds = 0;
 };
 
 }  // namespace bcr

@@ -1,5 +1,11 @@
 #include "core/base/text_rules.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace bcr::text {
 
 namespace {
@@ -30,6 +36,34 @@ std::size_t sequenceLength(std::string_view t, std::size_t i) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The code points of valid UTF-8 text.
+std::vector<UChar32> decode(std::string_view text) {
+  std::vector<UChar32> points;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 point = 0;
+    U8_NEXT(bytes, i, length, point);
+    points.push_back(point);
+  }
+  return points;
+}
+
+bool isSpace(UChar32 point) { return u_isUWhiteSpace(point); }
+
+// Characters that draw nothing of their own or break the line.
+bool isInvisible(UChar32 point) {
+  switch (u_charType(point)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -75,6 +109,18 @@ std::string truncate(std::string_view text, std::size_t maxCodePoints) {
     }
   }
   return std::string(text);
+}
+
+NameFault nameFault(std::string_view name, std::size_t minLength, std::size_t maxLength) {
+  if (!isValidUtf8(name)) return NameFault::NotText;
+  const std::vector<UChar32> points = decode(name);
+  if (points.size() < minLength || points.size() > maxLength) return NameFault::Length;
+  if (std::all_of(points.begin(), points.end(), [](UChar32 p) { return isSpace(p) || isInvisible(p); })) {
+    return NameFault::Blank;
+  }
+  if (isSpace(points.front()) || isSpace(points.back())) return NameFault::OuterSpace;
+  if (std::any_of(points.begin(), points.end(), isInvisible)) return NameFault::Invisible;
+  return NameFault::None;
 }
 
 std::optional<std::int64_t> parseDecimal(std::string_view text) {

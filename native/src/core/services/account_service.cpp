@@ -10,6 +10,8 @@
 #include "core/model/starting_state.h"
 #include "core/records/fight_records.h"
 #include "core/base/text_rules.h"
+#include "core/sim/chat_rooms.h"
+#include "core/store/store_failure.h"
 
 namespace bcr::account {
 
@@ -24,13 +26,10 @@ constexpr const char* kWrongPassphrase = "Wrong passphrase.";
 
 std::string walletContext(std::int64_t walletId) { return "BrineCrest wallet " + std::to_string(walletId); }
 
-// Reads the stored account; any failure to open the data is one refusal.
+// Reads the stored account. A store that cannot be read is a StoreFailure
+// telling the player what is wrong and where the data folder is.
 std::optional<AccountRecord> storedAccount() {
-  try {
-    return Core::instance().locked([](Context& c) { return c.openStore().account(); });
-  } catch (const std::exception&) {
-    throw Refusal("Database cannot be opened.");
-  }
+  return Core::instance().locked([](Context& c) { return c.openStore().account(); });
 }
 
 void checkNewPassphrase(const std::string& passphrase) {
@@ -41,9 +40,21 @@ void checkNewPassphrase(const std::string& passphrase) {
 }
 
 void checkUserName(const std::string& userName) {
-  const bool valid = text::isValidUtf8(userName) && !text::hasControlCharacters(userName) &&
-                     text::codePoints(userName) >= kMinUserName && text::codePoints(userName) <= kMaxUserName;
-  if (!valid) throw Refusal("User name must have 6 to 32 characters.");
+  switch (text::nameFault(userName, kMinUserName, kMaxUserName)) {
+    case text::NameFault::None:
+      break;
+    case text::NameFault::NotText:
+      throw Refusal("User name is not valid text.");
+    case text::NameFault::Length:
+      throw Refusal("User name must have 6 to 32 characters.");
+    case text::NameFault::Blank:
+      throw Refusal("User name must not be blank.");
+    case text::NameFault::OuterSpace:
+      throw Refusal("User name must not begin or end with a space.");
+    case text::NameFault::Invisible:
+      throw Refusal("User name must not contain control or invisible characters.");
+  }
+  if (isSimulatedPlayerName(userName)) throw Refusal("That user name belongs to another player.");
 }
 
 // The slow part of a login, outside the lock: the sealing key when the
@@ -52,6 +63,38 @@ secrets::SecretBytes unlock(const AccountRecord& account, const std::string& pas
   secrets::DerivedKeys keys = secrets::derive(passphrase, account.salt, account.params);
   if (!secrets::verifierMatches(account.verifier, keys.verifier)) throw Refusal(kWrongPassphrase);
   return std::move(keys.sealingKey);
+}
+
+// The recovery words under the right key; sealed bytes that do not open are a
+// damaged store.
+secrets::SecretBytes openWords(const AccountRecord& account, const secrets::SecretBytes& key) {
+  try {
+    return secrets::open(key, account.sealedSeed, walletContext(account.walletId));
+  } catch (const std::exception&) {
+    throw StoreFailure(StoreFailure::Kind::Damaged, Core::instance().dataDir());
+  }
+}
+
+// Makes the session that serves every thread from now on. The chat catches
+// up: the newest stored lines of the main chat, the player's own lines of
+// earlier sessions among them, come with the first loop answer, and the
+// simulated players talk from `chatFrom` on.
+void startSession(Context& c, const AccountRecord& account, secrets::SecretBytes mnemonic,
+                  std::vector<std::string> addresses, GameState state, std::int64_t savedAt, std::int64_t chatFrom) {
+  Session session;
+  session.playerId = account.playerId;
+  session.userName = account.userName;
+  session.walletId = account.walletId;
+  session.mnemonic = std::move(mnemonic);
+  session.addresses = std::move(addresses);
+  session.state = std::move(state);
+  session.loginAt = c.now();
+  session.savedAt = savedAt;
+  for (ChatLine& line : c.openStore().recentChat(session.chat.filter(), EventQueue::kMaxChatLines)) {
+    session.events.addChat(std::move(line));
+  }
+  session.chat.startChatter(chatFrom, c.rng);
+  c.session = std::move(session);
 }
 
 std::string createAccount(const std::string& passphrase, const std::string& userName) {
@@ -81,44 +124,25 @@ std::string createAccount(const std::string& passphrase, const std::string& user
     const std::int64_t now = c.now();
     GameState state = startingState(now, c.rng);
     store.createAccount(account, {address}, state, now);
-    Session session;
-    session.playerId = account.playerId;
-    session.userName = account.userName;
-    session.walletId = account.walletId;
-    session.mnemonic = std::move(mnemonic);
-    session.addresses = {address};
-    session.state = std::move(state);
-    session.loginAt = now;
-    session.savedAt = now;
-    session.chat.startChatter(now, c.rng);
-    c.session = std::move(session);
+    startSession(c, account, std::move(mnemonic), {address}, std::move(state), now, now);
   });
   return envelopeOk("");
 }
 
 std::string login(const AccountRecord& account, const std::string& passphrase) {
-  secrets::SecretBytes key = unlock(account, passphrase);
-  secrets::SecretBytes mnemonic = secrets::open(key, account.sealedSeed, walletContext(account.walletId));
+  secrets::SecretBytes mnemonic = openWords(account, unlock(account, passphrase));
   Core::instance().locked([&](Context& c) {
     GameStore& store = c.openStore();
     GameStore::SavedGame saved = store.loadGame(account.playerId);
     c.clock.resumeFrom(saved.simTime);
-    const std::int64_t now = c.now();
-    Session session;
-    session.playerId = account.playerId;
-    session.userName = account.userName;
-    session.walletId = account.walletId;
-    session.mnemonic = std::move(mnemonic);
-    session.addresses = store.addresses(account.walletId);
-    session.state = std::move(saved.state);
-    session.loginAt = now;
-    session.savedAt = saved.simTime;
+    std::vector<std::string> addresses = store.addresses(account.walletId);
+    startSession(c, account, std::move(mnemonic), std::move(addresses), std::move(saved.state), saved.simTime,
+                 saved.simTime);
     // The client loses its battle queue when it ends: unfinished fights are announced again.
+    Session& session = *c.session;
     for (const auto& fight : session.state.fights) {
       if (!fight.finished) session.events.battles.push_back(records::battleEvent(fight));
     }
-    session.chat.startChatter(now, c.rng);
-    c.session = std::move(session);
   });
   return envelopeOk("");
 }
@@ -126,7 +150,15 @@ std::string login(const AccountRecord& account, const std::string& passphrase) {
 }  // namespace
 
 bool isFirstRun() {
-  return Core::instance().locked([](Context& c) { return !c.openStore().hasAccount(); });
+  try {
+    return Core::instance().locked([](Context& c) { return !c.openStore().hasAccount(); });
+  } catch (const StoreFailure&) {
+    // Data that cannot be read is not a first run: the short returning-player
+    // form asks for the passphrase, and the connection test then says what is
+    // wrong and where the folder is, instead of a new-account form that fails
+    // only after the licence and three fields.
+    return false;
+  }
 }
 
 std::string testConnection(const std::string& passphrase) {
@@ -135,7 +167,10 @@ std::string testConnection(const std::string& passphrase) {
     checkNewPassphrase(passphrase);
     return envelopeOk("");
   }
-  unlock(*account, passphrase);
+  // A saved game that does not read back is reported here, where the player
+  // still stands at the form, not after the login has begun.
+  openWords(*account, unlock(*account, passphrase));
+  Core::instance().locked([&](Context& c) { c.openStore().loadGame(account->playerId); });
   return envelopeOk("");
 }
 

@@ -24,11 +24,13 @@ std::string cleaned(const std::string& message) {
 std::string send(const std::string& message, const std::string&) {
   return Core::instance().locked([&](Context& c) {
     Session& session = c.requireSession();
-    std::string line = cleaned(message);
-    if (line.empty()) throw Refusal("Message is empty.");
-    session.chat.postOwn({c.now(), session.userName, line, session.chat.filter()}, session.userName, c.rng,
-                         session.events);
-    return envelopeOk(line);
+    std::string text = cleaned(message);
+    if (text.empty()) throw Refusal("Message is empty.");
+    const ChatLine own{c.now(), session.userName, text, session.chat.filter()};
+    // Stored before it is answered as sent: a failed write refuses and changes nothing.
+    c.storeChat(own);
+    session.chat.answerLater(own, c.rng);
+    return envelopeOk(text);
   });
 }
 

@@ -15,6 +15,8 @@ std::string answer() {
     // Keeps the simulation time, so that time passes while the program is closed.
     // Saved before the answer takes its events, so a failed save loses none.
     c.commitIfOlderThan(kSaveClockEvery);
+    // Every chat line the answer reports is stored first.
+    c.storeChat();
     return envelopeOk(records::loopContent(c, c.requireSession()).dump());
   });
 }

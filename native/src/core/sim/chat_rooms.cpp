@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace bcr {
 
@@ -24,7 +25,7 @@ constexpr std::array<const char*, 5> kReplies = {"Ahoy!", "Good luck out there."
                                                  "See you in port."};
 constexpr std::int64_t kMinGap = 20;
 constexpr std::int64_t kMaxGap = 90;
-const std::deque<ChatLine> kNoLines;
+constexpr std::size_t kMaxReplies = 20;
 
 std::int64_t gap(std::mt19937_64& rng) { return std::uniform_int_distribution<std::int64_t>(kMinGap, kMaxGap)(rng); }
 
@@ -40,7 +41,19 @@ std::string otherPlayer(std::mt19937_64& rng, const std::string& playerName) {
   return user;
 }
 
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
 }  // namespace
+
+bool isSimulatedPlayerName(std::string_view name) {
+  return std::any_of(kSimulatedPlayers.begin(), kSimulatedPlayers.end(),
+                     [&](const char* player) { return equalIgnoringCase(name, player); });
+}
 
 void ChatRooms::setFilter(std::string room, EventQueue& events) {
   m_filter = std::move(room);
@@ -48,22 +61,19 @@ void ChatRooms::setFilter(std::string room, EventQueue& events) {
 }
 
 void ChatRooms::post(ChatLine line, const std::string& playerName, EventQueue& events) {
-  auto& log = m_logs[line.room];
-  log.push_back(line);
-  if (log.size() > kLogSize) log.pop_front();
+  if (m_unsaved.size() >= kMaxUnsaved) m_unsaved.erase(m_unsaved.begin());
+  m_unsaved.push_back(line);
   if (line.room == m_filter && line.user != playerName) events.addChat(std::move(line));
 }
 
-void ChatRooms::postOwn(ChatLine line, const std::string& playerName, std::mt19937_64& rng, EventQueue& events) {
-  const std::int64_t replyAt = line.time + std::uniform_int_distribution<std::int64_t>(5, 15)(rng);
+void ChatRooms::answerLater(const ChatLine& own, std::mt19937_64& rng) {
+  const std::int64_t replyAt = own.time + std::uniform_int_distribution<std::int64_t>(5, 15)(rng);
   const bool answered = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
-  std::string room = line.room;
-  post(std::move(line), playerName, events);
-  if (answered && m_replies.size() < 20) m_replies.emplace(replyAt, std::move(room));
+  if (answered && m_replies.size() < kMaxReplies) m_replies.emplace(replyAt, own.room);
 }
 
-void ChatRooms::startChatter(std::int64_t now, std::mt19937_64& rng) {
-  for (const char* room : kChatterRooms) m_nextLine[room] = now + gap(rng);
+void ChatRooms::startChatter(std::int64_t from, std::mt19937_64& rng) {
+  for (const char* room : kChatterRooms) m_nextLine[room] = from + gap(rng);
 }
 
 void ChatRooms::advanceTo(std::int64_t now, const std::string& playerName, std::mt19937_64& rng, EventQueue& events) {
@@ -83,9 +93,12 @@ void ChatRooms::advanceTo(std::int64_t now, const std::string& playerName, std::
   }
 }
 
-const std::deque<ChatLine>& ChatRooms::log(const std::string& room) const {
-  auto found = m_logs.find(room);
-  return found == m_logs.end() ? kNoLines : found->second;
+std::size_t ChatRooms::keptRooms() const {
+  std::set<std::string_view> rooms;
+  for (const auto& line : m_unsaved) rooms.insert(line.room);
+  for (const auto& [room, next] : m_nextLine) rooms.insert(room);
+  for (const auto& [time, room] : m_replies) rooms.insert(room);
+  return rooms.size();
 }
 
 }  // namespace bcr

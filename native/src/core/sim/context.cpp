@@ -17,16 +17,30 @@ Session& Context::requireSession() {
 void Context::commit() {
   Session& s = requireSession();
   const std::int64_t time = now();
-  openStore().saveGame(s.playerId, s.state, time);
+  openStore().saveGame(s.playerId, s.state, time, s.chat.unsaved());
+  s.chat.markSaved();
   s.savedAt = time;
 }
 
 void Context::commitState(GameState next) {
   Session& s = requireSession();
   const std::int64_t time = now();
-  openStore().saveGame(s.playerId, next, time);
+  openStore().saveGame(s.playerId, next, time, s.chat.unsaved());
+  s.chat.markSaved();
   s.state = std::move(next);
   s.savedAt = time;
+}
+
+void Context::storeChat(const std::optional<ChatLine>& own) {
+  Session& s = requireSession();
+  if (!own) {
+    openStore().appendChat(s.chat.unsaved());
+  } else {
+    std::vector<ChatLine> lines = s.chat.unsaved();
+    lines.push_back(*own);
+    openStore().appendChat(lines);
+  }
+  s.chat.markSaved();
 }
 
 void Context::commitIfOlderThan(std::int64_t seconds) {

@@ -35,11 +35,16 @@ struct Context {
   GameStore& openStore();
   // The session, or a refusal "Not logged in.".
   Session& requireSession();
-  // Saves the session's game data in one transaction.
+  // Saves the session's game data in one transaction, with the chat lines
+  // that are not stored yet.
   void commit();
   // Saves `next` as the session's game data in one transaction and only then
   // makes it the session's state, so a failed write leaves memory as it was.
   void commitState(GameState next);
+  // Stores the chat lines that are not stored yet, and `own` (the player's
+  // line) when given, in one transaction; without anything to store it writes
+  // nothing. A failed write leaves the lines waiting for the next one.
+  void storeChat(const std::optional<ChatLine>& own = std::nullopt);
   // Saves only when the last save is older than `seconds` of simulation time
   // (the loop answer keeps the clock stored without writing every poll).
   void commitIfOlderThan(std::int64_t seconds);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/base/data_dir.h"
+#include "core/store/store_failure.h"
+
 namespace bcr {
 
 namespace {
@@ -27,48 +30,91 @@ CREATE TABLE IF NOT EXISTS GAME_STATE (
   PLAYER_ID INTEGER PRIMARY KEY REFERENCES ACCOUNT(PLAYER_ID),
   STATE TEXT NOT NULL,
   SIM_TIME INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS CHAT_LINE (
+  ID INTEGER PRIMARY KEY,
+  ROOM TEXT NOT NULL,
+  TIME INTEGER NOT NULL,
+  USER_NAME TEXT NOT NULL,
+  MSG TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS CHAT_LINE_BY_ROOM ON CHAT_LINE (ROOM, ID);
 )sql";
 
-std::filesystem::path databaseFile(const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir);
-  return dir / "bcr.db";
+// The data folder made private and the database file in it created 0600
+// before SQLite opens it; SQLite gives its WAL and shared-memory files the
+// database file's mode, and leftovers of an older run are tightened here.
+std::filesystem::path privateDatabase(const std::filesystem::path& dir) {
+  if (private_files::makePrivateFolder(dir) == private_files::Folder::Shared) {
+    throw StoreFailure(StoreFailure::Kind::SharedFolder, dir);
+  }
+  const std::filesystem::path file = dir / "bcr.db";
+  private_files::makePrivateFile(file, true);
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    private_files::makePrivateFile(file.string() + suffix, false);
+  }
+  return file;
+}
+
+// Runs a read of the login path; any failure becomes the StoreFailure that
+// tells the player about the folder.
+template <typename Read>
+auto reading(const std::filesystem::path& folder, Read&& read) {
+  try {
+    return read();
+  } catch (...) {
+    StoreFailure::rethrowFor(folder);
+  }
 }
 
 }  // namespace
 
-GameStore::GameStore(const std::filesystem::path& dataDir) : m_db(databaseFile(dataDir)) {
+GameStore::GameStore(const std::filesystem::path& dataDir) try : m_folder(dataDir), m_db(privateDatabase(dataDir)) {
   m_db.execute("PRAGMA journal_mode=WAL");
   m_db.execute("PRAGMA synchronous=NORMAL");
   m_db.execute("PRAGMA foreign_keys=ON");
   m_db.execute(kSchema);
+} catch (...) {
+  StoreFailure::rethrowFor(dataDir);
 }
 
 bool GameStore::hasAccount() {
-  SqliteStatement query(m_db, "SELECT COUNT(*) FROM ACCOUNT");
-  return query.step() && query.intColumn(0) > 0;
+  return reading(m_folder, [&] {
+    SqliteStatement query(m_db, "SELECT COUNT(*) FROM ACCOUNT");
+    return query.step() && query.intColumn(0) > 0;
+  });
 }
 
 std::optional<AccountRecord> GameStore::account() {
-  SqliteStatement query(m_db,
-                        "SELECT ACCOUNT.PLAYER_ID, USER_NAME, KDF_SALT, KDF_OPS, KDF_MEM, VERIFIER, WALLET.ID, "
-                        "WALLET.BIP_39_SEED FROM ACCOUNT JOIN WALLET ON WALLET.PLAYER_ID = ACCOUNT.PLAYER_ID "
-                        "ORDER BY ACCOUNT.PLAYER_ID, WALLET.ID LIMIT 1");
-  if (!query.step()) return std::nullopt;
-  AccountRecord record;
-  record.playerId = query.intColumn(0);
-  record.userName = query.textColumn(1);
-  const auto salt = query.blobColumn(2);
-  if (salt.size() != record.salt.size()) throw std::runtime_error("Database damaged: account salt");
-  std::copy(salt.begin(), salt.end(), record.salt.begin());
-  record.params = {static_cast<std::uint64_t>(query.intColumn(3)), static_cast<std::uint64_t>(query.intColumn(4))};
-  record.verifier = query.blobColumn(5);
-  record.walletId = query.intColumn(6);
-  record.sealedSeed = query.blobColumn(7);
-  return record;
+  return reading(m_folder, [&]() -> std::optional<AccountRecord> {
+    SqliteStatement query(m_db,
+                          "SELECT ACCOUNT.PLAYER_ID, USER_NAME, KDF_SALT, KDF_OPS, KDF_MEM, VERIFIER, WALLET.ID, "
+                          "WALLET.BIP_39_SEED FROM ACCOUNT JOIN WALLET ON WALLET.PLAYER_ID = ACCOUNT.PLAYER_ID "
+                          "ORDER BY ACCOUNT.PLAYER_ID, WALLET.ID LIMIT 1");
+    if (!query.step()) {
+      // An account without its wallet is a damaged store, not a first run.
+      if (hasAccount()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
+      return std::nullopt;
+    }
+    AccountRecord record;
+    record.playerId = query.intColumn(0);
+    record.userName = query.textColumn(1);
+    const auto salt = query.blobColumn(2);
+    if (salt.size() != record.salt.size()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
+    std::copy(salt.begin(), salt.end(), record.salt.begin());
+    record.params = {static_cast<std::uint64_t>(query.intColumn(3)), static_cast<std::uint64_t>(query.intColumn(4))};
+    record.verifier = query.blobColumn(5);
+    record.walletId = query.intColumn(6);
+    record.sealedSeed = query.blobColumn(7);
+    return record;
+  });
 }
 
 void GameStore::createAccount(const AccountRecord& account, const std::vector<std::string>& addresses,
                               const GameState& state, std::int64_t simTime) {
+  reading(m_folder, [&] { writeAccount(account, addresses, state, simTime); });
+}
+
+void GameStore::writeAccount(const AccountRecord& account, const std::vector<std::string>& addresses,
+                             const GameState& state, std::int64_t simTime) {
   SqliteTransaction transaction(m_db);
   SqliteStatement(m_db, "INSERT INTO ACCOUNT VALUES (?, ?, ?, ?, ?, ?)")
       .bind(1, account.playerId)
@@ -94,11 +140,13 @@ void GameStore::createAccount(const AccountRecord& account, const std::vector<st
 }
 
 std::vector<std::string> GameStore::addresses(std::int64_t walletId) {
-  SqliteStatement query(m_db, "SELECT BCH_ADDR FROM PUBLIC_ADDR WHERE WALLET_ID = ? ORDER BY ID");
-  query.bind(1, walletId);
-  std::vector<std::string> out;
-  while (query.step()) out.push_back(query.textColumn(0));
-  return out;
+  return reading(m_folder, [&] {
+    SqliteStatement query(m_db, "SELECT BCH_ADDR FROM PUBLIC_ADDR WHERE WALLET_ID = ? ORDER BY ID");
+    query.bind(1, walletId);
+    std::vector<std::string> out;
+    while (query.step()) out.push_back(query.textColumn(0));
+    return out;
+  });
 }
 
 void GameStore::addAddress(std::int64_t walletId, const std::string& address) {
@@ -111,16 +159,43 @@ void GameStore::addAddress(std::int64_t walletId, const std::string& address) {
 }
 
 GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
-  SqliteStatement query(m_db, "SELECT STATE, SIM_TIME FROM GAME_STATE WHERE PLAYER_ID = ?");
-  query.bind(1, playerId);
-  if (!query.step()) throw std::runtime_error("Database damaged: no game data");
-  return {nlohmann::json::parse(query.textColumn(0)).get<GameState>(), query.intColumn(1)};
+  return reading(m_folder, [&] {
+    SqliteStatement query(m_db, "SELECT STATE, SIM_TIME FROM GAME_STATE WHERE PLAYER_ID = ?");
+    query.bind(1, playerId);
+    if (!query.step()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
+    return SavedGame{nlohmann::json::parse(query.textColumn(0)).get<GameState>(), query.intColumn(1)};
+  });
 }
 
-void GameStore::saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime) {
+void GameStore::saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime,
+                         const std::vector<ChatLine>& chat) {
   SqliteTransaction transaction(m_db);
   writeGame(playerId, state, simTime);
+  writeChat(chat);
   transaction.commit();
+}
+
+void GameStore::appendChat(const std::vector<ChatLine>& lines) {
+  if (lines.empty()) return;
+  SqliteTransaction transaction(m_db);
+  writeChat(lines);
+  transaction.commit();
+}
+
+std::vector<ChatLine> GameStore::recentChat(const std::string& room, std::size_t limit) {
+  return reading(m_folder, [&] {
+    SqliteStatement query(m_db, "SELECT TIME, USER_NAME, MSG FROM CHAT_LINE WHERE ROOM = ? ORDER BY ID DESC LIMIT ?");
+    query.bind(1, room).bind(2, static_cast<std::int64_t>(limit));
+    std::vector<ChatLine> lines;
+    while (query.step()) lines.push_back({query.intColumn(0), query.textColumn(1), query.textColumn(2), room});
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+  });
+}
+
+std::size_t GameStore::chatRoomCount() {
+  SqliteStatement query(m_db, "SELECT COUNT(DISTINCT ROOM) FROM CHAT_LINE");
+  return query.step() ? static_cast<std::size_t>(query.intColumn(0)) : 0;
 }
 
 void GameStore::writeGame(std::int64_t playerId, const GameState& state, std::int64_t simTime) {
@@ -129,6 +204,34 @@ void GameStore::writeGame(std::int64_t playerId, const GameState& state, std::in
       .bind(2, nlohmann::json(state).dump())
       .bind(3, simTime)
       .run();
+}
+
+void GameStore::writeChat(const std::vector<ChatLine>& lines) {
+  if (lines.empty()) return;
+  std::vector<std::string_view> rooms;  // in the order they first appear
+  for (const ChatLine& line : lines) {
+    if (std::find(rooms.begin(), rooms.end(), line.room) == rooms.end()) rooms.push_back(line.room);
+  }
+  SqliteStatement known(m_db, "SELECT 1 FROM CHAT_LINE WHERE ROOM = ? LIMIT 1");
+  SqliteStatement insert(m_db, "INSERT INTO CHAT_LINE (ROOM, TIME, USER_NAME, MSG) VALUES (?, ?, ?, ?)");
+  SqliteStatement trim(m_db,
+                       "DELETE FROM CHAT_LINE WHERE ROOM = ?1 AND ID <= "
+                       "(SELECT ID FROM CHAT_LINE WHERE ROOM = ?1 ORDER BY ID DESC LIMIT 1 OFFSET ?2)");
+  for (std::string_view room : rooms) {
+    const bool newRoom = !known.reset().bind(1, room).step();
+    for (const ChatLine& line : lines) {
+      if (line.room != room) continue;
+      insert.reset().bind(1, line.room).bind(2, line.time).bind(3, line.user).bind(4, line.msg).run();
+    }
+    trim.reset().bind(1, room).bind(2, static_cast<std::int64_t>(kChatLinesPerRoom)).run();
+    if (newRoom && chatRoomCount() > kChatRooms) {
+      // The room spoken in least recently goes; the one just written is the most recent.
+      SqliteStatement(m_db,
+                      "DELETE FROM CHAT_LINE WHERE ROOM = "
+                      "(SELECT ROOM FROM CHAT_LINE GROUP BY ROOM ORDER BY MAX(ID) LIMIT 1)")
+          .run();
+    }
+  }
 }
 
 }  // namespace bcr

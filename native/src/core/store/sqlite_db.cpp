@@ -1,22 +1,23 @@
 #include "core/store/sqlite_db.h"
 
-#include <stdexcept>
-
 namespace bcr {
 
 namespace {
 [[noreturn]] void fail(sqlite3* db, const char* what) {
-  throw std::runtime_error(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+  if (!db) throw SqliteError(SQLITE_MISUSE, std::string(what) + ": no database");
+  throw SqliteError(sqlite3_extended_errcode(db), std::string(what) + ": " + sqlite3_errmsg(db));
 }
 }  // namespace
 
 SqliteDb::SqliteDb(const std::filesystem::path& file) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+  const int rc = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
     std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
     sqlite3_close(m_db);
     m_db = nullptr;
-    throw std::runtime_error("Database cannot be opened: " + message);
+    throw SqliteError(code, "Database cannot be opened: " + message);
   }
   sqlite3_busy_timeout(m_db, 2000);
 }
@@ -28,7 +29,7 @@ void SqliteDb::execute(const char* sql) {
   if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string message = error ? error : "unknown error";
     sqlite3_free(error);
-    throw std::runtime_error("Database error: " + message);
+    throw SqliteError(sqlite3_extended_errcode(m_db), "Database error: " + message);
   }
 }
 
@@ -58,6 +59,12 @@ SqliteStatement& SqliteStatement::bindBlob(int index, const std::vector<unsigned
       SQLITE_OK) {
     fail(m_db.handle(), "Database error");
   }
+  return *this;
+}
+
+SqliteStatement& SqliteStatement::reset() {
+  sqlite3_reset(m_statement);
+  sqlite3_clear_bindings(m_statement);
   return *this;
 }
 

@@ -5,16 +5,28 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bcr {
 
+// A failed SQLite call, with SQLite's result code (SQLITE_BUSY, SQLITE_CORRUPT, ...).
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+  int code() const { return m_code; }
+
+ private:
+  int m_code;
+};
+
 // A small owner of one SQLite connection. Values always go in as bound
 // parameters; no statement is ever built from outside text.
 class SqliteDb {
  public:
+  // Opens (or creates) the database file; throws SqliteError.
   explicit SqliteDb(const std::filesystem::path& file);
   ~SqliteDb();
   SqliteDb(const SqliteDb&) = delete;
@@ -40,6 +52,8 @@ class SqliteStatement {
   SqliteStatement& bind(int index, std::string_view text);
   SqliteStatement& bindBlob(int index, const std::vector<unsigned char>& bytes);
 
+  // Makes the statement ready to run again with new parameters.
+  SqliteStatement& reset();
   // Steps once; true while a row is available.
   bool step();
   // Steps to the end (for statements without rows).

@@ -69,6 +69,7 @@ json dump() {
                         {"chatRoom", s.chat.filter()}, {"shopRevision", s.shopRevision},
                         {"loginAt", s.loginAt},        {"passphraseCheckedUntil", s.passphraseCheckedUntil}};
       out["state"] = s.state;
+      out["chat"] = {{"roomsKept", s.chat.keptRooms()}, {"roomsStored", c.openStore().chatRoomCount()}};
     }
     return out;
   });
@@ -77,7 +78,8 @@ json dump() {
 json sound(const json& command) {
   SoundOutput& output = SoundOutput::instance();
   if (command.value("cmd", "") == "soundlog") {
-    json out{{"ok", true}, {"log", output.recorded()}};
+    const SoundOutput::DeviceState device = output.deviceState();
+    json out{{"ok", true}, {"log", output.recorded()}, {"pending", device.pending}, {"keptSounds", device.keptSounds}};
     if (command.value("clear", false)) output.clearRecorded();
     return out;
   }
