@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 Navigator::Navigator(QWidget* window) : QObject(window), m_window(window) {
   setObjectName(QStringLiteral("rootNavigator"));
   window->installEventFilter(this);
@@ -14,10 +16,12 @@ ModalRoute* Navigator::push(QWidget* content, RouteOptions options) {
   connect(route, &ModalRoute::closed, this, [this] {
     prune();
     if (ModalRoute* below = top()) below->setFocus(Qt::OtherFocusReason);
+    Q_EMIT routesChanged();
   });
   route->show();
   route->raise();
   route->setFocus(Qt::OtherFocusReason);
+  Q_EMIT routesChanged();
   return route;
 }
 
@@ -32,6 +36,12 @@ QList<ModalRoute*> Navigator::routes() const {
 ModalRoute* Navigator::top() const {
   const auto open = routes();
   return open.isEmpty() ? nullptr : open.last();
+}
+
+bool Navigator::isCovered() const {
+  const auto open = routes();
+  return std::any_of(open.begin(), open.end(),
+                     [](const ModalRoute* route) { return route->options().barrierColor.alpha() > 0; });
 }
 
 Navigator* Navigator::of(QWidget* context) {
