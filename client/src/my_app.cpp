@@ -14,6 +14,7 @@
 #include "helper/string_helper.h"
 #include "models/preferences.h"
 #include "notification_audio.h"
+#include "widgets/common_widgets/shared_palette_style.h"
 #include "my_home_page.h"
 #include "widgets/navigation/navigator.h"
 
@@ -29,6 +30,7 @@ MyApp::MyApp(const QString& title, QWidget* parent)
 }
 
 void MyApp::applyTheme() {
+  SharedPaletteStyle::install();
   AppFonts::registerAppFonts();
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication::setFont(AppFonts::font(AppFonts::openSans, 14));
