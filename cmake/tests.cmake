@@ -1,3 +1,12 @@
+# bcr_find_libraries_beside(target): the program finds the game library that
+# sits beside it when it opens the library by its bare name, also under a
+# sanitizer. Its $ORIGIN goes in as DT_RPATH, not RUNPATH: a sanitizer's dlopen
+# interceptor makes the sanitizer's runtime the caller, and the loader then
+# searches the program's DT_RPATH but never its RUNPATH.
+function(bcr_find_libraries_beside target)
+  target_link_options(${target} PRIVATE -Wl,--disable-new-dtags)
+endfunction()
+
 # bcr_add_test_suites(PREFIX p DIR d LIBS ...): every subfolder of `d` but
 # `support` becomes one GoogleTest program `<p>_<folder>_tests` in the test
 # folder, built from the folder's sources and linked with LIBS.
@@ -22,6 +31,10 @@ function(bcr_add_test_suites)
     set_target_properties(${_target} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${BCR_TEST_DIR}
       BUILD_RPATH "$ORIGIN" AUTOMOC ON)
+    bcr_find_libraries_beside(${_target})
+    add_test(NAME ${_target}_finds_the_library_beside_it
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${_target}>
+                     -P ${PROJECT_SOURCE_DIR}/cmake/check_rpath.cmake)
     bcr_set_warnings(${_target})
     bcr_autogen_follows_sources(${_target} ${_sources})
     gtest_discover_tests(${_target}

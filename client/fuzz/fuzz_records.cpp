@@ -1,6 +1,8 @@
 // libFuzzer target: every record parse function gets each input, read once as
 // UTF-8 and once byte for byte (as the app strings are). Only RecordParseError
-// may come out; anything else stops the run. Built by scripts/fuzz-records.sh.
+// may come out; anything else stops the run. scripts/fuzz-records.sh builds it
+// as a libFuzzer program; every test build replays the seed corpus through it
+// (replay_main.cpp).
 #include <QString>
 #include <cstddef>
 #include <cstdint>

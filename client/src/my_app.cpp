@@ -16,6 +16,7 @@
 #include "helper/theme.h"
 #include "models/preferences.h"
 #include "notification_audio.h"
+#include "widgets/common_widgets/shared_palette_style.h"
 #include "my_home_page.h"
 #include "widgets/navigation/navigator.h"
 
@@ -31,6 +32,7 @@ MyApp::MyApp(const QString& title, QWidget* parent)
 }
 
 void MyApp::applyTheme() {
+  SharedPaletteStyle::install();
   AppFonts::registerAppFonts();
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication::setFont(AppFonts::font(AppFonts::openSans, 14));

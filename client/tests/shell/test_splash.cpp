@@ -181,3 +181,42 @@ TEST_F(SplashScreenTest, AtVolumeZeroTheButtonRestoresTheLastVolume) {
   EXPECT_EQ(m_volumes, (QList<int>{40}));
   EXPECT_EQ(splash->volumeGlyph(), Glyph::VolumeDown);
 }
+
+TEST_F(SplashScreenTest, StandsStillWhileADialogCoversItAndGoesOnAfterwards) {
+  auto* splash = new SplashScreen(window());
+  splash->resize(window()->size());
+  splash->show();
+  VectorAnimationPlayer* animation = splash->animation();
+  ASSERT_TRUE(animation->isPlaying());
+  const auto running = [&] { return splash->plasma()->isRunning() && animation->isRunning(); };
+  const auto still = [&] { return !splash->plasma()->isRunning() && !animation->isRunning(); };
+  EXPECT_TRUE(running());
+
+  // A message box, the EULA or the passphrase form: a dimmed barrier covers the splash.
+  ModalRoute* dialog = navigator()->push(new QWidget, RouteOptions{});
+  EXPECT_TRUE(still());
+  const double frozenAt = animation->currentTime();
+  const double plasmaAt = splash->plasma()->time();
+  settle();
+  EXPECT_EQ(animation->currentTime(), frozenAt);
+  EXPECT_EQ(splash->plasma()->time(), plasmaAt);
+  // A second dialog over the first, closed first: the splash stays still.
+  ModalRoute* notice = navigator()->push(new QWidget, RouteOptions{});
+  notice->close();
+  EXPECT_TRUE(still());
+  dialog->close();
+  EXPECT_TRUE(running());
+  EXPECT_GE(animation->currentTime(), frozenAt);  // it goes on from where it stood
+
+  // The progress strip's barrier is transparent: the splash plays on beneath it.
+  RouteOptions strip;
+  strip.barrierColor = Qt::transparent;
+  ModalRoute* progress = navigator()->push(new QWidget, strip);
+  EXPECT_TRUE(running());
+  progress->close();
+  // A splash that is hidden never runs, covered or not.
+  splash->hide();
+  EXPECT_FALSE(splash->plasma()->isRunning() || animation->isRunning());
+  navigator()->push(new QWidget, RouteOptions{})->close();
+  EXPECT_FALSE(splash->plasma()->isRunning() || animation->isRunning());
+}

@@ -13,6 +13,7 @@
 
 #include "api/backend_isolate.h"
 #include "api/fetch_data_api.h"
+#include "app_layout.h"
 #include "global_state.h"
 #include "helper/dialog_hooks.h"
 #include "models/preferences.h"
@@ -115,7 +116,14 @@ class AppTest : public StandInTest {
     type("passphraseDialogRepeat", secret);
     click(inTop<QWidget>("passphraseDialogConfirm"));
     ASSERT_TRUE(waitUntil([] { return mainShown(); }, std::chrono::seconds(20)));
+    // The main layout is built a step after the data arrives: wait for its widgets.
+    ASSERT_TRUE(waitUntil([&] { return mainLayoutShown(); }, std::chrono::seconds(20)));
     ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
+  }
+  // Whether the main layout stands with its top bar and a page.
+  bool mainLayoutShown() const {
+    const auto* layout = m_app ? m_app->findChild<AppLayout*>() : nullptr;
+    return layout && layout->isVisible() && layout->topBar() && layout->page();
   }
   template <typename T>
   T* find(const char* name) const {

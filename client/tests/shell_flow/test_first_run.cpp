@@ -20,6 +20,7 @@ TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
       << playedSounds().join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(m_app->findChild<SplashScreen*>()->animation()->isPlaying());  // the library's splash.flr decodes
   ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
+  EXPECT_FALSE(m_app->findChild<SplashScreen*>()->animation()->isRunning());  // still beneath the dialog
   shot(QStringLiteral("run1-eula"));
   m_app->resize(1920, 1080);
   QTest::qWait(300);

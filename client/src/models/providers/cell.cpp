@@ -18,16 +18,36 @@ void CellBase::notifyChanged() {
 
 namespace cells_detail {
 
+namespace {
+
+int& liveCount() {
+  static int count = 0;
+  return count;
+}
+
+// One subscription's "a step is queued" flag; counts the live subscriptions.
+struct Pending {
+  Pending() { ++liveCount(); }
+  ~Pending() { --liveCount(); }
+  Pending(const Pending&) = delete;
+  Pending& operator=(const Pending&) = delete;
+  bool queued = false;
+};
+
+}  // namespace
+
+int liveSubscriptions() { return liveCount(); }
+
 void connectDeferred(QObject* ctx, CellBase& cell, std::function<void()> step) {
-  auto pending = std::make_shared<bool>(false);
+  auto pending = std::make_shared<Pending>();
   QPointer<QObject> context(ctx);
   QObject::connect(&cell, &CellBase::changed, ctx, [pending, context, step = std::move(step)] {
-    if (*pending || !context) return;
-    *pending = true;
+    if (pending->queued || !context) return;
+    pending->queued = true;
     QMetaObject::invokeMethod(
         context.data(),
         [pending, step] {
-          *pending = false;
+          pending->queued = false;
           try {
             step();
           } catch (const std::exception& error) {

@@ -101,6 +101,10 @@ namespace cells_detail {
 // thread after one or more notifications.
 void connectDeferred(QObject* ctx, CellBase& cell, std::function<void()> step);
 
+// How many `watch`/`listen` subscriptions are alive, on every cell together:
+// a screen that goes takes its own with it (tests check that none stays).
+int liveSubscriptions();
+
 }  // namespace cells_detail
 
 // Redraws `widget` (after running `refresh`, when given) in a later step

@@ -33,7 +33,18 @@ void PlasmaBackground::setTime(double seconds) {
 
 void PlasmaBackground::tick() { setTime(m_time + timeStep); }
 
-void PlasmaBackground::showEvent(QShowEvent*) { m_timer.start(); }
+void PlasmaBackground::setPaused(bool paused) {
+  m_paused = paused;
+  if (!paused && isVisible()) {
+    m_timer.start();
+  } else {
+    m_timer.stop();
+  }
+}
+
+void PlasmaBackground::showEvent(QShowEvent*) {
+  if (!m_paused) m_timer.start();
+}
 
 void PlasmaBackground::hideEvent(QHideEvent*) { m_timer.stop(); }
 

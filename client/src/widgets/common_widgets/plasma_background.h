@@ -32,6 +32,10 @@ class PlasmaBackground : public QWidget {
   // Moves the animation to `seconds` after its start (for stills and tests).
   void setTime(double seconds);
   double time() const { return m_time; }
+  // Stops the drift where it is (while something covers the background) and
+  // lets it go on from there; a hidden background never runs.
+  void setPaused(bool paused);
+  bool isRunning() const { return m_timer.isActive(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +53,7 @@ class PlasmaBackground : public QWidget {
   Look m_look;
   std::vector<Particle> m_particles;
   QTimer m_timer;
+  bool m_paused = false;
   double m_time = 0.0;
   QImage m_blob;
 };

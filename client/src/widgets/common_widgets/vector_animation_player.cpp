@@ -38,10 +38,32 @@ bool VectorAnimationPlayer::load(const QByteArray& bytes, const QString& animati
     m_animation = m_file->animation(animationName);
     if (!m_animation && error) *error = QStringLiteral("The file has no animation named '%1'").arg(animationName);
   }
-  m_clock.start();
-  if (m_animation && isVisible()) m_timer.start();
+  m_clockStart = 0.0;
+  if (m_paused) {
+    m_clock.invalidate();
+  } else {
+    m_clock.start();
+  }
+  playFrames();
   update();
   return m_animation != nullptr;
+}
+
+void VectorAnimationPlayer::setPaused(bool paused) {
+  if (paused == m_paused) return;
+  if (paused) {
+    m_clockStart = currentTime();
+    m_clock.invalidate();
+    m_timer.stop();
+  } else {
+    m_clock.start();
+  }
+  m_paused = paused;
+  playFrames();
+}
+
+void VectorAnimationPlayer::playFrames() {
+  if (m_animation && !m_paused && isVisible()) m_timer.start();
 }
 
 void VectorAnimationPlayer::setFixedTime(double seconds) {
@@ -51,12 +73,10 @@ void VectorAnimationPlayer::setFixedTime(double seconds) {
 
 double VectorAnimationPlayer::currentTime() const {
   if (m_fixedTime >= 0.0) return m_fixedTime;
-  return m_clock.isValid() ? m_clock.elapsed() / 1000.0 : 0.0;
+  return m_clockStart + (m_clock.isValid() ? m_clock.elapsed() / 1000.0 : 0.0);
 }
 
-void VectorAnimationPlayer::showEvent(QShowEvent*) {
-  if (m_animation) m_timer.start();
-}
+void VectorAnimationPlayer::showEvent(QShowEvent*) { playFrames(); }
 
 void VectorAnimationPlayer::hideEvent(QHideEvent*) { m_timer.stop(); }
 

@@ -21,6 +21,11 @@ class VectorAnimationPlayer : public QWidget {
   // there is something to play; `error` names the fault otherwise.
   bool load(const QByteArray& bytes, const QString& animationName, QString* error = nullptr);
   bool isPlaying() const { return m_animation != nullptr; }
+  // Holds the animation at its current frame (while something covers it) and
+  // plays on from that frame; a hidden player never runs.
+  void setPaused(bool paused);
+  // Whether frames are being drawn: something to play, shown and not paused.
+  bool isRunning() const { return m_timer.isActive(); }
 
   // Holds the animation at `seconds` (stills and tests); a negative value plays on.
   void setFixedTime(double seconds);
@@ -38,7 +43,11 @@ class VectorAnimationPlayer : public QWidget {
   void paintShape(QPainter& painter, const VectorShape& shape, const double* values) const;
   std::optional<VectorAnimationFile> m_file;
   const VectorAnimation* m_animation = nullptr;
+  // Starts the frame timer when there is something to play, shown and not paused.
+  void playFrames();
   QElapsedTimer m_clock;
+  double m_clockStart = 0.0;  // the animation time when the clock started
+  bool m_paused = false;
   QTimer m_timer;
   double m_fixedTime = -1.0;
 };

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 Navigator::Navigator(QWidget* window) : QObject(window), m_window(window) {
   setObjectName(QStringLiteral("rootNavigator"));
   window->installEventFilter(this);
@@ -33,10 +35,14 @@ ModalRoute* Navigator::push(QWidget* content, RouteOptions options) {
   route->setReturnFocus(had);
   m_routes.append(route);
   connect(route, &ModalRoute::closing, this, [this, route] { handBackFocus(route); });
-  connect(route, &ModalRoute::closed, this, [this] { prune(); });
+  connect(route, &ModalRoute::closed, this, [this] {
+    prune();
+    Q_EMIT routesChanged();
+  });
   route->show();
   route->raise();
   route->setFocus(Qt::OtherFocusReason);
+  Q_EMIT routesChanged();
   return route;
 }
 
@@ -95,6 +101,12 @@ QList<ModalRoute*> Navigator::routes() const {
 ModalRoute* Navigator::top() const {
   const auto open = routes();
   return open.isEmpty() ? nullptr : open.last();
+}
+
+bool Navigator::isCovered() const {
+  const auto open = routes();
+  return std::any_of(open.begin(), open.end(),
+                     [](const ModalRoute* route) { return route->options().barrierColor.alpha() > 0; });
 }
 
 Navigator* Navigator::of(QWidget* context) {

@@ -33,9 +33,17 @@ class Navigator : public QObject {
   // Open routes, bottom first.
   QList<ModalRoute*> routes() const;
   ModalRoute* top() const;
+  // Whether an open route draws a visible barrier over the window, so that
+  // what lies below is covered (a transparent barrier, as the progress
+  // strip's, covers nothing).
+  bool isCovered() const;
 
   // The navigator of the window that holds `context`, else the root one.
   static Navigator* of(QWidget* context);
+
+ Q_SIGNALS:
+  // A route was opened or closed.
+  void routesChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "models/preferences.h"
 #include "widgets/common_widgets/plasma_background.h"
 #include "widgets/common_widgets/vector_animation_player.h"
+#include "widgets/navigation/navigator.h"
 
 namespace {
 inline constexpr int volumeButtonSize = 50;
@@ -30,6 +31,15 @@ SplashScreen::SplashScreen(QWidget* parent)
   connect(m_volume, &QToolButton::clicked, this, &SplashScreen::toggleVolume);
   showGlyph();
   loadAnimation();
+  m_navigator = Navigator::of(parent);
+  if (m_navigator) connect(m_navigator, &Navigator::routesChanged, this, &SplashScreen::followRoutes);
+  followRoutes();
+}
+
+void SplashScreen::followRoutes() {
+  const bool covered = m_navigator && m_navigator->isCovered();
+  m_plasma->setPaused(covered);
+  m_animation->setPaused(covered);
 }
 
 void SplashScreen::loadAnimation() {
