@@ -56,6 +56,18 @@ TEST_F(AccountFlow, FirstRunCreatesTheAccountAndASecondProcessLogsIn) {
   EXPECT_EQ(call("M8"), address);
 }
 
+// The login after a passed check reuses that check's work; it must still
+// take only the passphrase that was checked.
+TEST_F(AccountFlow, APassedCheckLetsOnlyThatPassphraseLogIn) {
+  login();
+  ASSERT_TRUE(control({{"cmd", "reopen"}}).value("ok", false));
+  EXPECT_EQ(envelope(call("M13", kPassphrase)).at("errorDescription"), "");
+  EXPECT_EQ(envelope(call("M14", "not the passphrase", "")).at("errorDescription"), "Wrong passphrase.");
+  EXPECT_EQ(call("M36"), "0");
+  EXPECT_EQ(envelope(call("M14", kPassphrase, "")).at("errorDescription"), "");
+  EXPECT_EQ(call("M36"), "1");
+}
+
 TEST_F(AccountFlow, FirstRunChecksPassphraseAndUserName) {
   struct Case {
     const char* passphrase;

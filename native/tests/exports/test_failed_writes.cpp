@@ -99,3 +99,16 @@ TEST_F(FailedWrite, ALoopAnswerThatCannotSaveTheClockKeepsItsEvents) {
 }
 
 }  // namespace
+
+TEST_F(FailedWrite, APlayTimeWriteFailureIsToldInThePlayersWords) {
+  login();
+  std::string answer;
+  {
+    WriteLock lock(m_dir / "bcr.db");
+    ASSERT_TRUE(lock.locked());
+    answer = envelope(call("M19", "a line", "")).at("errorDescription");
+  }
+  EXPECT_NE(answer.find("in use by another program"), std::string::npos) << answer;
+  EXPECT_NE(answer.find(m_dir.string()), std::string::npos) << answer;
+  EXPECT_EQ(answer.find("Internal error"), std::string::npos) << answer;
+}

@@ -2,6 +2,10 @@
 
 #include <sodium.h>
 
+#include <array>
+#include <chrono>
+#include <mutex>
+
 #include "core/base/secrets.h"
 #include "core/core.h"
 #include "core/base/envelope.h"
@@ -57,9 +61,69 @@ void checkUserName(const std::string& userName) {
   if (isSimulatedPlayerName(userName)) throw Refusal("That user name belongs to another player.");
 }
 
+// The client checks the passphrase (M13) and then logs in with it (M14) a
+// moment later. Hashing it is the slow part of both, so a passphrase that has
+// just proved right is remembered for a short while: its keyed fingerprint
+// (the key lives only in this process) and the sealing key it opened, both in
+// memory only and wiped when used or replaced. A login then hashes once.
+class RecentUnlock {
+ public:
+  static constexpr std::chrono::seconds kValidFor{30};
+
+  void remember(const AccountRecord& account, const std::string& passphrase, const secrets::SecretBytes& key) {
+    std::lock_guard lock(m_mutex);
+    m_fingerprint = fingerprint(passphrase);
+    m_salt = account.salt;
+    m_key = key;
+    m_until = std::chrono::steady_clock::now() + kValidFor;
+  }
+
+  // The remembered key when `passphrase` is the one that proved right for
+  // this account's salt and the time is not over; it is forgotten either way.
+  std::optional<secrets::SecretBytes> take(const AccountRecord& account, const std::string& passphrase) {
+    std::lock_guard lock(m_mutex);
+    if (m_key.empty()) return std::nullopt;
+    const Fingerprint asked = fingerprint(passphrase);
+    const bool same = std::chrono::steady_clock::now() < m_until && m_salt == account.salt &&
+                      sodium_memcmp(asked.data(), m_fingerprint.data(), asked.size()) == 0;
+    secrets::SecretBytes key = std::move(m_key);
+    m_key = secrets::SecretBytes();
+    sodium_memzero(m_fingerprint.data(), m_fingerprint.size());
+    if (!same) return std::nullopt;
+    return key;
+  }
+
+ private:
+  using Fingerprint = std::array<unsigned char, crypto_generichash_BYTES>;
+
+  Fingerprint fingerprint(const std::string& passphrase) {
+    if (m_processKey.empty()) {
+      m_processKey = secrets::SecretBytes(crypto_generichash_KEYBYTES);
+      randombytes_buf(m_processKey.data(), m_processKey.size());
+    }
+    Fingerprint out{};
+    crypto_generichash(out.data(), out.size(), reinterpret_cast<const unsigned char*>(passphrase.data()),
+                       passphrase.size(), m_processKey.data(), m_processKey.size());
+    return out;
+  }
+
+  std::mutex m_mutex;
+  secrets::SecretBytes m_processKey;
+  Fingerprint m_fingerprint{};
+  secrets::Salt m_salt{};
+  secrets::SecretBytes m_key;
+  std::chrono::steady_clock::time_point m_until{};
+};
+
+RecentUnlock& recentUnlock() {
+  static RecentUnlock unlocks;
+  return unlocks;
+}
+
 // The slow part of a login, outside the lock: the sealing key when the
 // passphrase is right, else a refusal.
 secrets::SecretBytes unlock(const AccountRecord& account, const std::string& passphrase) {
+  if (std::optional<secrets::SecretBytes> key = recentUnlock().take(account, passphrase)) return std::move(*key);
   secrets::DerivedKeys keys = secrets::derive(passphrase, account.salt, account.params);
   if (!secrets::verifierMatches(account.verifier, keys.verifier)) throw Refusal(kWrongPassphrase);
   return std::move(keys.sealingKey);
@@ -169,8 +233,10 @@ std::string testConnection(const std::string& passphrase) {
   }
   // A saved game that does not read back is reported here, where the player
   // still stands at the form, not after the login has begun.
-  openWords(*account, unlock(*account, passphrase));
+  secrets::SecretBytes key = unlock(*account, passphrase);
+  openWords(*account, key);
   Core::instance().locked([&](Context& c) { c.openStore().loadGame(account->playerId); });
+  recentUnlock().remember(*account, passphrase, key);
   return envelopeOk("");
 }
 

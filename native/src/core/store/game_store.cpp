@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 #include "core/base/data_dir.h"
 #include "core/store/store_failure.h"
@@ -61,6 +62,21 @@ auto reading(const std::filesystem::path& folder, Read&& read) {
   try {
     return read();
   } catch (...) {
+    StoreFailure::rethrowFor(folder);
+  }
+}
+
+// Runs a write during play. The database or the disk failing is told as the
+// login's failures are, in the player's words with the folder; the
+// transaction is rolled back by then. Anything else is the library's own fault
+// and stays what it is.
+template <typename Write>
+void writing(const std::filesystem::path& folder, Write&& write) {
+  try {
+    write();
+  } catch (const SqliteError&) {
+    StoreFailure::rethrowFor(folder);
+  } catch (const std::system_error&) {
     StoreFailure::rethrowFor(folder);
   }
 }
@@ -169,17 +185,21 @@ GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
 
 void GameStore::saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime,
                          const std::vector<ChatLine>& chat) {
-  SqliteTransaction transaction(m_db);
-  writeGame(playerId, state, simTime);
-  writeChat(chat);
-  transaction.commit();
+  writing(m_folder, [&] {
+    SqliteTransaction transaction(m_db);
+    writeGame(playerId, state, simTime);
+    writeChat(chat);
+    transaction.commit();
+  });
 }
 
 void GameStore::appendChat(const std::vector<ChatLine>& lines) {
   if (lines.empty()) return;
-  SqliteTransaction transaction(m_db);
-  writeChat(lines);
-  transaction.commit();
+  writing(m_folder, [&] {
+    SqliteTransaction transaction(m_db);
+    writeChat(lines);
+    transaction.commit();
+  });
 }
 
 std::vector<ChatLine> GameStore::recentChat(const std::string& room, std::size_t limit) {
