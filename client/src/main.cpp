@@ -4,8 +4,9 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include <exception>
+#include <optional>
 
+#include "helper/guard.h"
 #include "models/preferences.h"
 #include "my_app.h"
 #include "widgets/common_widgets/shell_hooks.h"
@@ -15,11 +16,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   MyApp::applyTheme();
   QString title;
-  try {
-    title = MyApp::startServices();
-  } catch (const std::exception& error) {
+  std::optional<QString> failure;
+  reported([&] { title = MyApp::startServices(); }, [&](const QString& description) { failure = description; });
+  if (failure) {
     // Nothing of the client works without the game library: say so and stop.
-    MyApp::startFailureBox(QString::fromUtf8(error.what()))->exec();
+    MyApp::startFailureBox(*failure)->exec();
     return 1;
   }
   MyApp app(title);

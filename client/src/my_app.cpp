@@ -4,10 +4,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
-#include <exception>
-
-#include "api/backend.h"
 #include "api/resource_fetch_install.h"
+#include "app_actions.h"
 #include "backgroundaudio.h"
 #include "global_state.h"
 #include "helper/app_fonts.h"
@@ -59,12 +57,7 @@ QString MyApp::startServices() {
 #ifndef Q_OS_WIN
   requestLandscape();
 #endif
-  QString title;
-  try {
-    title = Backend::backendFacade().Game.getAppVersionString();
-  } catch (const std::exception&) {
-    title = QStringLiteral("BrineCrest");
-  }
+  const QString title = AppActions::appTitle();
   BackgroundAudio::instance().loadFile();
   NotificationAudio::instance().setFolder(QStringLiteral("audio/"));
   return title;

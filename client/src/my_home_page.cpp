@@ -3,19 +3,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <exception>
-
-#include "api/backend.h"
-#include "api/backend_isolate.h"
-#include "api/fetch_data_api.h"
+#include "app_actions.h"
 #include "app_layout.h"
 #include "backgroundaudio.h"
 #include "global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/compute_helper.h"
-#include "helper/guard.h"
 #include "helper/theme.h"
-#include "models/backend/a_loop.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/event_count_provider.h"
@@ -50,19 +44,6 @@ void showProgressStrip() {
 }
 
 }  // namespace
-
-std::optional<QString> MyHomePage::loginRefusal(const QString& answer) {
-  Shared<ALoop> envelope;
-  try {
-    envelope = aLoopFromJson(answer);
-  } catch (const std::exception&) {
-    envelope = nullptr;  // not an envelope: the answer itself is reported below
-  }
-  if (envelope && envelope->succeeded()) return std::nullopt;
-  if (envelope && envelope->hasError()) return *envelope->errorDescription;
-  if (answer.trimmed().isEmpty()) return QStringLiteral("The game library gave no answer.");
-  return answer;
-}
 
 MyHomePage::MyHomePage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("myHomePage"));
@@ -132,14 +113,13 @@ void MyHomePage::showEvent(QShowEvent*) {
 }
 
 void MyHomePage::firstFrame() {
-  try {
-    m_firstRun = Backend::backendFacade().Game.isFirstRun();
-  } catch (const std::exception& error) {
+  const std::optional<bool> firstRun = AppActions::isFirstRun(AppActions::OnFailure::Report);
+  if (!firstRun) {
     // The player is not left on the splash: the error, then the short form.
-    raiseError(QString::fromUtf8(error.what()));
     showLogin();
     return;
   }
+  m_firstRun = *firstRun;
   if (m_firstRun) {
     showEulaDialog(navigatorKey().currentContext()).then(this, [this](const QVariant&) { showLogin(); });
   } else {
@@ -154,33 +134,24 @@ void MyHomePage::showLogin() {
 }
 
 void MyHomePage::checkLogin(const QStringList& result) {
-  std::optional<QString> refusal;
-  try {
-    refusal = loginRefusal(Backend::backendFacade().Game.aTestConnectionToDb(result.value(0)));
-  } catch (const std::exception& error) {
-    refusal = QString::fromUtf8(error.what());
-  }
+  const std::optional<QString> refusal = AppActions::connectionRefusal(result.value(0));
   if (refusal) {
     raiseError(*refusal);
     showLogin();
     return;
   }
   showProgressStrip();
-  ComputeHelper::runOnWorker(result, &MyHomePage::loginTask)
-      .then(this, [this](const QString& answer) { reported([&] { onLoginAnswer(loginRefusal(answer)); }); })
+  ComputeHelper::runOnWorker(result, &AppActions::loginTask)
+      .then(this, [this](const QString& answer) { reported([&] { onLoginAnswer(AppActions::loginRefusal(answer)); }); })
       .onFailed(this, [this](const std::exception& error) {
         reported([&] { onLoginAnswer(QString::fromUtf8(error.what())); });
       });
 }
 
-QString MyHomePage::loginTask(const QStringList& result) {
-  return Backend::backendFacade().Game.aInitialize(result.value(0), result.value(1));
-}
-
 void MyHomePage::onLoginAnswer(const std::optional<QString>& refusal) {
   if (!refusal) {
     // The strip stays up until the main layout shows (showContent).
-    BackendIsolate::instance().initBackendIsolate(globalStateContainer()).then(this, [](bool started) {
+    AppActions::startPolling().then(this, [](bool started) {
       if (started) return;
       progressStrip().hide();
       raiseError(
@@ -193,6 +164,6 @@ void MyHomePage::onLoginAnswer(const std::optional<QString>& refusal) {
   raiseError(*refusal);
   // The form comes back, as the library's state now asks for it: a refused
   // account creation leaves no account, so the first-run form returns.
-  guarded("first run", [this] { m_firstRun = Backend::backendFacade().Game.isFirstRun(); });
+  if (const auto firstRun = AppActions::isFirstRun(AppActions::OnFailure::Drop)) m_firstRun = *firstRun;
   showLogin();
 }

@@ -6,9 +6,6 @@
 
 #include <optional>
 
-#include "models/record_types.h"
-
-struct ALoop;
 class ChatButton;
 class CountBadge;
 class QToolButton;
@@ -29,14 +26,6 @@ class MyHomePage : public QWidget {
   void checkLogin(const QStringList& result);
   bool isFirstRun() const { return m_firstRun; }
   QWidget* content() const { return m_content; }
-
-  // The login worker's work: initialise the library with the passphrase and
-  // user name through this thread's own facade; the answer as it came.
-  static QString loginTask(const QStringList& result);
-  // What the player is told of a login answer (`aTestConnectionToDb`,
-  // `aInitialize`): nothing when it reports success, else its error text;
-  // an answer that is not an envelope is shown as it stands.
-  static std::optional<QString> loginRefusal(const QString& answer);
 
  protected:
   void showEvent(QShowEvent* event) override;

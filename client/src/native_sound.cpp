@@ -1,20 +1,15 @@
 #include "native_sound.h"
 
 #include <cmath>
-#include <exception>
+#include <functional>
 
 #include "api/backend.h"
+#include "helper/guard.h"
 
 namespace {
 
-template <typename Call>
-void dropFailure(Call call) {
-  try {
-    call();
-  } catch (const std::exception&) {
-    // A sound that cannot be played is silently missing.
-  }
-}
+// A sound that cannot be played is silently missing.
+void dropFailure(const std::function<void()>& call) { guarded("sound", call); }
 
 NativeSound libraryCalls() {
   NativeSound calls;

@@ -1,7 +1,6 @@
 #include "helper/completion.h"
 
 #include <QCoreApplication>
-#include <QPromise>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -27,14 +26,6 @@ const Completion& Completion::then(QObject* guard, std::function<void(const QVar
     m_state->waiters.push_back(std::move(waiter));
   }
   return *this;
-}
-
-QFuture<void> Completion::toFuture() const {
-  auto promise = std::make_shared<QPromise<void>>();
-  promise->start();
-  QFuture<void> future = promise->future();
-  then([promise](const QVariant&) { promise->finish(); });
-  return future;
 }
 
 bool Completion::isDone() const { return m_state->done; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -9,12 +8,14 @@
 #include <memory>
 #include <vector>
 
-// The end of something that finishes later (a dialog closing, a worker
-// answering), with the value it finished with. Callers chain continuations on
-// it with `then`; each continuation runs once, on the UI thread, in a later
-// step of the event loop (never inside the code that completes it). A
-// continuation given a guard object is skipped when that object is gone.
-// Copies share one state. A default Completion never completes.
+// The end of something on the UI thread that finishes later (a dialog
+// closing, the wait dialog shown long enough), with the value it finished
+// with. Callers chain continuations on it with `then`; each continuation runs
+// once, on the UI thread, in a later step of the event loop (never inside the
+// code that completes it). A continuation given a guard object is skipped
+// when that object is gone. Copies share one state. A default Completion
+// never completes. Dialogs end in a Completion; work on a worker thread ends
+// in a QFuture instead.
 class Completion {
  public:
   Completion();
@@ -25,9 +26,6 @@ class Completion {
   // Runs `fn(value)` once finished (queued). `guard` may be null.
   const Completion& then(QObject* guard, std::function<void(const QVariant&)> fn) const;
   const Completion& then(std::function<void(const QVariant&)> fn) const { return then(nullptr, std::move(fn)); }
-
-  // A future that finishes (with no value) when this does.
-  QFuture<void> toFuture() const;
 
   bool isDone() const;
   QVariant result() const;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
+#include "helper/completion.h"
 #include "helper/dialog_hooks.h"
+#include "helper/guard.h"
 #include "helper/worker_threads.h"
 
 namespace {
@@ -40,12 +42,12 @@ void execute(Run& run) {
   }
 }
 
-QFuture<void> safely(const std::function<QFuture<void>()>& step) {
-  try {
-    return step();
-  } catch (...) {
-    return QtFuture::makeReadyFuture();
-  }
+// A wait-dialog step that cannot even open or close its dialog counts as done,
+// so the command neither hangs nor keeps the caller waiting.
+Completion safely(const std::function<Completion()>& step) {
+  Completion finished = Completion::done();
+  guarded("wait dialog", [&] { finished = step(); });
+  return finished;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ QFuture<QString> ComputeHelper::computeOperation(const QStringList& argument, Op
   // Completes the caller's future with the worker's outcome once the wait
   // dialog has been asked to close twice (nothing is left the second time).
   auto finish = [promise](QFuture<QString> done) {
-    safely([] { return dialogHooks().hideWaitDialog(); }).then(QCoreApplication::instance(), [promise, done] {
+    const auto settle = [promise, done](const QVariant&) {
       safely([] { return dialogHooks().hideWaitDialog(); });
       try {
         promise->addResult(done.result());
@@ -87,15 +89,14 @@ QFuture<QString> ComputeHelper::computeOperation(const QStringList& argument, Op
         promise->setException(std::current_exception());
       }
       promise->finish();
-    });
+    };
+    safely([] { return dialogHooks().hideWaitDialog(); }).then(QCoreApplication::instance(), settle);
   };
-  auto start = [argument, operation, finish] {
+  auto start = [argument, operation, finish](const QVariant&) {
     QFuture<QString> done = runOnWorker(argument, operation);
     done.then(QCoreApplication::instance(), [finish, done](const QString&) { finish(done); })
         .onFailed(QCoreApplication::instance(), [finish, done] { finish(done); });
   };
-  safely([] { return dialogHooks().showWaitDialog(); })
-      .then(QCoreApplication::instance(), start)
-      .onFailed(QCoreApplication::instance(), start);
+  safely([] { return dialogHooks().showWaitDialog(); }).then(QCoreApplication::instance(), start);
   return promise->future();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-QFuture<void> closedAtOnce() { return QtFuture::makeReadyFuture(); }
+Completion closedAtOnce() { return Completion::done(); }
 
 DialogHooks defaultHooks() {
   DialogHooks hooks;

@@ -8,11 +8,11 @@
 // state code and its tests run without any screen.
 //
 // Every dialog hook opens its dialog without waiting (never a nested event
-// loop) and returns a future that completes when that dialog has closed.
-// All hooks run on the UI thread.
+// loop) and returns the dialog's completion, which finishes when that dialog
+// has closed (the defaults return one that is already finished). All hooks
+// run on the UI thread.
 
 #include <QDateTime>
-#include <QFuture>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "helper/completion.h"
 
 struct BattleData;
 struct FishingContent;
@@ -31,22 +33,21 @@ struct DialogHooks {
   // The shared wait dialog ("Please wait..."): `showWaitDialog` opens it
   // unless it shows already and completes 200 ms after opening it;
   // `hideWaitDialog` closes it if it shows.
-  std::function<QFuture<void>()> showWaitDialog;
-  std::function<QFuture<void>()> hideWaitDialog;
+  std::function<Completion()> showWaitDialog;
+  std::function<Completion()> hideWaitDialog;
 
-  std::function<QFuture<void>(const QString& header, const QString& message)> showInfoDialog;
-  std::function<QFuture<void>(const QString& header, const QString& message, const QString& image)> showEventDialog;
-  std::function<QFuture<void>(const QString& title, const QString& message, const QString& image)>
-      showAchievementDialog;
+  std::function<Completion(const QString& header, const QString& message)> showInfoDialog;
+  std::function<Completion(const QString& header, const QString& message, const QString& image)> showEventDialog;
+  std::function<Completion(const QString& title, const QString& message, const QString& image)> showAchievementDialog;
   // The world map's dialogs: the one-time home-city choice and the battle
   // report of one battle.
-  std::function<QFuture<void>()> showHomeCityDialog;
-  std::function<QFuture<void>(const BattleData& battle)> showBattleAftermathDialog;
+  std::function<Completion()> showHomeCityDialog;
+  std::function<Completion(const BattleData& battle)> showBattleAftermathDialog;
   // The news feed held by `newsFeedProvider`, and the inventory's fishing
   // dialog with the catches of one session (it stores the inventory location
   // it opened at in `prevInventoryLocationProvider`), over `context`.
-  std::function<QFuture<void>(QWidget* context)> showNewsFeedDialog;
-  std::function<QFuture<void>(QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches)>
+  std::function<Completion(QWidget* context)> showNewsFeedDialog;
+  std::function<Completion(QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches)>
       showFishingDialog;
 
   // Plays a notification sound (a file name under "audio/") after a delay.

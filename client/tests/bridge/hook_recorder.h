@@ -6,13 +6,12 @@
 // so every test program can use it.
 
 #include <QDateTime>
-#include <QFuture>
-#include <QPromise>
 #include <QStringList>
 
-#include <memory>
+#include <optional>
 
 #include "bridge/qt_print.h"
+#include "helper/completion.h"
 #include "helper/dialog_hooks.h"
 #include "models/providers/fight_log_provider.h"
 
@@ -32,7 +31,7 @@ class HookRecorder {
     };
     hooks.showInfoDialog = [this](const QString& h, const QString& m) {
       calls << "info:" + h + "|" + m;
-      return infoClosed ? infoClosed->future() : QtFuture::makeReadyFuture();
+      return infoClosed ? *infoClosed : Completion::done();
     };
     hooks.showHomeCityDialog = [this] { return record("homeCity"); };
     hooks.showBattleAftermathDialog = [this](const BattleData& battle) {
@@ -65,12 +64,12 @@ class HookRecorder {
   QStringList calls;
   bool snackQueueEmpty = true;
   int snackCount = 0;
-  // When set, info dialogs stay open until the test finishes the promise.
-  std::shared_ptr<QPromise<void>> infoClosed;
+  // When set, info dialogs stay open until the test completes it.
+  std::optional<Completion> infoClosed;
 
  private:
-  QFuture<void> record(const QString& call) {
+  Completion record(const QString& call) {
     calls << call;
-    return QtFuture::makeReadyFuture();
+    return Completion::done();
   }
 };

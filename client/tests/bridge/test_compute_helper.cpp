@@ -1,7 +1,6 @@
 // The compute runner: the command runs on a worker of its own behind the wait
 // dialog, and the dialog closes also when the command fails.
 #include <QCoreApplication>
-#include <QPromise>
 #include <QThread>
 
 #include <atomic>
@@ -32,11 +31,11 @@ class ComputeHelperTest : public StandInTest {
     StandInTest::SetUp();
     dialogHooks().showWaitDialog = [this] {
       m_events << "show";
-      return QtFuture::makeReadyFuture();
+      return Completion::done();
     };
     dialogHooks().hideWaitDialog = [this] {
       m_events << "hide";
-      return QtFuture::makeReadyFuture();
+      return Completion::done();
     };
   }
   void TearDown() override {
@@ -63,14 +62,13 @@ TEST_F(ComputeHelperTest, AFailedCommandClosesTheDialogAndFailsTheFuture) {
 }
 
 TEST_F(ComputeHelperTest, TheCommandStartsOnlyOnceTheDialogShows) {
-  auto opened = std::make_shared<QPromise<void>>();
-  opened->start();
-  dialogHooks().showWaitDialog = [opened] { return opened->future(); };
+  const Completion opened;
+  dialogHooks().showWaitDialog = [opened] { return opened; };
   ranOn = nullptr;
   QFuture<QString> future = ComputeHelper::computeOperation({}, &versionOperation);
   QCoreApplication::processEvents();
   EXPECT_EQ(ranOn.load(), nullptr);
-  opened->finish();
+  opened.complete();
   ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
   EXPECT_NE(ranOn.load(), nullptr);
 }

@@ -78,14 +78,13 @@ TEST_F(ChangeGameData, AnnouncesStockLotteryAndTierOnceEach) {
 }
 
 TEST_F(ChangeGameData, RestartNoticeOpensOnceAndEndsTheProcessWhenClosed) {
-  m_hooks.infoClosed = std::make_shared<QPromise<void>>();
-  m_hooks.infoClosed->start();
+  m_hooks.infoClosed = Completion();
   apply({{"restartRequired", true}});
   apply({{"restartRequired", true}});
   EXPECT_EQ(only("info:"), QStringList{"info:restart_required_header|restart_required_content"});
   QCoreApplication::processEvents();
   EXPECT_TRUE(only("exit:").isEmpty());
-  m_hooks.infoClosed->finish();
+  m_hooks.infoClosed->complete();
   EXPECT_TRUE(waitUntil([&] { return !only("exit:").isEmpty(); }));
   EXPECT_EQ(only("exit:"), QStringList{"exit:0"});
 }

@@ -69,28 +69,28 @@ TEST(InterimPages, MarketAndShopMakeAFreshNavigatorPerBuild) {
 
 TEST(InterimDialog, ShowsItsLinesAsPlainTextAndCompletesOnClose) {
   QWidget host;
-  QFuture<void> closed = showInterimDialog(&host, "probe", "Probe", {"<b>bold</b>"}, {400, 300});
+  const Completion closed = showInterimDialog(&host, "probe", "Probe", {"<b>bold</b>"}, {400, 300});
   auto* dialog = host.findChild<QDialog*>("probe");
   ASSERT_NE(dialog, nullptr);
   bool found = false;
   for (QLabel* label : dialog->findChildren<QLabel*>())
     if (label->text() == "<b>bold</b>") found = label->textFormat() == Qt::PlainText;
   EXPECT_TRUE(found);
-  EXPECT_FALSE(closed.isFinished());
+  EXPECT_FALSE(closed.isDone());
   QTest::mouseClick(dialog->findChild<QPushButton*>("probeClose"), Qt::LeftButton);
-  EXPECT_TRUE(waitUntil([&] { return closed.isFinished(); }));
+  EXPECT_TRUE(waitUntil([&] { return closed.isDone(); }));
 }
 
 TEST(InterimDialog, HomeCityChoiceIsNotDismissedByEscape) {
   QWidget host;
-  QFuture<void> closed = showHomeCityDialog(&host);
+  const Completion closed = showHomeCityDialog(&host);
   auto* dialog = host.findChild<QDialog*>("homeCityDialog");
   ASSERT_NE(dialog, nullptr);
   QTest::keyClick(dialog, Qt::Key_Escape);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(closed.isFinished());
+  EXPECT_FALSE(closed.isDone());
   dialog->accept();
-  EXPECT_TRUE(waitUntil([&] { return closed.isFinished(); }));
+  EXPECT_TRUE(waitUntil([&] { return closed.isDone(); }));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ const std::vector<Layer> kLayers = {
      {"models/providers/", "models/preferences", "api/fetch_data_api", "api/backend_isolate", "global_state",
       "backgroundaudio", "notification_audio", "native_sound"}},
     {"widgets", 4, Lane::Client, {"widgets/", "progress_dialog"}},
-    {"app", 5, Lane::Client, {"my_app", "my_home_page", "app_layout", "main"}},
+    {"app", 5, Lane::Client, {"my_app", "my_home_page", "app_layout", "app_actions", "main"}},
     {"spritecore", 0, Lane::Engine, {"spritecore/"}},
     {"mapforge", 1, Lane::Engine, {"mapforge/"}},
 };

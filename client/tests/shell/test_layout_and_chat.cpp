@@ -16,6 +16,7 @@
 #include "widgets/moduls/chat/message_list_item.h"
 #include "widgets/pages/chat.h"
 #include "widgets/pages/market.h"
+#include "widgets/pages/settings_actions.h"
 #include "widgets/pages/settings_dialogs.h"
 
 class LayoutTest : public ShellWindowTest {
@@ -89,7 +90,7 @@ TEST(SettingsWallet, TextShowsTheSeedOnceAndEveryAddress) {
       R"([{"BCH_ADDR": "a1", "BIP_39_SEED": "w o r d s"}, {"BCH_ADDR": "a2", "BIP_39_SEED": "w o r d s"}, {"BCH_ADDR": "a3"}])"));
   EXPECT_EQ(walletInfoText(rows), QStringLiteral("Seed:\n\nw o r d s\n\nAddresses:\n\na1\n\na2\n\na3\n\n"));
   EXPECT_THROW(settingsWalletDataFromJson(QStringLiteral(R"({"BCH_ADDR": "a1"})")), std::exception);
-  EXPECT_EQ(walletQuery(42),
+  EXPECT_EQ(SettingsActions::walletQuery(42),
             QStringLiteral("SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET "
                            "ON WALLET.ID = PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = 42"));
 }

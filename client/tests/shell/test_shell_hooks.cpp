@@ -32,13 +32,13 @@ class ShellHooksTest : public ShellWindowTest {
 };
 
 TEST_F(ShellHooksTest, TheStateCodeOpensTheRealDialogs) {
-  QFuture<void> closed = dialogHooks().showEventDialog(QStringLiteral("Level up"), QStringLiteral("Tier 3"),
-                                                       QStringLiteral("achievement/36-level-up.png"));
+  const Completion closed = dialogHooks().showEventDialog(QStringLiteral("Level up"), QStringLiteral("Tier 3"),
+                                                          QStringLiteral("achievement/36-level-up.png"));
   ASSERT_NE(top(), nullptr);
   EXPECT_EQ(top()->objectName(), QStringLiteral("eventDialogRoute"));
-  EXPECT_FALSE(closed.isFinished());
+  EXPECT_FALSE(closed.isDone());
   pressEscape();
-  ASSERT_TRUE(waitUntil([&] { return closed.isFinished(); }));
+  ASSERT_TRUE(waitUntil([&] { return closed.isDone(); }));
   dialogHooks().addSnack(QStringLiteral("A boat arrived"), QDateTime::currentDateTime());
   EXPECT_FALSE(dialogHooks().snackQueueEmpty());
   EXPECT_EQ(dialogHooks().snackCount(), 1);

@@ -34,7 +34,7 @@ class BattleQueueTest : public ::testing::Test {
     globalStateContainer().clear();
     dialogHooks().showBattleAftermathDialog = [this](const BattleData& b) {
       m_shown << b.fightKey();
-      return QtFuture::makeReadyFuture();
+      return Completion::done();
     };
   }
   void TearDown() override {

@@ -125,7 +125,7 @@ void GameDataNotifier::noticeRestart(const ALoopContent& a) {
   m_container.write(restartWindowOpenProvider, true);
   dialogHooks()
       .showInfoDialog(appString("restart_required_header"), appString("restart_required_content"))
-      .then(QCoreApplication::instance(), [] { dialogHooks().exitApplication(0); });
+      .then(QCoreApplication::instance(), [](const QVariant&) { dialogHooks().exitApplication(0); });
 }
 
 void GameDataNotifier::checkHomeCity(const ALoopContent& a) {

@@ -5,7 +5,7 @@
 #include "models/providers/autorelease_data_provider.h"
 #include "widgets/interim/interim_page.h"
 
-QFuture<void> showAutoReleaseDialog(QWidget* context) {
+Completion showAutoReleaseDialog(QWidget* context) {
   QString header = QStringLiteral("Auto-release");
   QStringList lines;
   guarded("auto-release texts", [&] {

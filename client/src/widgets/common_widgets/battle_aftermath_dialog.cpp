@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "api/backend.h"
-#include "helper/guard.h"
 #include "models/providers/fight_log_provider.h"
+#include "widgets/common_widgets/battle_aftermath_actions.h"
 #include "widgets/interim/interim_page.h"
 
 namespace {
@@ -13,7 +12,7 @@ QString orNone(const OptText& text) { return text.value_or(QStringLiteral("-"));
 
 }  // namespace
 
-QFuture<void> showBattleAftermathDialog(QWidget* context, const BattleData& battle) {
+Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle) {
   const QString fightKey = battle.fightKey();
   QStringList lines{QStringLiteral("Fight: ") + fightKey};
   if (const auto& entry = battle.fightLogEntry) {
@@ -22,12 +21,13 @@ QFuture<void> showBattleAftermathDialog(QWidget* context, const BattleData& batt
           << QStringLiteral("You are: ") + orNone(entry->youAre)
           << QStringLiteral("Rounds: ") + QString::number(entry->log.rounds.size());
   }
-  QFuture<void> closed = showInterimDialog(context, QStringLiteral("battleAftermathDialog"),
-                                           QStringLiteral("Battle report"), lines, QSize(700, 500));
-  return closed.then(QCoreApplication::instance(), [fightKey] {
-    guarded("battle close", [&] {
-      globalStateContainer().read(fightLogDataProvider).removeBattle(fightKey);
-      Backend::backendFacade().Game.gFinishCombat(fightKey);
-    });
-  });
+  // The report counts as closed once the fight is finished too.
+  const Completion finished;
+  showInterimDialog(context, QStringLiteral("battleAftermathDialog"), QStringLiteral("Battle report"), lines,
+                    QSize(700, 500))
+      .then(QCoreApplication::instance(), [fightKey, finished](const QVariant&) {
+        BattleAftermathActions::finishBattle(fightKey);
+        finished.complete();
+      });
+  return finished;
 }

@@ -2,7 +2,7 @@
 
 #include "widgets/interim/interim_page.h"
 
-QFuture<void> showHomeCityDialog(QWidget* context) {
+Completion showHomeCityDialog(QWidget* context) {
   return showInterimDialog(context, QStringLiteral("homeCityDialog"), QStringLiteral("Choose your home city"), {},
                            QSize(950, 550), false);
 }

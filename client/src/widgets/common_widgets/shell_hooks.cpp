@@ -23,19 +23,17 @@ void installShellHooks() {
   hooks.showWaitDialog = [] {
     WaitDialog dialog(navigatorKey().currentContext(), ProgressDialogType::Normal);
     dialog.style();
-    return dialog.show().toFuture();
+    return dialog.show();
   };
-  hooks.hideWaitDialog = [] {
-    return WaitDialog(navigatorKey().currentContext(), ProgressDialogType::Normal).hide().toFuture();
-  };
+  hooks.hideWaitDialog = [] { return WaitDialog(navigatorKey().currentContext(), ProgressDialogType::Normal).hide(); };
   hooks.showInfoDialog = [](const QString& header, const QString& message) {
-    return showInfoDialog(navigatorKey().currentContext(), header, message).toFuture();
+    return showInfoDialog(navigatorKey().currentContext(), header, message);
   };
   hooks.showEventDialog = [](const QString& header, const QString& message, const QString& image) {
-    return showEventDialog(navigatorKey().currentContext(), header, message, image).toFuture();
+    return showEventDialog(navigatorKey().currentContext(), header, message, image);
   };
   hooks.showAchievementDialog = [](const QString& title, const QString& message, const QString& image) {
-    return showAchievementDialog(title, message, image).toFuture();
+    return showAchievementDialog(title, message, image);
   };
   hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
   hooks.showBattleAftermathDialog = [](const BattleData& battle) {

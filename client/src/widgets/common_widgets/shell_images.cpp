@@ -2,20 +2,19 @@
 
 #include <QtGlobal>
 
-#include <exception>
-
+#include "helper/guard.h"
 #include "helper/internal_image_cache.h"
 
 namespace ShellImages {
 
 namespace {
 std::shared_ptr<const CachedImage> cached(const QString& path) {
-  try {
-    return InternalImageCache::instance().getCachedImage(path);
-  } catch (const std::exception& error) {
-    qWarning("Picture '%s' could not be fetched: %s", qPrintable(path), error.what());
-  }
-  return nullptr;
+  std::shared_ptr<const CachedImage> picture;
+  reported([&] { picture = InternalImageCache::instance().getCachedImage(path); },
+           [&](const QString& description) {
+             qWarning("Picture '%s' could not be fetched: %s", qPrintable(path), qPrintable(description));
+           });
+  return picture;
 }
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "widgets/common_widgets/shell_strings.h"
 
-#include <exception>
+#include <optional>
 
+#include "helper/guard.h"
 #include "helper/string_helper.h"
 
 QString appString(const QString& key) {
-  try {
-    return StringHelper::instance().getAppString(key);
-  } catch (const std::exception& error) {
-    qWarning("The app strings could not be loaded: %s", error.what());
-  }
-  return QStringLiteral("missing_text in: ") + key;
+  std::optional<QString> text;
+  reported(
+      [&] { text = StringHelper::instance().getAppString(key); },
+      [](const QString& description) { qWarning("The app strings could not be loaded: %s", qPrintable(description)); });
+  return text.value_or(QStringLiteral("missing_text in: ") + key);
 }

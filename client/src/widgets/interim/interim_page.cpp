@@ -2,11 +2,8 @@
 
 #include <QDialog>
 #include <QKeyEvent>
-#include <QPromise>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
@@ -51,8 +48,8 @@ InterimPage::InterimPage(const QString& title, const QString& objectName, QWidge
   layout->addWidget(m_title, 0, Qt::AlignTop);
 }
 
-QFuture<void> showInterimDialog(QWidget* context, const QString& objectName, const QString& title,
-                                const QStringList& lines, QSize size, bool dismissible) {
+Completion showInterimDialog(QWidget* context, const QString& objectName, const QString& title,
+                             const QStringList& lines, QSize size, bool dismissible) {
   auto* dialog = new InterimDialog(context, dismissible);
   dialog->setObjectName(objectName);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,10 +64,9 @@ QFuture<void> showInterimDialog(QWidget* context, const QString& objectName, con
   QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close);
 
-  auto promise = std::make_shared<QPromise<void>>();
-  promise->start();
-  QObject::connect(dialog, &QDialog::finished, dialog, [promise] { promise->finish(); });
+  const Completion closed;
+  QObject::connect(dialog, &QDialog::finished, dialog, [closed] { closed.complete(); });
   dialog->setModal(true);
   dialog->open();
-  return promise->future();
+  return closed;
 }

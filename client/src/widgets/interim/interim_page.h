@@ -5,12 +5,13 @@
 // Each stand-in keeps the real entry point's name and signature, so callers
 // do not change when the real screen replaces it.
 
-#include <QFuture>
 #include <QLabel>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include "helper/completion.h"
 
 class InterimPage : public QWidget {
   Q_OBJECT
@@ -26,6 +27,6 @@ class InterimPage : public QWidget {
 
 // Opens a dialog over `context` titled `title` that lists `lines` as plain
 // text, with a "Close" button; a tap outside or Escape closes it too when
-// `dismissible`. Never waits: the future completes when the dialog closes.
-QFuture<void> showInterimDialog(QWidget* context, const QString& objectName, const QString& title,
-                                const QStringList& lines, QSize size, bool dismissible = true);
+// `dismissible`. Never waits: its completion finishes when the dialog closes.
+Completion showInterimDialog(QWidget* context, const QString& objectName, const QString& title,
+                             const QStringList& lines, QSize size, bool dismissible = true);

@@ -6,22 +6,11 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <exception>
-
-#include "api/backend.h"
-#include "api/fetch_data_api.h"
 #include "helper/compute_helper.h"
-#include "helper/dialog_hooks.h"
-#include "helper/guard.h"
-#include "models/backend/a_loop.h"
-#include "models/backend/fishing_content_data.h"
 #include "notification_audio.h"
 #include "widgets/common_widgets/button_tooltip.h"
-#include "widgets/common_widgets/event_dialog.h"
-#include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
-#include "widgets/moduls/fishing/fishing-dialog.h"
+#include "widgets/moduls/fishing/fishing_actions.h"
 
 CustomTimerPainter::CustomTimerPainter(double value, QColor background, QColor colour)
     : m_value(value), m_background(std::move(background)), m_colour(std::move(colour)) {}
@@ -52,8 +41,6 @@ FishButton::FishButton(QWidget* parent) : QWidget(parent) {
   });
   watch(this, globalStateContainer().read(fishCoolDownProvider));
 }
-
-QString FishButton::getFishItems(const QStringList&) { return Backend::backendFacade().Game.gSessionStart(); }
 
 void FishButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -89,44 +76,9 @@ void FishButton::resetAnimation() {
 void FishButton::catchFishes() {
   resetAnimation();
   NotificationAudio::instance().playSound(QStringLiteral("fish_it.mp3"));
-  ComputeHelper::computeOperation({QString()}, &FishButton::getFishItems)
+  ComputeHelper::computeOperation({QString()}, &FishingActions::startSession)
       .then(this, [this](const QString& text) { handleCatch(text); })
       .onFailed(this, [] {});
 }
 
-void FishButton::handleCatch(const QString& text) {
-  if (text == QLatin1String("null")) {
-    showInfoDialog(this, appString(QStringLiteral("fish_dialog_no_fish_header")),
-                   appString(QStringLiteral("fish_dialog_no_fish_message_line1")) + QLatin1Char('\n') +
-                       appString(QStringLiteral("fish_dialog_no_fish_message_line2")));
-    return;
-  }
-  try {
-    if (text.contains(QLatin1String("errorDescription"))) {
-      const auto envelope = aLoopFromJson(text);
-      if (envelope->hasError()) {
-        // The library's verdict on this player: it is shown, then the game ends.
-        showInfoDialog(this, QStringLiteral("Notice"), *envelope->errorDescription).then([](const QVariant&) {
-          dialogHooks().exitApplication(0);
-        });
-        return;
-      }
-    }
-    const auto catches = fishingContentFromJson(text);
-    if (catches->size() == 1 && catches->front().isObtainable == false) {
-      const FishingContent& event = catches->front();
-      QString description = event.EventDescription.value_or(QString());
-      description.replace(QStringLiteral("#XP#"), QStringLiteral("XP: ") + QString::number(event.xpValue.value_or(0)));
-      showEventDialog(this, event.EventLabel.value_or(QString()), description, event.EventImageUrl.value_or(QString()));
-      return;
-    }
-    // The dialog stores the location on show as it opens; once it closes,
-    // that location's inventory is reloaded.
-    dialogHooks().showFishingDialog(this, catches).then(QCoreApplication::instance(), [] {
-      guarded("inventory reload after fishing",
-              [] { FetchDataApi().getInventoryData(globalStateContainer().value(prevInventoryLocationProvider)); });
-    });
-  } catch (const std::exception&) {
-    // An answer that is no list of catches ends the tap without a dialog.
-  }
-}
+void FishButton::handleCatch(const QString& text) { FishingActions::showCatch(this, text); }

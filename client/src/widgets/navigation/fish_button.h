@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -37,8 +37,6 @@ class FishButton : public QWidget {
   explicit FishButton(QWidget* parent = nullptr);
 
   double animationValue() const { return m_value; }
-  // The worker's operation: starts a fishing session (ignores its argument).
-  static QString getFishItems(const QStringList& argument);
   // What to do with the fishing start's answer (the tap's second half).
   void handleCatch(const QString& text);
 

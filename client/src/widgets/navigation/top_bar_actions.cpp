@@ -1,12 +1,12 @@
 #include "widgets/navigation/top_bar_actions.h"
 
 #include <array>
-#include <exception>
 
 #include "api/backend.h"
 #include "api/fetch_data_api.h"
 #include "global_state.h"
 #include "helper/dialog_hooks.h"
+#include "helper/guard.h"
 #include "models/codes.h"
 #include "models/game/news_feed.h"
 #include "models/game/world_loop.h"
@@ -79,7 +79,8 @@ void openAchievements() {
 }  // namespace
 
 void tapPage(int value) {
-  try {
+  // A failing loader ends the tap at that step; nothing is shown.
+  guarded("page tap", [&] {
     switch (value) {
       case ActiveMenu::home:
         if (cells().value(activeMenuProvider) != ActiveMenu::home) {
@@ -107,13 +108,12 @@ void tapPage(int value) {
       default:
         return;
     }
-  } catch (const std::exception&) {
-    // A failing loader ends the tap at that step; nothing is shown.
-  }
+  });
 }
 
 void showNewsFeed(QWidget* context) {
-  try {
+  // A feed that cannot be read ends the tap; nothing is shown.
+  guarded("news feed", [&] {
     const QString text = Backend::backendFacade().Game.gGetNewsFeed();
     if (text == QLatin1String("null")) {
       showInfoDialog(context, appString(QStringLiteral("research_center_required_header")),
@@ -122,13 +122,12 @@ void showNewsFeed(QWidget* context) {
     }
     cells().read(newsFeedProvider).replace(newsFeedFromJson(text));
     dialogHooks().showNewsFeedDialog(context);
-  } catch (const std::exception&) {
-    // A feed that cannot be read ends the tap; nothing is shown.
-  }
+  });
 }
 
 void switchProfession(QWidget* context) {
-  try {
+  // A switch the library cannot answer ends the tap; only a refusal is shown.
+  guarded("profession switch", [&] {
     const auto& world = cells().value(worldLoopProvider);
     if (!world || !world->canChangeProffesion.value_or(false)) {
       showInfoDialog(context, appString(QStringLiteral("profession_unchanged_header")),
@@ -147,13 +146,12 @@ void switchProfession(QWidget* context) {
     showInfoDialog(context, appString(QStringLiteral("profession_changed_header")), text);
     cells().read(worldLoopProvider).replace(worldLoopFromJson(Backend::backendFacade().Game.gGetWorld()));
     cells().write(localIsDirtyProvider, true);
-  } catch (const std::exception&) {
-    // A switch the library cannot answer ends the tap; only a refusal is shown.
-  }
+  });
 }
 
 void switchEcoSystem() {
-  try {
+  // The switch is done; a failed inventory reload leaves the old view.
+  guarded("ecosystem switch", [&] {
     const auto& answer = cells().value(gameDataProvider);
     const bool onLake =
         answer && answer->currentEcoSystem && ecoSystemFromInt(*answer->currentEcoSystem) == EcoSystem::Lake;
@@ -163,9 +161,7 @@ void switchEcoSystem() {
     select(Page::Home, true);
     counters().resetInventoryCount();
     FetchDataApi().getInventoryData();
-  } catch (const std::exception&) {
-    // The switch is done; a failed inventory reload leaves the old view.
-  }
+  });
 }
 
 QString getRemaining(qint64 seconds) {

@@ -12,25 +12,19 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include <exception>
-
-#include "api/backend.h"
 #include "helper/app_fonts.h"
-#include "helper/guard.h"
 #include "helper/string_helper.h"
 #include "helper/theme.h"
-#include "models/backend/a_loop.h"
 #include "models/providers/chat_message_provider.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/chat_user_provider.h"
-#include "models/providers/game_data_provider.h"
-#include "models/providers/error_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/common_widgets/count_badge.h"
 #include "widgets/common_widgets/image_button.h"
 #include "widgets/common_widgets/shell_strings.h"
 #include "widgets/moduls/chat/chat_compose.h"
 #include "widgets/moduls/chat/message_list_item.h"
+#include "widgets/pages/chat_actions.h"
 
 namespace {
 StateContainer& cells() { return globalStateContainer(); }
@@ -207,46 +201,22 @@ void Chat::scrollToBottom() {
 void Chat::changeChatRoom() {
   const auto room = cells().value(chatRoomProvider);
   if (!room || room->isEmpty() || !room->startsWith(QLatin1Char('#'))) return;
-  // The filter first: when the library cannot set it, the log and the room
-  // stay as they were. Nothing runs in between, so no line of the old room
-  // can arrive after the log is emptied.
-  reported([&] {
-    Backend::backendFacade().Game.aSetChatFilter(*room);
-    cells().read(chatMessageProvider).clearAllMessages();
-    cells().write(isInChatRoomProvider, true);
-  });
+  ChatActions::enterRoom(*room);
 }
 
 void Chat::returnToMainChat() {
-  reported([&] {
-    Backend::backendFacade().Game.aSetChatFilter(QString());
-    cells().read(chatMessageProvider).clearAllMessages();
-    cells().write(chatRoomProvider, std::optional<QString>());
-    m_room->clear();
-    cells().write(isInChatRoomProvider, false);
-  });
+  if (ChatActions::leaveRoom()) m_room->clear();
 }
 
 void Chat::addOutgoingMessage() {
-  const auto& answer = cells().value(gameDataProvider);
-  const QString user = answer ? answer->playerUsername.value_or(QString()) : QString();
-  Shared<ALoop> envelope;
-  try {
-    envelope = aLoopFromJson(Backend::backendFacade().Game.aSendChatMessge(m_message->toPlainText(), user));
-  } catch (const std::exception&) {
-    return;  // an answer that is no envelope adds nothing and keeps the text
-  }
-  if (envelope->hasError()) {
-    // A refused message is reported, not shown as sent; the text stays.
-    cells().read(errorProvider).raiseErrorWithParams(*envelope->errorDescription);
-    return;
-  }
-  const Message own(user, envelope->Content.value_or(QString()), true, QDateTime::currentDateTime());
+  // A refused message is not shown as sent; the text stays.
+  const std::optional<Message> own = ChatActions::sendMessage(m_message->toPlainText());
+  if (!own) return;
   m_message->blockSignals(true);
   m_message->clear();
   m_message->blockSignals(false);
   cells().write(newMsgTextProvider, std::optional<QString>());
-  cells().read(chatMessageProvider).addMessage(own);
+  cells().read(chatMessageProvider).addMessage(*own);
   m_message->setFocus(Qt::OtherFocusReason);
   QTimer::singleShot(0, this, &Chat::scrollToBottom);
 }

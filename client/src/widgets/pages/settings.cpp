@@ -13,10 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
-#include "api/backend.h"
-#include "api/fetch_data_api.h"
 #include "backgroundaudio.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
@@ -28,6 +24,7 @@
 #include "widgets/common_widgets/shell_images.h"
 #include "widgets/common_widgets/shell_strings.h"
 #include "widgets/interim/interim_page.h"
+#include "widgets/pages/settings_actions.h"
 #include "widgets/pages/settings_dialogs.h"
 #include "widgets/pages/settings_tile.h"
 
@@ -43,14 +40,6 @@ Settings::FileChooser& chooser() {
 
 StateContainer& cells() { return globalStateContainer(); }
 Preferences& prefs() { return cells().read(sharedPrefsProvider); }
-
-QString versionText() {
-  try {
-    return Backend::backendFacade().Game.getAppVersionString();
-  } catch (const std::exception&) {
-    return QString();
-  }
-}
 
 }  // namespace
 
@@ -92,7 +81,7 @@ QString Settings::avatarStartFolder() {
 
 void Settings::refresh() {
   // The version heads the first section; the library is asked on every redraw.
-  m_version->setText(versionText());
+  m_version->setText(SettingsActions::appVersion());
   const auto& answer = cells().value(gameDataProvider);
   m_userName->setText(answer ? answer->playerUsername.value_or(QString()) : QString());
   const auto avatar = prefs().avatarImg();

@@ -5,33 +5,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <nlohmann/json.hpp>
-
-#include <exception>
-#include <stdexcept>
-
-#include "api/backend.h"
 #include "helper/theme.h"
-#include "models/backend/a_loop.h"
 #include "widgets/common_widgets/dialog_frame.h"
 #include "widgets/common_widgets/dialog_route.h"
 #include "widgets/common_widgets/form_field.h"
-
-std::vector<SettingsWalletData> settingsWalletDataFromJson(const QString& text) {
-  const auto rows = nlohmann::json::parse(text.toStdString());
-  if (!rows.is_array()) throw std::runtime_error("The wallet rows are not a list");
-  const auto field = [](const nlohmann::json& row, const char* key) -> OptText {
-    if (!row.contains(key) || row[key].is_null()) return std::nullopt;
-    if (!row[key].is_string()) throw std::runtime_error(std::string("The wallet row's ") + key + " is not a text");
-    return QString::fromStdString(row[key].get<std::string>());
-  };
-  std::vector<SettingsWalletData> result;
-  for (const auto& row : rows) {
-    if (!row.is_object()) throw std::runtime_error("A wallet row is not an object");
-    result.push_back({field(row, "BCH_ADDR"), field(row, "BIP_39_SEED")});
-  }
-  return result;
-}
+#include "widgets/pages/settings_actions.h"
 
 QString walletInfoText(const std::vector<SettingsWalletData>& rows) {
   const QString blank = QStringLiteral("\n\n");
@@ -40,13 +18,6 @@ QString walletInfoText(const std::vector<SettingsWalletData>& rows) {
   text += QStringLiteral("Addresses:") + blank;
   for (const auto& row : rows) text += row.BCH_ADDR.value_or(QString()) + blank;
   return text;
-}
-
-QString walletQuery(qint64 playerId) {
-  return QStringLiteral(
-             "SELECT PUBLIC_ADDR.BCH_ADDR, WALLET.BIP_39_SEED FROM PUBLIC_ADDR JOIN WALLET ON WALLET.ID = "
-             "PUBLIC_ADDR.WALLET_ID WHERE WALLET.PLAYER_ID = %1")
-      .arg(playerId);
 }
 
 Completion showPassDialog(QWidget* context) {
@@ -77,12 +48,7 @@ Completion showPassDialog(QWidget* context) {
   const auto validate = [route, field] {
     const QString text = field->text();
     if (text.isEmpty()) return route->close(QStringList{QStringLiteral("empty")});
-    bool correct = false;
-    try {
-      correct = Backend::backendFacade().Game.testPassphrase(text);
-    } catch (const std::exception&) {
-      correct = false;
-    }
+    const bool correct = SettingsActions::checkPassphrase(text);
     route->close(QStringList{correct ? QStringLiteral("success") : QStringLiteral("failure")});
   };
   QObject::connect(confirm, &QAbstractButton::clicked, route, validate);
@@ -117,15 +83,8 @@ Completion openWalletInfo(QWidget* context, const QString& text) {
 }  // namespace
 
 Completion showWalletDialog(QWidget* context) {
-  try {
-    auto& game = Backend::backendFacade().Game;
-    const qint64 playerId = game.aGetPlayerID();
-    const auto envelope = aLoopFromJson(Backend::backendFacade().DB.dQueryDatabase(walletQuery(playerId)));
-    const auto rows = settingsWalletDataFromJson(envelope->Content.value_or(QString()));
-    if (rows.empty()) return Completion::done();
-    return openWalletInfo(context, walletInfoText(rows));
-  } catch (const std::exception&) {
-    // An answer without rows opens nothing and reports nothing.
-  }
-  return Completion::done();
+  // An answer without rows opens nothing and reports nothing.
+  const std::vector<SettingsWalletData> rows = SettingsActions::walletRows();
+  if (rows.empty()) return Completion::done();
+  return openWalletInfo(context, walletInfoText(rows));
 }

@@ -7,27 +7,15 @@
 
 #include "global_state.h"
 #include "helper/completion.h"
-#include "models/record_types.h"
+#include "models/backend/settings_wallet_data.h"
 
 // While true the settings passphrase field hides its text; each opening of
 // the dialog starts hidden.
 inline const CellDef<Cell<bool>> passVisibleProvider = simpleCell<bool>("passVisibleProvider", true, true);
 
-// One row of the wallet query: a public address and the recovery words.
-struct SettingsWalletData {
-  OptText BCH_ADDR;
-  OptText BIP_39_SEED;
-};
-
-// Decodes a JSON array of rows (every key optional); throws on anything else.
-std::vector<SettingsWalletData> settingsWalletDataFromJson(const QString& text);
-
 // The text of the wallet-info dialog: the seed of the first row once, then
 // every address, each followed by an empty line.
 QString walletInfoText(const std::vector<SettingsWalletData>& rows);
-
-// The query of the player's addresses and recovery words.
-QString walletQuery(qint64 playerId);
 
 // The passphrase check before the wallet data: completes with ["success"],
 // ["failure"] or ["empty"], or with no value when closed by a tap outside.

@@ -7,9 +7,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include <exception>
-
-#include "api/fetch_data_api.h"
 #include "global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
@@ -21,6 +18,7 @@
 #include "widgets/common_widgets/switch_button.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/settings.h"
+#include "widgets/pages/settings_actions.h"
 
 namespace {
 
@@ -113,11 +111,7 @@ void SettingsTile::buildGeneral(Settings* page, QVBoxLayout* column, QLabel** ve
   column->addWidget(new SettingsTile(picture(QStringLiteral("assets/buttons/auto-release.png")),
                                      QStringLiteral("Auto release settings"), nullptr, nullptr,
                                      QStringLiteral("autoReleaseTile"), [page] {
-                                       try {
-                                         FetchDataApi().getAutoReleaseData();
-                                       } catch (const std::exception&) {
-                                         return;
-                                       }
+                                       if (!SettingsActions::loadAutoReleaseData()) return;
                                        showInterimDialog(page, QStringLiteral("autoReleaseDialog"),
                                                          QStringLiteral("Auto release settings"), {}, QSize(500, 400));
                                      }));

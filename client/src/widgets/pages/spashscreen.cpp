@@ -1,14 +1,12 @@
 #include "widgets/pages/spashscreen.h"
 
-#include <exception>
-
-#include "api/backend.h"
 #include "backgroundaudio.h"
 #include "global_state.h"
 #include "models/preferences.h"
 #include "widgets/common_widgets/plasma_background.h"
 #include "widgets/common_widgets/vector_animation_player.h"
 #include "widgets/navigation/navigator.h"
+#include "widgets/pages/splash_actions.h"
 
 namespace {
 inline constexpr int volumeButtonSize = 50;
@@ -43,15 +41,10 @@ void SplashScreen::followRoutes() {
 }
 
 void SplashScreen::loadAnimation() {
-  QByteArray bytes;
-  try {
-    bytes = Backend::backendFacade().Game.getImageResource(QStringLiteral("animations/splash.flr"));
-  } catch (const std::exception& error) {
-    qWarning("The splash animation could not be fetched: %s", error.what());
-    return;
-  }
+  const std::optional<QByteArray> bytes = SplashActions::splashAnimation();
+  if (!bytes) return;
   QString problem;
-  if (!m_animation->load(bytes, QStringLiteral("splash"), &problem)) {
+  if (!m_animation->load(*bytes, QStringLiteral("splash"), &problem)) {
     qWarning("The splash animation could not be played: %s", qPrintable(problem));
   }
 }

@@ -3,7 +3,7 @@
 #include "models/providers/news_feed_provider.h"
 #include "widgets/interim/interim_page.h"
 
-QFuture<void> showNewsFeedDialog(QWidget* context) {
+Completion showNewsFeedDialog(QWidget* context) {
   QStringList lines;
   const Shared<NewsFeed> feed = globalStateContainer().value(newsFeedProvider);
   if (feed && feed->routeInfo) {

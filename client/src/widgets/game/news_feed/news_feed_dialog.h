@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QFuture>
 #include <QWidget>
+
+#include "helper/completion.h"
 
 // The news feed (route statistics) held by `newsFeedProvider`, in a
 // dismissible 550 by 550 dialog titled "News feed" over `context`. Never
-// waits: the future completes when the dialog has closed.
+// waits: its completion finishes when the dialog has closed.
 // Interim form: one line per route.
-QFuture<void> showNewsFeedDialog(QWidget* context);
+Completion showNewsFeedDialog(QWidget* context);

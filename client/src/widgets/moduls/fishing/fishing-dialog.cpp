@@ -1,16 +1,14 @@
 #include "widgets/moduls/fishing/fishing-dialog.h"
 
-#include "api/backend.h"
-#include "api/fetch_data_api.h"
-#include "helper/guard.h"
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/interim/interim_page.h"
+#include "widgets/moduls/fishing/fishing_actions.h"
 
-QFuture<void> showFishingDialog(QWidget* context, const SharedList<FishingContent>& catches) {
+Completion showFishingDialog(QWidget* context, const SharedList<FishingContent>& catches) {
   StateContainer& cells = globalStateContainer();
   const Shared<InventoryContent> shown = cells.value(inventoryDataProvider);
   cells.write(prevInventoryLocationProvider, shown ? shown->LocationCode.value_or(QString()) : QString());
-  guarded("home inventory", [] { FetchDataApi().getInventoryData(Backend::backendFacade().Game.gGetHomeCity()); });
+  FishingActions::loadHomeInventory();
   QStringList lines;
   if (catches) {
     for (const FishingContent& fish : *catches)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QFuture>
 #include <QString>
 #include <QWidget>
 
 #include "global_state.h"
+#include "helper/completion.h"
 #include "models/backend/fishing_content_data.h"
 
 // The inventory location that was on show before fishing began; the fish
@@ -15,7 +15,7 @@ inline const CellDef<Cell<QString>> prevInventoryLocationProvider =
 // The catch of one fishing session over `context`, where the player keeps or
 // releases each catch; a tap outside does not close it. Before it shows, the
 // location of the inventory on show goes to `prevInventoryLocationProvider`
-// and the inventory of the home city is loaded. Never waits: the future
-// completes when the dialog has closed.
+// and the inventory of the home city is loaded. Never waits: its completion
+// finishes when the dialog has closed.
 // Interim form: lists the catches and closes with "Close".
-QFuture<void> showFishingDialog(QWidget* context, const SharedList<FishingContent>& catches);
+Completion showFishingDialog(QWidget* context, const SharedList<FishingContent>& catches);
