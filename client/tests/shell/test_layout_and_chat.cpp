@@ -229,10 +229,22 @@ TEST_F(ChatPanelTest, CardsNeverOverlapAsLinesArriveOneByOne) {
     log.addMessage(Message(QStringLiteral("anna"), QStringLiteral("The trout are biting on the lake today %1").arg(i),
                            false, QDateTime::currentDateTime()));
   }
-  QTest::qWait(50);
-  auto cards = chat->findChildren<MessageListItem*>();
+  auto sortedCards = [&] {
+    auto cards = chat->findChildren<MessageListItem*>();
+    std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    return cards;
+  };
+  auto overlapFree = [&] {
+    const auto cards = sortedCards();
+    for (int i = 1; i < cards.size(); ++i) {
+      if (cards[i]->y() < cards[i - 1]->geometry().bottom()) return false;
+    }
+    return cards.size() == 13;
+  };
+  // The layout settles a few events after the last line; once it has, no card may overlap another.
+  waitUntil(overlapFree);
+  const auto cards = sortedCards();
   ASSERT_EQ(cards.size(), 13);
-  std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
   for (int i = 1; i < cards.size(); ++i) EXPECT_GE(cards[i]->y(), cards[i - 1]->geometry().bottom()) << i;
 }
 
