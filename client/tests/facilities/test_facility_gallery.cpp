@@ -20,6 +20,7 @@
 #include "widgets/game/control_center/facility_card.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/navigation/modal_route.h"
+#include "widgets/pages/control_center.h"
 
 namespace {
 
@@ -129,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                    Shot{"assignFactory", [](QWidget* w) { showAssignWorkDialog(w, {}, products()); }},
                    Shot{"assignResearchNone", [](QWidget* w) { showAssignWorkDialog(w, {}, nullptr, nullptr); }},
                    Shot{"page", [](QWidget* w) { showPage(w); }},
+            Shot{"controlCenterPage",
+                 [](QWidget* w) {
+                   FacilityActions::updateWorldData();
+                   auto* page = new ControlCenter(w);
+                   page->setGeometry(w->rect());
+                   page->show();
+                 }},
                    Shot{
                        "menu",
                        [](QWidget* w) {
