@@ -14,6 +14,7 @@
 #include "widgets/game/control_center/control_item.h"
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/facility_card.h"
+#include "widgets/game/control_center/facility_commands.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/game/sea_map/sea_map.h"
 #include "widgets/navigation/modal_route.h"
@@ -298,6 +299,25 @@ TEST_F(FacilityCards, CardsStayWithTheirCityWhenTheOrderChanges) {
   EXPECT_EQ(m_page->column(1)->cards(), (QList<FacilityCard*>{cudworth, alderon}));
   EXPECT_TRUE(alderon->isBuilt());
   EXPECT_FALSE(cudworth->isBuilt());
+}
+
+TEST_F(FacilityCards, AFacilityGoneFromTheWorldOffersNoUpgradeOrDismantle) {
+  const FacilityCommands::Target target{"AL", "Alderon", Type::FACTORY};
+  const Shared<FacilityOptions> options = FacilityActions::facilityOptions("AL", Type::FACTORY);
+  Completion upgrade = FacilityCommands::upgrade(window(), target, *options, std::nullopt);
+  Completion dismantle = FacilityCommands::dismantle(window(), target, *options, std::nullopt);
+  ASSERT_TRUE(upgrade.isDone());
+  ASSERT_TRUE(dismantle.isDone());
+  EXPECT_FALSE(upgrade.result().toBool());
+  EXPECT_EQ(routeCount(), 0);
+}
+
+TEST_F(FacilityCards, AWorldThatCannotBeReadKeepsTheOneHeld) {
+  const Shared<WorldLoop> held = globalStateContainer().value(worldLoopProvider);
+  inject("M58", std::string("The world is not ready."));
+  FacilityActions::updateWorldData();
+  EXPECT_EQ(globalStateContainer().value(worldLoopProvider), held);
+  EXPECT_TRUE(globalStateContainer().value(localIsDirtyProvider));
 }
 
 TEST_F(FacilityCards, OptionsThatAreNoRecordCountAsEveryFlagOff) {
