@@ -74,48 +74,49 @@ Completion openNamedFacilityDialog(QWidget* context, const QString& name, const 
                                    const QString& picturePath, const QString& nameLine, const QString& explanationKey,
                                    const OreAmountsShown& amounts,
                                    std::function<void(QWidget* context, ModalRoute* dialog)> onYes) {
-  FacilityDialogSpec spec{name,           320,         title,  facilityHeadRow(picturePath, nameLine, name),
-                          explanationKey, &buildIcons, amounts};
-  return openFacilityDialog(context, std::move(spec), std::move(onYes));
+  FacilityDialogContent content{name,           320,         title,  facilityHeadRow(picturePath, nameLine, name),
+                                explanationKey, &buildIcons, amounts};
+  return openFacilityDialog(context, std::move(content), std::move(onYes));
 }
 
-Completion openFacilityDialog(QWidget* context, FacilityDialogSpec spec,
+Completion openFacilityDialog(QWidget* context, FacilityDialogContent content,
                               std::function<void(QWidget* context, ModalRoute* dialog)> onYes) {
-  auto* frame = new DialogFrame(QSize(panelWidth, spec.height), {}, QMargins(20, 20, 20, 15), spec.name);
+  auto* frame = new DialogFrame(QSize(panelWidth, content.height), {}, QMargins(20, 20, 20, 15), content.name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
   // Title and explanation stand at line height 1.0, as the card's look has them.
-  column->addWidget(new TightLabel(spec.title, Theme::headerFont(), DialogCard::textColor(),
-                                   spec.name + QStringLiteral("Title"), card));
+  column->addWidget(new TightLabel(content.title, Theme::headerFont(), DialogCard::textColor(),
+                                   content.name + QStringLiteral("Title"), card));
   column->addSpacing(20);
-  if (spec.head) {
-    spec.head->setParent(card);
-    spec.head->setFixedHeight(spec.head->sizeHint().height());
-    column->addWidget(spec.head);
+  if (content.head) {
+    content.head->setParent(card);
+    content.head->setFixedHeight(content.head->sizeHint().height());
+    column->addWidget(content.head);
   }
   column->addSpacing(10);
-  column->addWidget(new TightLabel(appString(spec.explanationKey), balooFont(18, QFont::Bold), DialogCard::textColor(),
-                                   spec.name + QStringLiteral("Text"), card));
+  column->addWidget(new TightLabel(appString(content.explanationKey), balooFont(18, QFont::Bold),
+                                   DialogCard::textColor(), content.name + QStringLiteral("Text"), card));
   column->addSpacing(10);
   auto* chips = new QWidget(card);
-  chips->setObjectName(spec.name + QStringLiteral("Ores"));
+  chips->setObjectName(content.name + QStringLiteral("Ores"));
   auto* chipRow = new QHBoxLayout(chips);
   chipRow->setContentsMargins(0, 0, 0, 0);
   chipRow->setSpacing(0);
   chipRow->addStretch();
-  for (const OrePart& part : positiveOres(spec.amounts.al, spec.amounts.cu, spec.amounts.fe, spec.amounts.ti)) {
-    chipRow->addWidget(new OreChip(part.ore, part.amount, iconOf(*spec.icons, part.ore), chips));
+  for (const OrePart& part :
+       positiveOres(content.amounts.al, content.amounts.cu, content.amounts.fe, content.amounts.ti)) {
+    chipRow->addWidget(new OreChip(part.ore, part.amount, iconOf(*content.icons, part.ore), chips));
     chipRow->addStretch();
   }
   chips->setFixedHeight(OreChip::chipHeight + OreChip::iconOverhang + 3);
   column->addWidget(chips);
   column->addStretch();
   auto* no = new ImageButton(QStringLiteral("assets/buttons/no.png"), ImageButton::dialogButtonWidth,
-                             spec.name + QStringLiteral("No"), card);
+                             content.name + QStringLiteral("No"), card);
   auto* yes = new ImageButton(QStringLiteral("assets/buttons/yes.png"), ImageButton::dialogButtonWidth,
-                              spec.name + QStringLiteral("Yes"), card);
+                              content.name + QStringLiteral("Yes"), card);
   column->addLayout(DialogCard::makeButtonRow({no, yes}));
-  ModalRoute* route = DialogRoute::open(context, frame, spec.name);
+  ModalRoute* route = DialogRoute::open(context, frame, content.name);
   if (route) {
     QObject::connect(no, &QAbstractButton::clicked, route, [route] { route->close(); });
     QObject::connect(yes, &QAbstractButton::clicked, route,

@@ -47,7 +47,7 @@ struct OreAmountsShown {
 // the context the dialog was opened with (null once it is gone) and the
 // dialog's route, and leaves the closing to it. Object names start with
 // `name` ("addFacilityDialog": "addFacilityDialogYes", ...).
-struct FacilityDialogSpec {
+struct FacilityDialogContent {
   QString name;
   int height = 320;
   QString title;
@@ -57,7 +57,7 @@ struct FacilityDialogSpec {
   OreAmountsShown amounts;
 };
 
-Completion openFacilityDialog(QWidget* context, FacilityDialogSpec spec,
+Completion openFacilityDialog(QWidget* context, FacilityDialogContent content,
                               std::function<void(QWidget* context, ModalRoute* dialog)> onYes);
 
 // The build and dismantle dialogs: card 450 x 320, the facility picture 80

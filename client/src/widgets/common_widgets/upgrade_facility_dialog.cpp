@@ -44,9 +44,9 @@ Completion showUpgradeFacilityDialog(QWidget* context, const QString& title, std
   row->addSpacing(15);
   row->addWidget(levelColumn(nextPicturePath, level + 1, name + QStringLiteral("Next")));
   row->addStretch();
-  FacilityDialogSpec spec{
+  FacilityDialogContent content{
       name, 350, title, head, QStringLiteral("upgrade_facility_text"), &upgradeIcons, {al, cu, fe, ti}};
-  return openFacilityDialog(context, std::move(spec), [=](QWidget* from, ModalRoute* route) {
+  return openFacilityDialog(context, std::move(content), [=](QWidget* from, ModalRoute* route) {
     if (confirm) confirm(from, route, level + 1);
   });
 }
