@@ -19,7 +19,6 @@
 #include "widgets/game/news_feed/news_feed_dialog.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
-#include "widgets/game/control_center/world_control.h"
 #include "widgets/game/lake_map/lake_map.h"
 #include "widgets/game/sea_map/sea_map.h"
 #include "widgets/interim/interim_page.h"
@@ -47,7 +46,6 @@ TEST_P(InterimPages, ShowTheirTitle) {
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
                          ::testing::Values(PageCase{[] { return new LakeMap; }, "Lake map"},
                                            PageCase{[] { return new SeaMap; }, "Sea map"},
-                                           PageCase{[] { return new WorldControl; }, "World control"},
                                            PageCase{[] { return new Inventory; }, "Inventory"},
                                            PageCase{[] { return new Achievement; }, "Achievements"},
                                            PageCase{[] { return new Market; }, "Market"},

@@ -1,0 +1,50 @@
+#include "facilities/facility_fixture.h"
+
+#include "global_state.h"
+#include "helper/dialog_hooks.h"
+
+void FacilityTest::SetUp() {
+  StandInTest::SetUp();
+  globalStateContainer().clear();
+  resetDialogHooks();
+  m_window = std::make_unique<QWidget>();
+  m_window->setObjectName(QStringLiteral("testWindow"));
+  m_window->resize(1100, 650);
+  m_navigator = new Navigator(m_window.get());
+  navigatorKey().attach(m_navigator);
+  m_window->show();
+  QApplication::setActiveWindow(m_window.get());
+}
+
+void FacilityTest::TearDown() {
+  m_window.reset();
+  control({{"cmd", "calls"}, {"clear", true}});
+  StandInTest::TearDown();
+}
+
+void FacilityTest::inject(const char* symbol, const std::string& answer, int times) {
+  const auto result = control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
+  ASSERT_TRUE(result.value("ok", false)) << result.dump();
+}
+
+std::vector<std::vector<std::string>> FacilityTest::callsOf(const char* symbol) {
+  std::vector<std::vector<std::string>> found;
+  const nlohmann::json log = control({{"cmd", "calls"}});
+  for (const auto& call : log["calls"])
+    if (call["symbol"] == symbol) found.push_back(call["args"].get<std::vector<std::string>>());
+  return found;
+}
+
+void FacilityTest::clearCalls() { control({{"cmd", "calls"}, {"clear", true}}); }
+
+void FacilityTest::clickInTop(const QString& name) const {
+  ASSERT_NE(top(), nullptr) << name.toStdString();
+  auto* widget = top()->findChild<QWidget*>(name);
+  ASSERT_NE(widget, nullptr) << name.toStdString();
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void FacilityTest::settle() {
+  QTest::qWait(1);
+  QCoreApplication::processEvents();
+}
