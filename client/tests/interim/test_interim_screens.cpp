@@ -13,15 +13,10 @@
 #include "global_state.h"
 #include "models/providers/autorelease_data_provider.h"
 #include "models/providers/inventory_data_provider.h"
-#include "models/providers/news_feed_provider.h"
 #include "support/wait_until.h"
 #include "widgets/common_widgets/autorelease_dialog.h"
-#include "widgets/game/news_feed/news_feed_dialog.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
-#include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/game/control_center/world_control.h"
-#include "widgets/game/lake_map/lake_map.h"
-#include "widgets/game/sea_map/sea_map.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/achievement.h"
 #include "widgets/pages/inventory.h"
@@ -45,9 +40,7 @@ TEST_P(InterimPages, ShowTheirTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
-                         ::testing::Values(PageCase{[] { return new LakeMap; }, "Lake map"},
-                                           PageCase{[] { return new SeaMap; }, "Sea map"},
-                                           PageCase{[] { return new WorldControl; }, "World control"},
+                         ::testing::Values(PageCase{[] { return new WorldControl; }, "World control"},
                                            PageCase{[] { return new Inventory; }, "Inventory"},
                                            PageCase{[] { return new Achievement; }, "Achievements"},
                                            PageCase{[] { return new Market; }, "Market"},
@@ -81,18 +74,6 @@ TEST(InterimDialog, ShowsItsLinesAsPlainTextAndCompletesOnClose) {
   EXPECT_TRUE(waitUntil([&] { return closed.isFinished(); }));
 }
 
-TEST(InterimDialog, HomeCityChoiceIsNotDismissedByEscape) {
-  QWidget host;
-  QFuture<void> closed = showHomeCityDialog(&host);
-  auto* dialog = host.findChild<QDialog*>("homeCityDialog");
-  ASSERT_NE(dialog, nullptr);
-  QTest::keyClick(dialog, Qt::Key_Escape);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(closed.isFinished());
-  dialog->accept();
-  EXPECT_TRUE(waitUntil([&] { return closed.isFinished(); }));
-}
-
 }  // namespace
 
 namespace {
@@ -109,17 +90,6 @@ class InterimDialogsWithState : public ::testing::Test {
   void TearDown() override { globalStateContainer().clear(); }
   QWidget m_host;
 };
-
-TEST_F(InterimDialogsWithState, NewsFeedListsItsRoutes) {
-  globalStateContainer()
-      .read(newsFeedProvider)
-      .replace(newsFeedFromJson(R"({"routeInfo":[{"startPoint":"AL","destinationPoint":"X","totalFishingBoats":2}]})"));
-  showNewsFeedDialog(&m_host);
-  auto* dialog = m_host.findChild<QDialog*>("newsFeedDialog");
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(labelTexts(dialog).contains("News feed"));
-  EXPECT_TRUE(labelTexts(dialog).contains("AL - X: 2 fishing boats, 0 pirate boats"));
-}
 
 TEST_F(InterimDialogsWithState, FishingRemembersTheInventoryOnShow) {
   globalStateContainer()

@@ -14,6 +14,7 @@
 #include "widgets/common_widgets/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
 #include "widgets/game/news_feed/news_feed_dialog.h"
+#include "widgets/interim/interim_page.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/navigation/navigator.h"
 
@@ -37,11 +38,15 @@ void installShellHooks() {
   hooks.showAchievementDialog = [](const QString& title, const QString& message, const QString& image) {
     return showAchievementDialog(title, message, image).toFuture();
   };
-  hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()); };
+  hooks.showHomeCityDialog = [] { return showHomeCityDialog(dialogHooks().dialogContext()).toFuture(); };
   hooks.showBattleAftermathDialog = [](const BattleData& battle) {
-    return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
+    return showBattleAftermathDialog(dialogHooks().dialogContext(), battle).toFuture();
   };
-  hooks.showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context); };
+  hooks.showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context).toFuture(); };
+  hooks.showControlCenterDialog = [] {
+    return showInterimDialog(dialogHooks().dialogContext(), QStringLiteral("controlCenterDialog"),
+                             QStringLiteral("Control center"), {}, QSize(930, 550));
+  };
   hooks.showFishingDialog = [](QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches) {
     return showFishingDialog(context, catches);
   };
