@@ -157,8 +157,9 @@ TEST_F(WorldDialogs, TheNewsFeedShowsOneNodeAndCardPerRoute) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
   }
   EXPECT_EQ(nodes, (QStringList{"AL → X", "<i>CU</i> → FE", "TI → Y"}));
-  // a connector leads into each node, none follows the last
+  // a connector leads into each node and on from each but the last
   EXPECT_EQ(top()->findChildren<QWidget*>(QStringLiteral("newsFeedConnector")).size(), 3);
+  EXPECT_EQ(top()->findChildren<QWidget*>(QStringLiteral("newsFeedConnectorTail")).size(), 2);
   const auto cards = top()->findChildren<QWidget*>(QStringLiteral("newsFeedRouteCard"));
   ASSERT_EQ(cards.size(), 3);
   auto cardTexts = [](QWidget* card) {

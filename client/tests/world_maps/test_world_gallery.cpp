@@ -10,11 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "global_state.h"
+#include "models/backend/a_loop.h"
+#include "models/game/battle_log.h"
 #include "models/game/news_feed.h"
+#include "models/game/world_loop.h"
+#include "models/providers/fight_log_provider.h"
+#include "models/providers/world_loop_provider.h"
 #include "models/providers/news_feed_provider.h"
 #include "shell/shell_window.h"
 #include "spritecore/manual_ticker.h"
 #include "support/stand_in_fixture.h"
+#include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/game/lake_map/lake_map.h"
 #include "widgets/game/lake_map/map_resize.h"
@@ -133,6 +139,45 @@ TEST_P(WorldGallery, TheNewsFeed) {
       "totalDestroyedFishingBoats":1,"totalDestroyedPirateBoats":0,"inventoryInfo":[{"tier":1,"totalQuantity":12},
       {"tier":2,"totalQuantity":3}]},{"startPoint":"CU","destinationPoint":"FE","totalFishingBoats":1}]})")));
   showDialog("news-feed", [](QWidget* window) { showNewsFeedDialog(window); });
+}
+
+TEST_P(WorldGallery, TheBattleReportAndItsSpoils) {
+  json log{{"rounds", json::array()},
+           {"pirateAtEnd", {{"vehicleHealth", 35}, {"crewCount", 2}, {"isSunken", false}}},
+           {"fishermanAtEnd", {{"vehicleHealth", 80}, {"crewCount", 4}, {"isSunken", false}}},
+           {"spoils", json::array({{{"code", "salmon"}}})}};
+  for (int i = 0; i < 6; ++i) {
+    log["rounds"].push_back(
+        {{"actor", i % 2 ? "P" : "F"}, {"damageDone", 12 * i}, {"damageDoneToCrew", i}, {"damageTaken", 3 * i}});
+  }
+  BattleData battle;
+  battle.vehicleInBattleEvent =
+      std::make_shared<const VehicleInBattleEvent>(VehicleInBattleEvent::fromJson(Json{{"fightKey", "F-000007"}}));
+  battle.fightLogEntry =
+      std::make_shared<const FightLogEntry>(FightLogEntry::fromJson({{"winnerVehicleName", "V1"},
+                                                                     {"looserVehicleName", "Black Gull"},
+                                                                     {"winnerPlayerName", "captain1"},
+                                                                     {"looserPlayerName", "Redbeard"},
+                                                                     {"youAre", "WINNER"},
+                                                                     {"log", log}}));
+  globalStateContainer()
+      .read(worldLoopProvider)
+      .replace(worldLoopFromJson(QString::fromStdString(galleryWorld().dump())));
+  control(
+      {{"cmd", "inject"},
+       {"symbol", "M97"},
+       {"answer", R"([{"assetLabel":"Atlantic salmon","assetImage":"fishes/15-salmon.png","quantity":3,"assetTier":2},
+                          {"assetLabel":"Iron","assetImage":"constructs/fe.png","quantity":40,"assetTier":1}])"},
+       {"times", 1}});
+  showDialog("battle-report", [&](QWidget* window) { showBattleAftermathDialog(window, battle); });
+  showDialog("battle-spoils", [&](QWidget* window) {
+    showBattleSpoilsDialog(
+        window,
+        assetLookupFromJson(QStringLiteral(
+            R"([{"assetLabel":"Atlantic salmon","assetImage":"fishes/15-salmon.png","quantity":3,"assetTier":2},
+            {"assetLabel":"Iron","assetImage":"constructs/fe.png","quantity":40,"assetTier":1}])")),
+        true);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorldGallery, ::testing::Values(Size{1100, 650}, Size{1920, 1080}),

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "helper/app_fonts.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
@@ -32,9 +34,14 @@ inline const QString fishingBoat = QStringLiteral("assets/constructs/13-fishing-
 inline constexpr int spoilCellWidth = 140;
 inline constexpr int spoilCellHeight = 84;  // 5 wide to 3 high
 
+inline constexpr int lineHeight = 20;
+inline constexpr int pictureHeight = 80;
+
+// One centred line of the report, of a fixed height so that the parts fit the card.
 QLabel* text(const QString& content, int pixelSize, int weight, QWidget* parent, const QString& name = {}) {
   QLabel* label = accentLabel(content, pixelSize, weight, parent, name);
   label->setAlignment(Qt::AlignCenter);
+  label->setFixedHeight(std::max(lineHeight, pixelSize + 4));
   return label;
 }
 
@@ -52,7 +59,8 @@ QLabel* boatPicture(const QString& path, bool mirrored, QWidget* parent, const Q
   picture->setAlignment(Qt::AlignCenter);
   QImage image = ShellImages::image(path);
   if (mirrored) image = image.mirrored(true, false);
-  picture->setPixmap(ShellImages::scaledDown(image, QSize(90, 90)));
+  picture->setPixmap(ShellImages::scaledDown(image, QSize(90, pictureHeight)));
+  picture->setFixedHeight(pictureHeight);
   return picture;
 }
 
@@ -94,7 +102,7 @@ QGridLayout* endStats(const FightLog& log, bool pirate, QWidget* parent) {
   const QString pirateHeading = QStringLiteral("Pirate end-stats");
   const QString fishermanHeading = QStringLiteral("Fisherman end-stats");
   auto* grid = new QGridLayout;
-  grid->setVerticalSpacing(0);
+  grid->setSpacing(0);
   grid->addWidget(text(pirate ? pirateHeading : fishermanHeading, 16, QFont::Bold, parent), 0, 0);
   grid->addWidget(text(pirate ? fishermanHeading : pirateHeading, 16, QFont::Bold, parent), 0, 1);
   int column = 0;
@@ -205,7 +213,7 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
   auto* frame = new DialogFrame(QSize(625, 575), QMargins(0, 5, 10, 0), QMargins(20, 20, 20, 15),
                                 QStringLiteral("battleAftermathDialog"));
   DialogCard* card = frame->card();
-  QVBoxLayout* column = frame->makeColumn(4);
+  QVBoxLayout* column = frame->makeColumn(0);
   column->addWidget(
       DialogCard::makeHeader(BattleAftermathActions::header(appString(QStringLiteral("battle_aftermath_header")),
                                                             entry.youAre.value_or(QString())),

@@ -18,7 +18,7 @@
 namespace {
 
 inline constexpr QRgb routeCardFill = 0xFFFDC130u;  // amber
-inline constexpr int connectorHeight = 24;
+inline constexpr int connectorHeight = 12;
 
 QLabel* text(const QString& content, int pixelSize, int weight, QWidget* parent) {
   return accentLabel(content, pixelSize, weight, parent);
@@ -124,17 +124,29 @@ NewsFeedList::NewsFeedList(QWidget* parent) : QWidget(parent) {
   grid->setContentsMargins(10, 10, 10, 10);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(0);
-  int row = 0;
-  for (const RouteInfo& route : *feed->routeInfo) {
-    auto* connector = new Connector(timeline);
-    connector->setObjectName(QStringLiteral("newsFeedConnector"));
-    grid->addWidget(connector, row, 0);
-    grid->addWidget(node(route, timeline), row + 1, 0, Qt::AlignVCenter);
-    grid->addWidget(routeCard(route, timeline), row, 1, 2, 1);
-    row += 2;
+  // Each entry: the node on the middle line of its card, the connector into
+  // it above, and, but for the last, the start of the next connector below.
+  const auto& routes = *feed->routeInfo;
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    auto* indicator = new QVBoxLayout;
+    indicator->setSpacing(0);
+    auto* into = new Connector(timeline);
+    into->setObjectName(QStringLiteral("newsFeedConnector"));
+    indicator->addWidget(into, 1);
+    indicator->addWidget(node(routes[i], timeline));
+    if (i + 1 < routes.size()) {
+      auto* onward = new Connector(timeline);
+      onward->setObjectName(QStringLiteral("newsFeedConnectorTail"));
+      indicator->addWidget(onward, 1);
+    } else {
+      indicator->addStretch(1);
+    }
+    const int row = static_cast<int>(i);
+    grid->addLayout(indicator, row, 0);
+    grid->addWidget(routeCard(routes[i], timeline), row, 1);
   }
   grid->setColumnStretch(1, 1);
-  grid->setRowStretch(row, 1);
+  grid->setRowStretch(static_cast<int>(routes.size()), 1);
   scroll->setWidget(timeline);
   outer->addWidget(scroll);
 }
