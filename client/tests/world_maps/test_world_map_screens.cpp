@@ -24,6 +24,7 @@
 #include "spritecore/manual_ticker.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_cells.h"
 #include "widgets/game/lake_map/lake_map.h"
 #include "widgets/game/lake_map/map_resize.h"
 #include "widgets/game/sea_map/decoration/sea_objects.h"
@@ -310,9 +311,11 @@ TEST_F(SeaMapScreen, ASpotOfSeveralBoatsOpensTheControlCenterOnItsBoats) {
   openedWith.reset();
   single->onTap();
   EXPECT_TRUE(single->acceptsTap);
+  globalStateContainer().write(radialMenuOpenProvider, true);
   dialog.reportFinished();
   ASSERT_TRUE(waitUntil([&] { return !SeaMapObject::mapObjectTapBusy(); }));
   EXPECT_TRUE(harbour->acceptsTap);
+  EXPECT_FALSE(globalStateContainer().value(radialMenuOpenProvider));
   EXPECT_TRUE(m_screen->controller().gameRef->camera().recentreOnClick);
   ASSERT_TRUE(waitUntil([] { return !globalStateContainer().value(selectedBoatGroupProvider); }));
   EXPECT_EQ(globalStateContainer().value(selectedControlMenuProvider), 1);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The cells that tie the sea map, its objects, the radial menus and the
-// control center together. Screens built before and after the sea map read
-// and write them, so they live here rather than in one screen's header.
+// The cells that tie the sea map, its objects and the control center
+// together. Screens built before and after the sea map read and write them,
+// so they live here rather than in one screen's header. The map menu's own
+// cell, `radialMenuOpenProvider`, lives with the radial menus.
 
 #include <QString>
 
@@ -14,10 +15,6 @@
 // check sets it back to false. Written by the control center's cards after
 // their commands and by the top bar after a profession switch.
 inline const CellDef<Cell<bool>> localIsDirtyProvider = simpleCell("localIsDirtyProvider", false);
-
-// True while one map radial menu is open; no second one opens meanwhile.
-// Set by the map's radial menu, cleared by the map objects' `closeMenu`.
-inline const CellDef<Cell<bool>> radialMenuOpenProvider = simpleCell("radialMenuOpenProvider", false);
 
 // The page of the control-center dialog: 1 the facility overview, 2 the boat grid.
 inline const CellDef<Cell<int>> selectedControlMenuProvider = simpleCell("selectedControlMenuProvider", 1);

@@ -9,6 +9,7 @@
 #include "mapforge/base/rpg_game.h"
 #include "mapforge/util/camera.h"
 #include "models/providers/map_state_cells.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_cells.h"
 #include "spritecore/animation.h"
 #include "spritecore/image_asset_loader.h"
 #include "spritecore/images.h"
