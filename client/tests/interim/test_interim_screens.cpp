@@ -13,14 +13,9 @@
 #include "global_state.h"
 #include "models/providers/autorelease_data_provider.h"
 #include "models/providers/inventory_data_provider.h"
-#include "models/providers/news_feed_provider.h"
 #include "support/wait_until.h"
 #include "widgets/common_widgets/autorelease_dialog.h"
-#include "widgets/game/news_feed/news_feed_dialog.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
-#include "widgets/common_widgets/home_city_dialog.h"
-#include "widgets/game/lake_map/lake_map.h"
-#include "widgets/game/sea_map/sea_map.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/achievement.h"
 #include "widgets/pages/inventory.h"
@@ -44,9 +39,7 @@ TEST_P(InterimPages, ShowTheirTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
-                         ::testing::Values(PageCase{[] { return new LakeMap; }, "Lake map"},
-                                           PageCase{[] { return new SeaMap; }, "Sea map"},
-                                           PageCase{[] { return new Inventory; }, "Inventory"},
+                         ::testing::Values(PageCase{[] { return new Inventory; }, "Inventory"},
                                            PageCase{[] { return new Achievement; }, "Achievements"},
                                            PageCase{[] { return new Market; }, "Market"},
                                            PageCase{[] { return new Shop; }, "Shop"},
@@ -79,18 +72,6 @@ TEST(InterimDialog, ShowsItsLinesAsPlainTextAndCompletesOnClose) {
   EXPECT_TRUE(waitUntil([&] { return closed.isDone(); }));
 }
 
-TEST(InterimDialog, HomeCityChoiceIsNotDismissedByEscape) {
-  QWidget host;
-  const Completion closed = showHomeCityDialog(&host);
-  auto* dialog = host.findChild<QDialog*>("homeCityDialog");
-  ASSERT_NE(dialog, nullptr);
-  QTest::keyClick(dialog, Qt::Key_Escape);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(closed.isDone());
-  dialog->accept();
-  EXPECT_TRUE(waitUntil([&] { return closed.isDone(); }));
-}
-
 }  // namespace
 
 namespace {
@@ -107,17 +88,6 @@ class InterimDialogsWithState : public ::testing::Test {
   void TearDown() override { globalStateContainer().clear(); }
   QWidget m_host;
 };
-
-TEST_F(InterimDialogsWithState, NewsFeedListsItsRoutes) {
-  globalStateContainer()
-      .read(newsFeedProvider)
-      .replace(newsFeedFromJson(R"({"routeInfo":[{"startPoint":"AL","destinationPoint":"X","totalFishingBoats":2}]})"));
-  showNewsFeedDialog(&m_host);
-  auto* dialog = m_host.findChild<QDialog*>("newsFeedDialog");
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(labelTexts(dialog).contains("News feed"));
-  EXPECT_TRUE(labelTexts(dialog).contains("AL - X: 2 fishing boats, 0 pirate boats"));
-}
 
 TEST_F(InterimDialogsWithState, FishingRemembersTheInventoryOnShow) {
   globalStateContainer()

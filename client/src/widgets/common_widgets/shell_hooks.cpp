@@ -13,6 +13,7 @@
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
+#include "widgets/game/control_center/world_control_dialog.h"
 #include "widgets/game/news_feed/news_feed_dialog.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/navigation/navigator.h"
@@ -40,6 +41,9 @@ void installShellHooks() {
     return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
   };
   hooks.showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context); };
+  hooks.showControlCenterDialog = [] {
+    return showControlCenterDialog(dialogHooks().dialogContext());
+  };
   hooks.showFishingDialog = [](QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches) {
     return showFishingDialog(context, catches);
   };

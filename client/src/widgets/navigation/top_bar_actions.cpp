@@ -19,7 +19,7 @@
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/shell_strings.h"
-#include "widgets/game/sea_map/sea_map.h"
+#include "models/providers/map_state_cells.h"
 #include "widgets/moduls/inventory/inventory_list.h"
 #include "widgets/moduls/market/market_list.h"
 #include "widgets/navigation/active_menu.h"
