@@ -6,14 +6,7 @@
 
 #include "global_state.h"
 #include "helper/completion.h"
-
-// The control center's page: 1 the facility page, 2 the boat page. It stays
-// from one opening of the dialog to the next.
-inline const CellDef<Cell<int>> selectedControlMenuProvider = simpleCell("selectedControlMenuProvider", 1);
-// The boat page's filter: "All", "Anchored" or "On route". It lives while
-// the dialog shows, so each opening starts from "All".
-inline const CellDef<Cell<QString>> selectedFilterProvider =
-    simpleCell("selectedFilterProvider", QStringLiteral("All"), true);
+#include "models/providers/map_state_cells.h"
 
 // The filter texts, in the dropdown's order.
 const QStringList& controlCenterFilters();
