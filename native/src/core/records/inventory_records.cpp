@@ -29,15 +29,6 @@ Json item(const StoredItem& stored) {
 
 }  // namespace
 
-std::int64_t usedHundredths(const InventoryLocation& location) {
-  std::int64_t used = 0;
-  for (const auto& stored : location.items) {
-    if (const catalogue::ItemDef* def = catalogue::findItem(stored.code))
-      used += stored.quantity * def->volumeHundredths;
-  }
-  return used;
-}
-
 Json inventory(const InventoryLocation& location) {
   Json items = Json::array();
   for (const auto& stored : location.items) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/model/catalogue.h"
-#include "core/sim/chain.h"
+#include "core/model/world_catalogue.h"
 
 namespace bcr::records {
 
@@ -18,24 +18,32 @@ Json itemBase(const std::string& code) {
   return base(code, 1, def ? def->label : code, def ? def->image() : "");
 }
 
-Json ores(const Ores& o) { return Json{{"fe", o.fe}, {"al", o.al}, {"cu", o.cu}, {"ti", o.ti}}; }
-
-Json work(const WorkState& w, std::int64_t now) {
-  const std::int64_t span = std::max<std::int64_t>(w.endBlock - w.startBlock, 1);
-  const std::int64_t done = std::clamp<std::int64_t>(chain::height(now) - w.startBlock, 0, span);
-  return Json{{"product", itemBase(w.productCode)},   {"requiredWorkUnits", w.requiredWorkUnits},
-              {"startChainBlock", w.startBlock},      {"endChainBlock", w.endBlock},
-              {"workCompletness", done * 100 / span}, {"cost", ores(w.cost)}};
+// The thing a work makes: a mine's ore, a product's item, or a research.
+Json productBase(const std::string& code) {
+  if (code.rfind("ore-", 0) == 0) {
+    const std::string ore = code.substr(4);
+    return base(code, 1, world::oreLabel(ore), "constructs/" + code + ".png");
+  }
+  if (const world::WorkItemDef* item = world::findWorkItem(code)) {
+    return base(item->itemCode, 1, item->label, item->image());
+  }
+  return itemBase(code);
 }
 
-std::string facilityLabel(const std::string& type) { return type == "research-centre" ? "research centre" : type; }
+Json work(const WorkState& w, std::int64_t now) {
+  const std::int64_t span = std::max<std::int64_t>(w.endTime - w.startTime, 1);
+  const std::int64_t done = std::clamp<std::int64_t>(now - w.startTime, 0, span);
+  return Json{{"product", productBase(w.productCode)}, {"requiredWorkUnits", w.requiredWorkUnits},
+              {"startChainBlock", w.startBlock},       {"endChainBlock", w.endBlock},
+              {"workCompletness", done * 100 / span},  {"cost", ores(w.cost)}};
+}
 
 Json facility(const catalogue::CityDef& city, const FacilityState& f, std::int64_t now) {
   const std::string image = "constructs/" + f.type + "-lvl-" + std::to_string(f.level) + ".png";
-  Json out{{"base", base(f.type, f.level, city.label + " " + facilityLabel(f.type), image)},
+  Json out{{"base", base(city.code + "-" + f.type, f.level, city.label + " " + world::facilityName(f.type), image)},
            {"type", f.type},
-           {"rate", f.rate},
-           {"oreType", f.type == "mine" ? city.oreCode : ""}};
+           {"rate", f.rate}};
+  if (f.type == world::kMine) out["oreType"] = city.oreCode;
   if (!f.work.productCode.empty()) out["work"] = work(f.work, now);
   return out;
 }
@@ -76,15 +84,11 @@ Json route(const RouteState& r) {
               {"transactionHash", r.transactionHash}};
 }
 
-// Cargo entries, and whether the cargo holds fish or other goods.
-Json cargo(const GameState& state, const std::string& code, bool& hasFish, bool& hasResource) {
+Json cargo(const GameState& state, const std::string& code) {
   Json out = Json::array();
   if (const InventoryLocation* hold = state.findLocation(code)) {
     for (const auto& item : hold->items) {
-      if (item.quantity <= 0) continue;
-      const catalogue::ItemDef* def = catalogue::findItem(item.code);
-      (def && def->type == catalogue::ItemType::Fish ? hasFish : hasResource) = true;
-      out.push_back(Json{{"assetCode", item.code}, {"assetQuantity", item.quantity}});
+      if (item.quantity > 0) out.push_back(Json{{"assetCode", item.code}, {"assetQuantity", item.quantity}});
     }
   }
   return out;
@@ -112,40 +116,46 @@ Json vehicle(const GameState& state, const VehicleState& v) {
   out["expansionPlates"] = parts(v.expansionPlates, [](Json& e, const catalogue::PartStats& s, const FittedPart&) {
     e["inventoryBonus"] = s.inventoryBonus;
   });
-  bool hasFish = false;
-  bool hasResource = false;
+  const CargoFlags flags = cargoFlags(state, v.code);
   out["maxInventoryCapacity"] = v.maxInventoryCapacity;
-  out["inventory"] = cargo(state, v.code, hasFish, hasResource);
+  out["inventory"] = cargo(state, v.code);
   out["health"] = v.health;
-  out["maxHealth"] = v.maxHealth;
-  out["hashFishRaddar"] = v.hasFishRadar;
-  out["hashShipRaddar"] = v.hasShipRadar;
+  out["maxHealth"] = std::max<std::int64_t>(v.maxHealth, 1);
+  out["hashFishRaddar"] = v.hasFishRadar || state.researched("res-fish-radar");
+  out["hashShipRaddar"] = v.hasShipRadar || state.researched("res-ship-radar");
   out["crewCount"] = v.crewCount;
-  out["isAnchored"] = v.route.start.empty() && !v.anchoredAt.empty();
-  out["anchoredAt"] = v.route.start.empty() ? v.anchoredAt : "";
-  out["anchoringPointName"] = v.anchoringPointName;
-  if (!v.route.start.empty()) out["route"] = route(v.route);
-  out["hasResource"] = hasResource;
-  out["hasFish"] = hasFish;
+  // Anchored and under way exclude each other: a stale key would put the boat in both filters.
+  const bool underWay = !v.route.start.empty();
+  out["isAnchored"] = !underWay && !v.anchoredAt.empty();
+  if (!underWay && !v.anchoredAt.empty()) {
+    out["anchoredAt"] = v.anchoredAt;
+    out["anchoringPointName"] = v.anchoringPointName;
+  }
+  if (underWay) out["route"] = route(v.route);
+  out["hasResource"] = flags.hasResource;
+  out["hasFish"] = flags.hasFish;
   return out;
 }
 
-Json world(const GameState& state, std::int64_t now) {
+Json ores(const Ores& o) { return Json{{"fe", o.fe}, {"al", o.al}, {"cu", o.cu}, {"ti", o.ti}}; }
+
+bool hasResearchCentre(const GameState& state) {
+  return std::any_of(state.cities.begin(), state.cities.end(), [](const CityState& c) {
+    return std::any_of(c.facilities.begin(), c.facilities.end(),
+                       [](const FacilityState& f) { return f.type == world::kResearchCentre; });
+  });
+}
+
+Json world(const GameState& state, std::int64_t now, bool canChangeProfession) {
   Json cities = Json::array();
   for (const auto& def : catalogue::cities()) cities.push_back(city(def, state, now));
   Json vehicles = Json::array();
   for (const auto& v : state.vehicles) vehicles.push_back(vehicle(state, v));
-  const bool allAnchored = std::all_of(state.vehicles.begin(), state.vehicles.end(),
-                                       [](const VehicleState& v) { return v.route.start.empty(); });
-  const bool newsFeed = std::any_of(state.cities.begin(), state.cities.end(), [](const CityState& c) {
-    return std::any_of(c.facilities.begin(), c.facilities.end(),
-                       [](const FacilityState& f) { return f.type == "research-centre"; });
-  });
   return Json{{"proffesion", {{"code", state.profession}}},
               {"cities", std::move(cities)},
               {"vechicles", std::move(vehicles)},
-              {"canChangeProffesion", state.home != kLakeHome && allAnchored},
-              {"canSeeNewsFeed", newsFeed}};
+              {"canChangeProffesion", canChangeProfession},
+              {"canSeeNewsFeed", hasResearchCentre(state)}};
 }
 
 }  // namespace bcr::records
