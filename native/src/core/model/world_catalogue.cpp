@@ -24,7 +24,7 @@ WorkItemDef product(const char* item, std::int64_t work, Ores cost, const char* 
 
 WorkItemDef research(const char* code, const char* label, const char* description, std::int64_t tier, std::int64_t work,
                      Ores cost) {
-  return {code, code, label, description, tier, work, cost, "", 1};
+  return {code, code, label, description, tier, work, cost, "", std::max<std::int64_t>(tier - 1, 1)};
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ bool inFight(const GameState& state, const VehicleState& boat) {
 Refused embarkRefused(const GameState& state, const VehicleState& boat) {
   if (inFight(state, boat)) return "The boat is in a fight.";
   if (underWay(boat) || boat.anchoredAt.empty()) return "The boat is not at anchor.";
-  if (boat.health <= 0) return "The boat is too damaged to sail.";
   if (repairing(boat)) return "The boat is being repaired.";
+  if (boat.health <= 0) return "The boat is too damaged to sail.";
   return std::nullopt;
 }
 

@@ -164,8 +164,9 @@ std::string setFacilityWorkItem(const std::string& cityCode, const std::string& 
     if (!research && !item->research.empty() && !ch.next.researched(item->research)) {
       throw Refusal("Research " + w::findWorkItem(item->research)->label + " first.");
     }
-    if (!research && facility.level < item->minLevel) {
-      throw Refusal(item->label + " needs a factory of level " + std::to_string(item->minLevel) + ".");
+    if (facility.level < item->minLevel) {
+      throw Refusal(item->label + " needs a " + w::facilityName(facility.type) + " of level " +
+                    std::to_string(item->minLevel) + ".");
     }
     refuseIf(oreShortfall(ch.next.ores, item->cost));
     ch.next.ores -= item->cost;

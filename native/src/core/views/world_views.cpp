@@ -18,9 +18,13 @@ namespace w = bcr::world;
 
 const std::string kNothing = "{}";
 
-bool workItemsLeft(const GameState& s) {
-  return std::any_of(w::researches().begin(), w::researches().end(),
-                     [&](const w::WorkItemDef& r) { return !s.researched(r.code); });
+// The researches a centre of `level` can still take on.
+std::vector<const w::WorkItemDef*> openResearches(const GameState& s, std::int64_t level) {
+  std::vector<const w::WorkItemDef*> open;
+  for (const auto& item : w::researches()) {
+    if (!s.researched(item.code) && item.minLevel <= level) open.push_back(&item);
+  }
+  return open;
 }
 
 records::FacilityFlags facilityFlags(const GameState& s, const std::string& city, const FacilityState& f) {
@@ -30,7 +34,7 @@ records::FacilityFlags facilityFlags(const GameState& s, const std::string& city
   records::FacilityFlags flags;
   flags.canDismantle = !checks::dismantleRefused(s, city, f.type);
   flags.canUpgrade = !checks::upgradeRefused(s, city, f.type);
-  flags.canAssignNewWork = !mine && !working && (factory || workItemsLeft(s));
+  flags.canAssignNewWork = !mine && !working && (factory || !openResearches(s, f.level).empty());
   flags.canCancelWork = !mine && working;
   flags.canSetAutoWork = factory && !f.autoWork;
   flags.isAutoWorkSet = factory && f.autoWork;
@@ -91,13 +95,9 @@ std::string factoryItems(const std::string& city) {
 
 std::string researchItems(const std::string& city) {
   return withState([&](const GameState& s) {
-    std::vector<const w::WorkItemDef*> items;
-    if (s.findFacility(city, w::kResearchCentre)) {
-      for (const auto& item : w::researches()) {
-        if (!s.researched(item.code)) items.push_back(&item);
-      }
-    }
-    return records::workItems(s, items).dump();
+    const FacilityState* centre = s.findFacility(city, w::kResearchCentre);
+    return records::workItems(s, centre ? openResearches(s, centre->level) : std::vector<const w::WorkItemDef*>{})
+        .dump();
   });
 }
 
