@@ -10,7 +10,9 @@ namespace {
 
 Json item(const StoredItem& stored) {
   const catalogue::ItemDef* def = catalogue::findItem(stored.code);
-  Json out{{"ID", stored.id}, {"Code", stored.code}};
+  Json out = objectWithRoom(10);
+  out["ID"] = stored.id;
+  out["Code"] = stored.code;
   if (!def) {
     out["Label"] = stored.code;
     out["Quantity"] = stored.quantity;

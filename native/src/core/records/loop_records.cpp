@@ -109,7 +109,7 @@ Json loopContent(Context& context, Session& session) {
   const std::int64_t now = context.now();
   EventQueue& events = session.events;
   const GameState& state = session.state;
-  Json out;
+  Json out = objectWithRoom(32);
   out["chat"] = chat(events);
   out["lotteryWins"] = takeList(events.lotteryWins);
   out["listingEvents"] = take(events.listingEvents);

@@ -76,10 +76,11 @@ Json workItems(const GameState& state, const std::vector<const world::WorkItemDe
 Json equipment(const GameState& state, const VehicleState& boat, world::SlotKind kind) {
   const bool inCity = boat.route.start.empty() && catalogue::findCity(boat.anchoredAt);
   const InventoryLocation* store = inCity ? state.findLocation(boat.anchoredAt) : nullptr;
-  Json out{{"LocationCode", inCity ? boat.anchoredAt : std::string()},
-           {"LocationLabel", inCity ? catalogue::locationLabel(boat.anchoredAt) : std::string()},
-           {"MaxCapacity", store ? store->capacity : std::int64_t{0}},
-           {"CurrentCapacity", volumeReal(store ? usedHundredths(*store) : 0)}};
+  Json out = objectWithRoom(5);
+  out["LocationCode"] = inCity ? boat.anchoredAt : std::string();
+  out["LocationLabel"] = inCity ? catalogue::locationLabel(boat.anchoredAt) : std::string();
+  out["MaxCapacity"] = store ? store->capacity : std::int64_t{0};
+  out["CurrentCapacity"] = volumeReal(store ? usedHundredths(*store) : 0);
   if (!store) return out;
   Json items = Json::array();
   for (const StoredItem& stored : store->items) {

@@ -10,7 +10,12 @@ namespace bcr::records {
 namespace {
 
 Json base(const std::string& code, std::int64_t level, const std::string& label, const std::string& image) {
-  return Json{{"code", code}, {"level", level}, {"label", label}, {"image", image}};
+  Json out = objectWithRoom(4);
+  out["code"] = code;
+  out["level"] = level;
+  out["label"] = label;
+  out["image"] = image;
+  return out;
 }
 
 Json itemBase(const std::string& code) {
@@ -33,16 +38,22 @@ Json productBase(const std::string& code) {
 Json work(const WorkState& w, std::int64_t now) {
   const std::int64_t span = std::max<std::int64_t>(w.endTime - w.startTime, 1);
   const std::int64_t done = std::clamp<std::int64_t>(now - w.startTime, 0, span);
-  return Json{{"product", productBase(w.productCode)}, {"requiredWorkUnits", w.requiredWorkUnits},
-              {"startChainBlock", w.startBlock},       {"endChainBlock", w.endBlock},
-              {"workCompletness", done * 100 / span},  {"cost", ores(w.cost)}};
+  Json out = objectWithRoom(6);
+  out["product"] = productBase(w.productCode);
+  out["requiredWorkUnits"] = w.requiredWorkUnits;
+  out["startChainBlock"] = w.startBlock;
+  out["endChainBlock"] = w.endBlock;
+  out["workCompletness"] = done * 100 / span;
+  out["cost"] = ores(w.cost);
+  return out;
 }
 
 Json facility(const catalogue::CityDef& city, const FacilityState& f, std::int64_t now) {
   const std::string image = "constructs/" + f.type + "-lvl-" + std::to_string(f.level) + ".png";
-  Json out{{"base", base(city.code + "-" + f.type, f.level, city.label + " " + world::facilityName(f.type), image)},
-           {"type", f.type},
-           {"rate", f.rate}};
+  Json out = objectWithRoom(5);
+  out["base"] = base(city.code + "-" + f.type, f.level, city.label + " " + world::facilityName(f.type), image);
+  out["type"] = f.type;
+  out["rate"] = f.rate;
   if (f.type == world::kMine) out["oreType"] = city.oreCode;
   if (!f.work.productCode.empty()) out["work"] = work(f.work, now);
   return out;
@@ -53,9 +64,11 @@ Json city(const catalogue::CityDef& def, const GameState& state, std::int64_t no
   if (const CityState* built = state.findCity(def.code)) {
     for (const auto& f : built->facilities) facilities.push_back(facility(def, f, now));
   }
-  return Json{{"base", base(def.code, 1, def.label, catalogue::cityImage(def))},
-              {"isHomeCity", state.home == def.code},
-              {"facilities", std::move(facilities)}};
+  Json out = objectWithRoom(3);
+  out["base"] = base(def.code, 1, def.label, catalogue::cityImage(def));
+  out["isHomeCity"] = state.home == def.code;
+  out["facilities"] = std::move(facilities);
+  return out;
 }
 
 template <typename Write>
@@ -64,7 +77,8 @@ Json parts(const std::vector<FittedPart>& fitted, Write&& write) {
   for (const auto& part : fitted) {
     const catalogue::PartStats none{};
     const catalogue::PartStats* stats = catalogue::findPart(part.code);
-    Json entry{{"base", itemBase(part.code)}};
+    Json entry = objectWithRoom(7);
+    entry["base"] = itemBase(part.code);
     write(entry, stats ? *stats : none, part);
     entry["slotId"] = part.slotId;
     out.push_back(std::move(entry));
@@ -73,15 +87,17 @@ Json parts(const std::vector<FittedPart>& fitted, Write&& write) {
 }
 
 Json route(const RouteState& r) {
-  return Json{{"startPoint", r.start},
-              {"startPointName", catalogue::locationLabel(r.start)},
-              {"destinationPoint", r.destination},
-              {"destinationPointName", catalogue::locationLabel(r.destination)},
-              {"distance", r.distance},
-              {"distanceDone", r.distanceDone},
-              {"departureTime", r.departureTime},
-              {"expectedArrivalTime", r.expectedArrivalTime},
-              {"transactionHash", r.transactionHash}};
+  Json out = objectWithRoom(9);
+  out["startPoint"] = r.start;
+  out["startPointName"] = catalogue::locationLabel(r.start);
+  out["destinationPoint"] = r.destination;
+  out["destinationPointName"] = catalogue::locationLabel(r.destination);
+  out["distance"] = r.distance;
+  out["distanceDone"] = r.distanceDone;
+  out["departureTime"] = r.departureTime;
+  out["expectedArrivalTime"] = r.expectedArrivalTime;
+  out["transactionHash"] = r.transactionHash;
+  return out;
 }
 
 Json cargo(const GameState& state, const std::string& code) {
@@ -97,12 +113,15 @@ Json cargo(const GameState& state, const std::string& code) {
 }  // namespace
 
 Json vehicle(const GameState& state, const VehicleState& v) {
-  Json out{{"base", base(v.code, v.level, v.label, v.image)}};
+  Json out = objectWithRoom(20);
+  out["base"] = base(v.code, v.level, v.label, v.image);
   if (!v.engine.code.empty()) {
     const catalogue::PartStats* stats = catalogue::findPart(v.engine.code);
-    out["engine"] = Json{{"base", itemBase(v.engine.code)},
-                         {"speedModifier", stats ? stats->speedModifier : 1.0},
-                         {"slotId", v.engine.slotId}};
+    Json engine = objectWithRoom(3);
+    engine["base"] = itemBase(v.engine.code);
+    engine["speedModifier"] = stats ? stats->speedModifier : 1.0;
+    engine["slotId"] = v.engine.slotId;
+    out["engine"] = std::move(engine);
   }
   out["weapons"] = parts(v.weapons, [](Json& e, const catalogue::PartStats& s, const FittedPart& p) {
     e["attackPoints"] = s.attackPoints;
@@ -151,11 +170,13 @@ Json world(const GameState& state, std::int64_t now, bool canChangeProfession) {
   for (const auto& def : catalogue::cities()) cities.push_back(city(def, state, now));
   Json vehicles = Json::array();
   for (const auto& v : state.vehicles) vehicles.push_back(vehicle(state, v));
-  return Json{{"proffesion", {{"code", state.profession}}},
-              {"cities", std::move(cities)},
-              {"vechicles", std::move(vehicles)},
-              {"canChangeProffesion", canChangeProfession},
-              {"canSeeNewsFeed", hasResearchCentre(state)}};
+  Json out = objectWithRoom(5);
+  out["proffesion"] = Json{{"code", state.profession}};
+  out["cities"] = std::move(cities);
+  out["vechicles"] = std::move(vehicles);
+  out["canChangeProffesion"] = canChangeProfession;
+  out["canSeeNewsFeed"] = hasResearchCentre(state);
+  return out;
 }
 
 }  // namespace bcr::records

@@ -50,7 +50,10 @@ struct Context;
 // Stores: AL holds parts of every kind and both ammunitions; CU is full;
 // FE and TI are empty (TI: no boat, not home, so no inventory there).
 //
-// Branches no world can take are reached through injected answers
+// Every option flag of M59, M60 and M61 is true somewhere and false
+// somewhere, except canViewStats and a boat's canOpenInventory, which the
+// library always allows. Branches no world can take (those two false among
+// them) are reached through injected answers
 // ({"cmd":"inject","symbol":"M58"|"M81"|"M16"|"M97",...}): a world without
 // "vechicles", the news feed's "{}" and {"routeInfo":[]}, "" or a text
 // without "{" from M16, and M97 answering [] for listed spoils.
