@@ -237,6 +237,23 @@ TEST_F(WorldRules, AFactoryMakesItsProductAndAutoWorkStartsItAgain) {
   EXPECT_FALSE(world().at("cities")[0].at("facilities")[0].contains("work"));
 }
 
+TEST_F(WorldRules, AProductWaitsInTheFactoryWhileItsStoreIsFull) {
+  goToSea();
+  ASSERT_EQ(call("M62", "AL", "factory"), "OK");
+  set("/inventories/1/items", {{{"id", 900}, {"code", "cannon-mk1"}, {"quantity", 60}}});
+  ASSERT_EQ(json::parse(call("M28", "AL")).at("CurrentCapacity"), 120.0) << "the home store is full";
+  ASSERT_EQ(call("M69", "AL", "prod-box-small"), "OK");
+  advance(600);
+  EXPECT_EQ(json::parse(call("M28", "AL")).at("Items").size(), 1u);
+  const json waiting = world().at("cities")[0].at("facilities")[0];
+  ASSERT_TRUE(waiting.contains("work"));
+  EXPECT_EQ(waiting.at("work").at("workCompletness"), 100);
+  set("/inventories/1/items/0/quantity", 59);
+  advance(1);
+  EXPECT_FALSE(world().at("cities")[0].at("facilities")[0].contains("work"));
+  EXPECT_EQ(json::parse(call("M28", "AL")).at("Items").size(), 2u);
+}
+
 TEST_F(WorldRules, ResearchIsDoneOnceAndOpensTheNewsFeed) {
   goToSea();
   set("/ores", {{"fe", 1000}, {"al", 200}, {"cu", 100}, {"ti", 100}});

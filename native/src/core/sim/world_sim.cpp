@@ -110,11 +110,14 @@ void advanceMine(GameState& state, const std::string& city, FacilityState& mine,
   startMineCycle(mine, def->oreCode, mine.work.endTime + (cycles - 1) * world::kMineCycleSeconds);
 }
 
-void completeWork(GameState& state, EventQueue& events, const std::string& city, FacilityState& facility) {
+// Ends a finished work; false when its product waits for room in the city's store.
+bool completeWork(GameState& state, EventQueue& events, const std::string& city, FacilityState& facility) {
   const world::WorkItemDef* item = world::findWorkItem(facility.work.productCode);
   const std::string cityName = catalogue::locationLabel(city);
   if (item && facility.type == world::kFactory) {
     if (InventoryLocation* store = state.findLocation(city)) {
+      const catalogue::ItemDef* made = catalogue::findItem(item->itemCode);
+      if (made && freeHundredths(*store) < made->volumeHundredths) return false;
       state.addItem(*store, item->itemCode, 1);
       ++events.newInventoryEvents;
     }
@@ -131,6 +134,7 @@ void completeWork(GameState& state, EventQueue& events, const std::string& city,
     state.ores -= item->cost;
     startWork(facility, *item, endedAt);
   }
+  return true;
 }
 
 void advanceFacilities(Session& session, std::int64_t now) {
@@ -143,7 +147,7 @@ void advanceFacilities(Session& session, std::int64_t now) {
       }
       for (int runs = 0;
            runs < kMaxRunsPerAdvance && !facility.work.productCode.empty() && facility.work.endTime <= now; ++runs) {
-        completeWork(state, session.events, city.code, facility);
+        if (!completeWork(state, session.events, city.code, facility)) break;
       }
     }
   }
