@@ -2,6 +2,7 @@
 
 #include "api/backend.h"
 #include "global_state.h"
+#include "helper/guard.h"
 #include "models/game/battle_log.h"
 #include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"
@@ -32,8 +33,11 @@ SharedList<CombatSpoilAsset> spoils(const QString& fightKey, const FightLogEntry
 }
 
 void finishBattle(const QString& fightKey) {
-  globalStateContainer().read(fightLogDataProvider).removeBattle(fightKey);
-  Backend::backendFacade().Game.gFinishCombat(fightKey);
+  // The answer is not read; a failing call ends the step quietly.
+  guarded("battle close", [&] {
+    globalStateContainer().read(fightLogDataProvider).removeBattle(fightKey);
+    Backend::backendFacade().Game.gFinishCombat(fightKey);
+  });
 }
 
 }  // namespace BattleAftermathActions
