@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QStaticText>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include "helper/theme.h"
 #include "widgets/common_widgets/glyph.h"
 #include "widgets/common_widgets/shell_images.h"
+#include "widgets/common_widgets/text_fit.h"
 #include "widgets/game/control_center/boat_menu.h"
 
 namespace {
@@ -29,33 +29,6 @@ constexpr int smallestLabel = 9;
 QString number(const OptInt& value) { return QString::number(value.value_or(0)); }
 
 QFont baloo(int size, int weight) { return AppFonts::font(AppFonts::baloo, size, weight); }
-
-// The lines of `text` at `size` wrapped to `width`, at most two, the second
-// cut with an ellipsis when more would follow.
-QStringList wrapTwoLines(const QString& text, int size, qreal width, bool* fits) {
-  const QFont font = baloo(size, QFont::Bold);
-  if (QFontMetricsF(font).horizontalAdvance(text) <= width) {
-    *fits = true;
-    return {text};
-  }
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    lines << text.mid(line.textStart(), line.textLength());
-  }
-  layout.endLayout();
-  *fits = lines.size() <= 2;
-  if (lines.size() > 2) {
-    const QString rest = QStringList(lines.mid(1)).join(QString());
-    lines = {lines[0], QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width)};
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -211,19 +184,12 @@ void BoatItem::layOut() {
   const qreal levelWidth = boldMetrics.horizontalAdvance(m_face.level);
   addRun(m_face.level, bold, accent, QPointF(nameRow.right() - levelWidth, topFor(nameRow, boldMetrics)));
   const qreal labelWidth = std::max<qreal>(10, lower.width() - levelWidth - 8);
-  int size = textSize;
-  bool fits = false;
-  QStringList labelLines;
-  for (; size >= smallestLabel; --size) {
-    labelLines = wrapTwoLines(m_face.label, size, labelWidth, &fits);
-    if (fits && labelLines.size() * size <= rowHeight + 4) break;
-  }
-  size = std::max(size, smallestLabel);
-  const QFont labelFont = baloo(size, QFont::Bold);
-  const qreal labelLineHeight = QFontMetricsF(labelFont).height();
-  const qreal firstLine = nameRow.center().y() - labelLines.size() * size / 2.0;
-  for (int i = 0; i < labelLines.size(); ++i) {
-    addRun(labelLines[i], labelFont, m_face.anchored ? green : accent,
+  const TextFit::Fitted label = TextFit::fit(m_face.label, bold, textSize, smallestLabel, labelWidth, 2, rowHeight + 4);
+  const int size = label.font.pixelSize();
+  const qreal labelLineHeight = QFontMetricsF(label.font).height();
+  const qreal firstLine = nameRow.center().y() - label.lines.size() * size / 2.0;
+  for (int i = 0; i < label.lines.size(); ++i) {
+    addRun(label.lines[i], label.font, m_face.anchored ? green : accent,
            QPointF(nameRow.left(), firstLine + i * size + size / 2.0 - labelLineHeight / 2));
   }
 
