@@ -1,9 +1,12 @@
 #include "widgets/common_widgets/boat_equipment/boat_equipment_list.h"
 
 #include <QGridLayout>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "global_state.h"
 #include "helper/guard.h"
@@ -17,6 +20,7 @@
 namespace {
 
 namespace Actions = BoatEquipmentActions;
+constexpr int titleSize = 28;
 
 // A row with `left` at the left edge and `right` at the right edge.
 QHBoxLayout* endsApart(QWidget* left, QWidget* right) {
@@ -72,7 +76,7 @@ BoatEquipmentList::BoatEquipmentList(const QString& vehicle, QWidget* parent) : 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  m_title = text(QString(), 28, QStringLiteral("boatEquipTitle"));
+  m_title = text(QString(), titleSize, QStringLiteral("boatEquipTitle"));
   m_title->setAlignment(Qt::AlignCenter);
   column->addWidget(m_title);
   column->addSpacing(15);
@@ -119,19 +123,33 @@ BoatEquipmentList::BoatEquipmentList(const QString& vehicle, QWidget* parent) : 
   refresh();
 }
 
+// One line of text, line height 1.0 (with room for the descent).
 QLabel* BoatEquipmentList::text(const QString& value, int size, const QString& objectName) {
   auto* label = new QLabel(value, this);
   label->setTextFormat(Qt::PlainText);
   label->setFont(AppFonts::font(AppFonts::baloo, size, QFont::Bold));
   label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::css(Theme::accent)));
+  label->setFixedHeight(size + size / 4);
   if (!objectName.isEmpty()) label->setObjectName(objectName);
   return label;
+}
+
+void BoatEquipmentList::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitTitle();
+}
+
+// The title in one line of the editor's width, the boat's name cut with an
+// ellipsis when it is longer.
+void BoatEquipmentList::fitTitle() {
+  m_title->setText(QFontMetrics(m_title->font()).elidedText(m_fullTitle, Qt::ElideRight, std::max(1, width())));
 }
 
 void BoatEquipmentList::refresh() {
   const Shared<Vechicle>& boat = globalStateContainer().value(vehicleEquipProvider);
   const QString label = boat && boat->base ? boat->base->label.value_or(QString()) : QString();
-  m_title->setText(appString(QStringLiteral("boat_equip_header")) + QStringLiteral(": ") + label);
+  m_fullTitle = appString(QStringLiteral("boat_equip_header")) + QStringLiteral(": ") + label;
+  fitTitle();
   m_attack->setText(QStringLiteral("Total attack points: ") +
                     QString::number(Actions::getAttackPower(boat ? boat->weapons : nullptr)));
   m_health->setText(QStringLiteral("Max health: ") + QString::number(boat ? boat->maxHealth.value_or(0) : 0));

@@ -21,10 +21,15 @@ class BoatEquipmentList : public QWidget {
 
   QString vehicle() const { return m_vehicle; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void refresh();
+  void fitTitle();
   QLabel* text(const QString& value, int size, const QString& objectName);
   QString m_vehicle;
+  QString m_fullTitle;
   QLabel* m_title;
   QLabel* m_attack;
   QLabel* m_health;

@@ -8,6 +8,7 @@
 #include "helper/theme.h"
 #include "widgets/common_widgets/image_button.h"
 #include "widgets/common_widgets/shell_images.h"
+#include "widgets/common_widgets/text_fit.h"
 
 namespace {
 
@@ -86,10 +87,13 @@ void EquipmentSlot::paintEvent(QPaintEvent*) {
     case Content::Part: {
       const qreal pictureHeight = inner.height() * 2 / 3;
       drawFitted(p, m_picture, QRectF(inner.left(), inner.top(), inner.width(), pictureHeight));
-      p.setFont(AppFonts::font(AppFonts::baloo, 14, QFont::Bold));
+      // A caption wider than the slot (a long real) gets smaller, then cut.
+      const QRectF captionBox(inner.left(), inner.top() + pictureHeight, inner.width(), inner.height() - pictureHeight);
+      const TextFit::Fitted caption = TextFit::fit(m_spec.caption, AppFonts::font(AppFonts::baloo, 14, QFont::Bold), 14,
+                                                   10, captionBox.width(), 1, captionBox.height() + 4);
+      p.setFont(caption.font);
       p.setPen(Theme::color(Theme::accent));
-      p.drawText(QRectF(inner.left(), inner.top() + pictureHeight, inner.width(), inner.height() - pictureHeight),
-                 Qt::AlignCenter, m_spec.caption);
+      p.drawText(captionBox, Qt::AlignCenter, caption.lines.value(0));
       break;
     }
     case Content::Picture:
