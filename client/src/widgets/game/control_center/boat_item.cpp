@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStaticText>
 
@@ -110,10 +111,11 @@ void BoatItem::mouseReleaseEvent(QMouseEvent* event) {
 // The white card with its border and shadow, drawn once per size: every card
 // of a grid has the same.
 QPixmap BoatItem::background() const {
-  static QPixmap cached;
   const qreal ratio = devicePixelRatioF();
-  if (cached.size() == size() * ratio && qFuzzyCompare(cached.devicePixelRatio(), ratio)) return cached;
-  QPixmap pixmap(size() * ratio);
+  const QString key = QStringLiteral("boatCard:%1x%2@%3").arg(width()).arg(height()).arg(ratio);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  pixmap = QPixmap(size() * ratio);
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -125,8 +127,9 @@ QPixmap BoatItem::background() const {
   p.fillPath(outline, Qt::white);
   p.setPen(QPen(Theme::color(Theme::cardBorder), border));
   p.drawPath(outline);
-  cached = pixmap;
-  return cached;
+  p.end();
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
 }
 
 void BoatItem::addRun(const QString& text, const QFont& font, const QColor& colour, QPointF topLeft) {
@@ -233,7 +236,12 @@ void BoatItem::paintEvent(QPaintEvent*) {
   if (!m_boatBox.isNull()) p.drawPixmap(m_boatBox, m_boatPicture, m_boatPicture.rect());
   if (!m_cargoBox.isNull()) p.drawPixmap(m_cargoBox, m_cargoPicture, m_cargoPicture.rect());
   if (!m_arrowBox.isNull()) {
-    static const QPixmap arrow = glyphPixmap(Glyph::ArrowForward, Theme::color(Theme::accent), 40);
+    const QString key = QStringLiteral("boatCard:arrow");
+    QPixmap arrow;
+    if (!QPixmapCache::find(key, &arrow)) {
+      arrow = glyphPixmap(Glyph::ArrowForward, Theme::color(Theme::accent), 40);
+      QPixmapCache::insert(key, arrow);
+    }
     p.drawPixmap(m_arrowBox, arrow, QRectF(0, 0, 40, 40));
   }
   for (const TextRun& run : m_runs) {
