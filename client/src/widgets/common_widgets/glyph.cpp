@@ -73,6 +73,10 @@ void drawShape(QPainter& p, Glyph glyph) {
       p.fillRect(QRectF(16, 6, 2.5, 12), colour);
       break;
     }
+    case Glyph::ArrowForward:
+      p.drawLine(QPointF(5, 12), QPointF(18, 12));
+      p.drawPolyline(QPolygonF({QPointF(12, 6), QPointF(18, 12), QPointF(12, 18)}));
+      break;
     case Glyph::Download:
       p.drawLine(QPointF(12, 3), QPointF(12, 15));
       p.drawLine(QPointF(7, 10), QPointF(12, 15));
@@ -102,6 +106,8 @@ QString toString(Glyph glyph) {
       return QStringLiteral("skipNext");
     case Glyph::Download:
       return QStringLiteral("download");
+    case Glyph::ArrowForward:
+      return QStringLiteral("arrowForward");
   }
   return {};
 }

@@ -23,6 +23,8 @@ QImage image(const QString& path) {
   return picture ? picture->image() : QImage();
 }
 
+QPixmap pixmap(const QString& path) { return path.isEmpty() ? QPixmap() : QPixmap::fromImage(image(path)); }
+
 QByteArray bytes(const QString& path) {
   const auto picture = cached(path);
   return picture ? picture->bytes() : QByteArray();

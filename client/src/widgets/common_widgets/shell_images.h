@@ -12,6 +12,8 @@
 namespace ShellImages {
 
 QImage image(const QString& path);
+// The same as a pixmap; a null one, without asking, for an empty path.
+QPixmap pixmap(const QString& path);
 // The raw bytes of a resource (an animated GIF is played from these).
 QByteArray bytes(const QString& path);
 
