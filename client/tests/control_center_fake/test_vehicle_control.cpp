@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 
 #include "boats_fixture.h"
-#include "models/providers/control_center_cells.h"
+#include "models/providers/map_state_cells.h"
 #include "widgets/common_widgets/shell_strings.h"
 #include "widgets/game/control_center/boat_item.h"
 #include "widgets/game/control_center/vehicle_control.h"

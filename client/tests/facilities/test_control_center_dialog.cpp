@@ -31,22 +31,21 @@ TEST_F(ControlCenterDialog, ReadsTheWorldAndSwitchesPagesByItsLinks) {
   ASSERT_NE(inDialog<WorldControl>("worldControl"), nullptr);
   EXPECT_EQ(inDialog("citiesLink"), nullptr);
   clickInTop("shipsLink");
-  ASSERT_TRUE(waitUntil([&] { return inDialog("vehicleControlSlot") != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return inDialog("vehicleControl") != nullptr; }));
   EXPECT_EQ(inDialog("worldControl"), nullptr);
   auto* filter = inDialog<QComboBox>("controlCenterFilter");
   ASSERT_NE(filter, nullptr);
   filter->setCurrentIndex(2);
   Q_EMIT filter->textActivated(filter->currentText());
-  ASSERT_TRUE(waitUntil([&] {
-    auto* shown = inDialog<QComboBox>("controlCenterFilter");
-    return shown && shown != filter && shown->currentText() == "On route";
-  }));
+  ASSERT_TRUE(waitUntil(
+      [&] { return globalStateContainer().acquire(selectedFilterProvider)->value() == QStringLiteral("On route"); }));
+  EXPECT_EQ(inDialog<QComboBox>("controlCenterFilter")->currentText(), "On route");
   // Closed on the boat page, it opens there again with the filter back at "All".
   QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(3, 3));
   ASSERT_TRUE(waitUntil([&] { return closed.isDone(); }));
   settle();
   showControlCenterDialog(window());
-  ASSERT_NE(inDialog("vehicleControlSlot"), nullptr);
+  ASSERT_NE(inDialog("vehicleControl"), nullptr);
   EXPECT_EQ(inDialog<QComboBox>("controlCenterFilter")->currentText(), "All");
   clickInTop("citiesLink");
   ASSERT_TRUE(waitUntil([&] { return inDialog("worldControl") != nullptr; }));
@@ -56,7 +55,7 @@ TEST_F(ControlCenterDialog, AWorldWithoutBoatsShowsNoFilter) {
   inject("M58", nlohmann::json{{"cities", nlohmann::json::array()}});
   globalStateContainer().write(selectedControlMenuProvider, 2);
   showControlCenterDialog(window());
-  ASSERT_NE(inDialog("vehicleControlSlot"), nullptr);
+  ASSERT_NE(inDialog("vehicleControl"), nullptr);
   EXPECT_EQ(inDialog("controlCenterFilter"), nullptr);
 }
 

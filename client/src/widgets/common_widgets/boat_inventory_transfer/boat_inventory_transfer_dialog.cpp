@@ -2,7 +2,7 @@
 
 #include "widgets/interim/interim_page.h"
 
-QFuture<void> showInventoryTransferDialog(QWidget* context, const QString& vehicle, const QString& city) {
+Completion showInventoryTransferDialog(QWidget* context, const QString& vehicle, const QString& city) {
   return showInterimDialog(context, QStringLiteral("inventoryTransferDialog"), QStringLiteral("Transfer inventory"),
                            {QStringLiteral("Boat: ") + vehicle, QStringLiteral("City: ") + city}, QSize(700, 450));
 }

@@ -112,11 +112,10 @@ void openRepairPay(const CardContext& card) {
 
 void openInventoryTransfer(const CardContext& card) {
   if (!canTransfer(card.boat)) return;
-  QFuture<void> closed = showInventoryTransferDialog(card.card, card.boat.base->code.value_or(QString()),
-                                                     card.boat.anchoredAt.value_or(QString()));
-  QPointer<QWidget> guard(card.card);
-  closed.then(qApp, [guard, refresh = card.refresh] {
-    if (guard && refresh) guarded("boat card refresh", refresh);
+  const Completion closed = showInventoryTransferDialog(card.card, card.boat.base->code.value_or(QString()),
+                                                        card.boat.anchoredAt.value_or(QString()));
+  closed.then(card.card, [refresh = card.refresh](const QVariant&) {
+    if (refresh) guarded("boat card refresh", refresh);
   });
 }
 

@@ -6,7 +6,7 @@
 
 #include "helper/guard.h"
 #include "helper/theme.h"
-#include "models/providers/control_center_cells.h"
+#include "models/providers/map_state_cells.h"
 #include "models/providers/world_loop_provider.h"
 #include "widgets/common_widgets/image_button.h"
 #include "widgets/common_widgets/shell_strings.h"

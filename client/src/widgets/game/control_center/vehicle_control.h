@@ -11,18 +11,12 @@
 #include <optional>
 
 #include "global_state.h"
+#include "models/providers/map_state_cells.h"
 #include "models/providers/cell.h"
 
 class BoatItem;
 class TileGrid;
 class ImageButton;
-
-// The boat group the boat grid is limited to: none, a place code ("AL" …
-// "Y") or the map anchor of a spot on a sea route. The sea map's boat spot
-// sets it before it opens the control center on several boats, and resets
-// it once that has closed; the grid only reads it.
-inline const CellDef<Cell<std::optional<QString>>> selectedBoatGroupProvider =
-    simpleCell("selectedBoatGroupProvider", std::optional<QString>());
 
 // The control center's boats page: one card per boat of the world held by
 // `worldLoopProvider`, narrowed to the selected boat group, or else by the

@@ -12,23 +12,16 @@
 #include "widgets/common_widgets/dialog_route.h"
 #include "widgets/common_widgets/image_button.h"
 #include "widgets/game/control_center/facility_actions.h"
+#include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/game/help_widgets/plain_label.h"
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Slot of the boat page (page 2). The boat grid, `VehicleControl`, goes here:
-// `boatPage` makes it, and `boatGroupSelected` tells whether a boat group
-// chosen on the map (`selectedBoatGroupProvider`) limits it, in which case
-// no filter shows. Until then page 2 is an empty page.
-QWidget* boatPage(QWidget* parent) {
-  auto* page = new QWidget(parent);
-  page->setObjectName(QStringLiteral("vehicleControlSlot"));
-  return page;
-}
-bool boatGroupSelected() { return false; }
-// ---------------------------------------------------------------------------
+// Page 2 is the boat grid. A boat group chosen on the map
+// (`selectedBoatGroupProvider`) limits it, and then no filter shows.
+QWidget* boatPage(QWidget* parent) { return new VehicleControl(parent); }
+bool boatGroupSelected() { return globalStateContainer().value(selectedBoatGroupProvider).has_value(); }
 
 constexpr QSize boxSize(930, 550);
 
@@ -105,7 +98,7 @@ QWidget* header(int page, QWidget* parent) {
   return row;
 }
 
-// The box's content, made again whenever the page or the filter changes.
+// The box's content, made again whenever the page changes.
 class ControlCenterContent : public QWidget {
  public:
   explicit ControlCenterContent(QWidget* parent) : QWidget(parent) {
@@ -115,7 +108,13 @@ class ControlCenterContent : public QWidget {
     column->setSpacing(5);
     StateContainer& cells = globalStateContainer();
     watch(this, cells.read(selectedControlMenuProvider), [this] { rebuild(); });
-    cells.watchAcquire(this, selectedFilterProvider, [this] { rebuild(); });
+    // The filter lives while the dialog shows; the boat grid follows it
+    // itself, so a new choice only moves the filter's own text.
+    cells.watchAcquire(this, selectedFilterProvider, [this] {
+      if (auto* filter = findChild<QComboBox*>(QStringLiteral("controlCenterFilter"))) {
+        filter->setCurrentText(globalStateContainer().acquire(selectedFilterProvider)->value());
+      }
+    });
     rebuild();
   }
 
