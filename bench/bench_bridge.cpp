@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/internal_image_cache.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/game_data_provider.h"

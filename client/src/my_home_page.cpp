@@ -6,11 +6,11 @@
 #include <exception>
 
 #include "api/backend.h"
-#include "api/backend_isolate.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/backend_isolate.h"
+#include "models/providers/fetch_data_api.h"
 #include "app_layout.h"
 #include "backgroundaudio.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/compute_helper.h"
 #include "helper/guard.h"

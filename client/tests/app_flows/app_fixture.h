@@ -11,12 +11,12 @@
 #include <functional>
 #include <memory>
 
-#include "api/backend_isolate.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/backend_isolate.h"
+#include "models/providers/fetch_data_api.h"
 #include "app_layout.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "my_app.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"

@@ -6,7 +6,7 @@
 
 #include "support/qt_print.h"
 #include "helper/dialog_hooks.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/fight_log_provider.h"
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "support/wait_until.h"
 
 namespace {

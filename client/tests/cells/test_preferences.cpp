@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 
 namespace {
 

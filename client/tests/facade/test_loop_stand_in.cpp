@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 
 #include "api/backend.h"
-#include "api/backend_isolate.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/backend_isolate.h"
+#include "models/providers/fetch_data_api.h"
 #include "support/hook_recorder.h"
 #include "models/providers/achievement_data_provider.h"
 #include "models/providers/chat_message_provider.h"

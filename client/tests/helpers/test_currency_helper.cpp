@@ -5,9 +5,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/currency_helper.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/autorelease_data_provider.h"
 #include "models/providers/inventory_data_provider.h"
 #include "models/providers/news_feed_provider.h"

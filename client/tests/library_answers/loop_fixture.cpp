@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/game_data_provider.h"
 

@@ -3,9 +3,9 @@
 // after a failure).
 #include <QCoreApplication>
 
-#include "api/backend_isolate.h"
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/backend_isolate.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "helper/worker_threads.h"
 #include "loop_fixture.h"
 #include "models/providers/chat_message_provider.h"

@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "loop_fixture.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "models/providers/achievement_data_provider.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/fight_log_provider.h"

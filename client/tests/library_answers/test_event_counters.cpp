@@ -1,7 +1,7 @@
 // The badge counters and the reloads they start.
 #include <QSignalSpy>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "loop_fixture.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/event_count_provider.h"

@@ -2,8 +2,8 @@
 // first full load.
 #include <QSignalSpy>
 
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "loop_fixture.h"
 #include "models/providers/market_data_provider.h"
 #include "models/providers/meld_data_provider.h"

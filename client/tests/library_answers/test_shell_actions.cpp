@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "loop_fixture.h"
 #include "models/chat/message.h"

@@ -1,6 +1,6 @@
 #include <QLabel>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "support/shell_window.h"
 #include "widgets/common_widgets/error_dialog.h"
 

@@ -3,8 +3,8 @@
 #include <QToolButton>
 
 #include "backgroundaudio.h"
-#include "global_state.h"
-#include "models/preferences.h"
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
 #include "native_sound.h"
 #include "support/shell_window.h"
 #include "widgets/common_widgets/plasma_background.h"

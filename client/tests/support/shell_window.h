@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "global_state.h"
-#include "models/preferences.h"
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
 
 #include "support/wait_until.h"
 #include "widgets/common_widgets/dialog_card.h"

@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/fetch_data_api.h"
 #include "helper/compute_helper.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "models/codes.h"
 #include "models/game/news_feed.h"

@@ -16,7 +16,7 @@
 #include <exception>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/fetch_data_api.h"
 #include "backgroundaudio.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"

@@ -9,11 +9,11 @@
 
 #include <exception>
 
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "widgets/common_widgets/about_dialog.h"
 #include "widgets/common_widgets/glyph.h"
 #include "widgets/common_widgets/shell_images.h"

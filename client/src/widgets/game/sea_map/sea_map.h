@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "widgets/interim/interim_page.h"
 
 // The sea map (the home page while the ecosystem is the sea).

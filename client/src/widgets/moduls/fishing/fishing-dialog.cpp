@@ -1,7 +1,7 @@
 #include "widgets/moduls/fishing/fishing-dialog.h"
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/fetch_data_api.h"
 #include "helper/guard.h"
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/interim/interim_page.h"

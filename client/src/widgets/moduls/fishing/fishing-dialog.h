@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/fishing_content_data.h"
 
 // The inventory location that was on show before fishing began; the fish

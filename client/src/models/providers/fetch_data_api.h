@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 class FetchDataApi {
  public:

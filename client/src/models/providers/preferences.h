@@ -15,7 +15,7 @@
 
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/cell.h"
 
 class QSettings;

@@ -1,4 +1,4 @@
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 
 #include <QSettings>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 #include <QObject>
 

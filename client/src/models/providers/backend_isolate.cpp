@@ -1,4 +1,4 @@
-#include "api/backend_isolate.h"
+#include "models/providers/backend_isolate.h"
 
 #include <QCoreApplication>
 #include <QPromise>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/fetch_data_api.h"
 #include "helper/guard.h"
 #include "helper/worker_threads.h"
 #include "models/providers/chat_message_provider.h"

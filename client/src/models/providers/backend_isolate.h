@@ -17,7 +17,7 @@
 
 #include <chrono>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/a_loop.h"
 
 inline constexpr std::chrono::milliseconds pollPeriod{3000};

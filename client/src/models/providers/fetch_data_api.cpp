@@ -1,4 +1,4 @@
-#include "api/fetch_data_api.h"
+#include "models/providers/fetch_data_api.h"
 
 #include "api/backend.h"
 #include "models/providers/achievement_data_provider.h"
