@@ -94,6 +94,28 @@ TEST_F(CellsTest, WatchRefreshesOncePerBurstAndStopsWithTheWidget) {
   EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(CellsTest, DrainingRunsChainedReactionsAndForgetsDroppedOnes) {
+  ASSERT_TRUE(drainCellReactions());  // nothing left over from other tests
+  QObject context;
+  std::vector<int> seen;
+  // A reaction that writes another cell queues a second reaction in turn.
+  listen(&context, m_container.read(counterCell), [&](int v) { m_container.read(listCell).add(v); });
+  listen(&context, m_container.read(listCell), [&](const QList<int>& list) { seen.push_back(list.size()); });
+  m_container.write(counterCell, 5);
+  EXPECT_EQ(cells_detail::queuedReactions(), 1);
+  ASSERT_TRUE(drainCellReactions());
+  EXPECT_EQ(cells_detail::queuedReactions(), 0);
+  EXPECT_EQ(seen, std::vector<int>{1});
+  // A step queued for a context that goes before it runs is not waited for.
+  auto* gone = new QObject;
+  listen(gone, m_container.read(flagCell), [&](bool) { seen.push_back(-1); });
+  m_container.write(flagCell, true);
+  EXPECT_EQ(cells_detail::queuedReactions(), 1);
+  delete gone;
+  ASSERT_TRUE(drainCellReactions());
+  EXPECT_EQ(seen, std::vector<int>{1});
+}
+
 TEST_F(CellsTest, AutoDisposedCellGoesWithItsLastWatcher) {
   auto* dialog = new QWidget;
   Cell<QString>& draft = m_container.watchAcquire(dialog, draftCell);
