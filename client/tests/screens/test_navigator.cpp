@@ -107,13 +107,13 @@ TEST_F(ShellWindowTest, TheBarrierKeepsClicksFromThePageBelow) {
 TEST_F(RouteFocusTest, ARouteHoldsTheFocusAndGivesItBackWhenItCloses) {
   QLineEdit* field = focusedPageField();
   ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
-  ModalRoute* route = navigator()->push(box(QStringLiteral("message")));
-  EXPECT_EQ(QApplication::focusWidget(), route);
+  QPointer<ModalRoute> route = navigator()->push(box(QStringLiteral("message")));
+  EXPECT_EQ(QApplication::focusWidget(), route.data());
   field->setFocus();  // a late focus request from below is turned back
-  EXPECT_EQ(QApplication::focusWidget(), route);
+  EXPECT_EQ(QApplication::focusWidget(), route.data());
   pressEscape();
   drainCellReactions();
-  EXPECT_TRUE(route->isClosed());
+  EXPECT_TRUE(route.isNull()) << "the route closes and goes";
   EXPECT_EQ(QApplication::focusWidget(), field);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
   EXPECT_EQ(field->text(), QStringLiteral("abc"));
