@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/a_loop.h"
 #include "models/game/world_loop.h"
 #include "models/providers/world_loop_provider.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/world_loop_provider.h"
 #include "my_app.h"

@@ -18,10 +18,10 @@
 #include <QTemporaryDir>
 
 #include "api/backend.h"
-#include "api/backend_isolate.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/backend_isolate.h"
+#include "models/providers/fetch_data_api.h"
 #include "models/backend/a_loop.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "my_app.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
 #include "widgets/common_widgets/shared_palette_style.h"

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <memory>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/boat_route_lenght.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"

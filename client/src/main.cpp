@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "helper/guard.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "my_app.h"
 #include "widgets/common_widgets/shell_hooks.h"
 #include "widgets/common_widgets/shell_images.h"

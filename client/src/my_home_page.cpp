@@ -6,7 +6,7 @@
 #include "app_actions.h"
 #include "app_layout.h"
 #include "backgroundaudio.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/compute_helper.h"
 #include "helper/theme.h"

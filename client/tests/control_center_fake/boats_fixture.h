@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fake_control.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"
@@ -50,10 +50,7 @@ class BoatsTest : public FakeLibraryTest {
 
   static StateContainer& cells() { return globalStateContainer(); }
   static std::optional<QString> lastError() { return cells().value(errorProvider).errorDescription; }
-  static void settle() {
-    QTest::qWait(1);
-    QCoreApplication::processEvents();
-  }
+  static void settle() { drainCellReactions(); }
 
   // A boat anchored at `place` ("AL" … "Y").
   static Json anchored(const std::string& code, const std::string& place, const std::string& label = "") {

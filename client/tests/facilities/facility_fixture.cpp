@@ -1,6 +1,6 @@
 #include "facilities/facility_fixture.h"
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 
 void FacilityTest::SetUp() {
@@ -44,7 +44,4 @@ void FacilityTest::clickInTop(const QString& name) const {
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void FacilityTest::settle() {
-  QTest::qWait(1);
-  QCoreApplication::processEvents();
-}
+void FacilityTest::settle() { drainCellReactions(); }

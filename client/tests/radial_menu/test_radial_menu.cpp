@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "shell/shell_window.h"
+#include "support/shell_window.h"
 #include "support/wait_until.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/navigation/modal_route.h"
@@ -169,7 +169,7 @@ TEST_F(RadialMenuTest, ALongPressRunsTheTapCallbackAndOpensNothing) {
   QTest::mousePress(trigger, Qt::LeftButton, {}, QPoint(10, 10));
   ASSERT_TRUE(waitUntil([&] { return !m_log.events.isEmpty(); }));
   QTest::mouseRelease(trigger, Qt::LeftButton, {}, QPoint(10, 10));
-  settle();
+  drainCellReactions();
   EXPECT_EQ(m_log.events, QStringList{"card tapped"});
   EXPECT_EQ(routeCount(), 0);
 }
@@ -229,7 +229,7 @@ TEST_F(RadialMenuTest, TheMapMenuIsRefusedWhileOneIsOpenAndClosesOnceOnAResize) 
   window()->resize(1200, 700);
   window()->resize(1300, 720);
   ASSERT_TRUE(waitUntil([&] { return first.isDone(); }));
-  settle();
+  drainCellReactions();
   EXPECT_TRUE(first.result().toBool());
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(routeCount(), 0);

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/codes.h"
 #include "models/backend/a_loop.h"
 #include "models/game/battle_log.h"
@@ -23,7 +23,7 @@
 #include "models/providers/game_data_provider.h"
 #include "models/providers/news_feed_provider.h"
 #include "models/providers/world_loop_provider.h"
-#include "shell/shell_window.h"
+#include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
 #include "widgets/common_widgets/battle_aftermath_actions.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/a_loop.h"
 #include "models/game/battle_log.h"
 #include "models/game/news_feed.h"
@@ -17,7 +17,7 @@
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/world_loop_provider.h"
 #include "models/providers/news_feed_provider.h"
-#include "shell/shell_window.h"
+#include "support/shell_window.h"
 #include "spritecore/manual_ticker.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"

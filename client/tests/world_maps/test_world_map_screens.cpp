@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 // A request to draw the sea map's world again at its next world check; the
 // check sets it back to false. Written by the control center's cards after

@@ -1,7 +1,7 @@
 #include "widgets/common_widgets/battle_aftermath_actions.h"
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/guard.h"
 #include "models/game/battle_log.h"
 #include "models/game/world_loop.h"

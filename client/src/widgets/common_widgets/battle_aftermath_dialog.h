@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 #include "models/backend/combat_spoils.h"
 #include "models/record_types.h"

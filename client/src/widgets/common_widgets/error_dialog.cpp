@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "widgets/common_widgets/dialog_frame.h"
 #include "widgets/common_widgets/dialog_route.h"
 #include "widgets/common_widgets/shell_strings.h"

@@ -1,8 +1,8 @@
 #include "widgets/common_widgets/home_city_actions.h"
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "models/codes.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/error_provider.h"

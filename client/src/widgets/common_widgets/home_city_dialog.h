@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 
 // The mini-map picture drawn over the base map of the home-city choice.

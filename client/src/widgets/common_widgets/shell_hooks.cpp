@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "notification_audio.h"
 #include "widgets/common_widgets/achievement_dialog.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"

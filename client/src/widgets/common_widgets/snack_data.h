@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/cell.h"
 
 // One queued game notice: its message and the moment from which it counts

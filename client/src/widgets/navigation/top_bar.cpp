@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
 #include "models/codes.h"

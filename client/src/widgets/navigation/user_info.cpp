@@ -8,11 +8,11 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
 #include "models/codes.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "models/providers/game_data_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/common_widgets/image_button.h"

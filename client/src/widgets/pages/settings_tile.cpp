@@ -7,10 +7,10 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "widgets/common_widgets/about_dialog.h"
 #include "widgets/common_widgets/glyph.h"
 #include "widgets/common_widgets/shell_images.h"

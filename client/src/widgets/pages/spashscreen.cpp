@@ -1,8 +1,8 @@
 #include "widgets/pages/spashscreen.h"
 
 #include "backgroundaudio.h"
-#include "global_state.h"
-#include "models/preferences.h"
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
 #include "widgets/common_widgets/plasma_background.h"
 #include "widgets/common_widgets/vector_animation_player.h"
 #include "widgets/navigation/navigator.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 #include "models/game/factory_items.h"
 #include "models/game/research_items.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/error_provider.h"
 #include "widgets/common_widgets/boat_equipment/boat_equipment_cells.h"
 #include "widgets/common_widgets/boat_equipment/slot_items_dialog.h"

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/codes.h"
 #include "models/game/available_equipment.h"
 #include "models/game/world_loop.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
 #include "models/providers/error_provider.h"

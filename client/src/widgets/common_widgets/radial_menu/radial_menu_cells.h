@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 // What a menu's centre disc shows: a maker of the widget, called with the
 // disc as parent each time the cell changes while a menu is open. An empty

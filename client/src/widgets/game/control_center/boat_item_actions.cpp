@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "helper/compute_helper.h"
 #include "helper/guard.h"
 #include "models/codes.h"

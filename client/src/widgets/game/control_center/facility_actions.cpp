@@ -1,7 +1,7 @@
 #include "widgets/game/control_center/facility_actions.h"
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/guard.h"
 #include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/world_loop_provider.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/game/control_center/facility_actions.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/map_state_cells.h"
 #include "models/providers/cell.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/boat_route_lenght.h"
 #include "helper/compute_helper.h"
 #include "models/codes.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/theme.h"
 #include "models/providers/world_loop_provider.h"
 #include "widgets/game/control_center/control_item.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 #include "models/providers/map_state_cells.h"
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "models/providers/map_state_cells.h"

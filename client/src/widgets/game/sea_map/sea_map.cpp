@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/guard.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/tiled/tiled_world_map.h"

@@ -5,7 +5,7 @@
 #include <QImageReader>
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/guard.h"
 #include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"

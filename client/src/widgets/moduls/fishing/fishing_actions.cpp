@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "models/backend/a_loop.h"

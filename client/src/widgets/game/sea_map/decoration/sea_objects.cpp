@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "mapforge/base/rpg_game.h"
 #include "mapforge/util/camera.h"
