@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "bench_app.h"
 #include "api/backend.h"
 #include "models/providers/global_state.h"
 #include "models/backend/a_loop.h"
@@ -98,21 +99,10 @@ BENCHMARK(BM_RadialMenuFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir data;
-  qputenv("BCR_DATA_DIR", data.path().toUtf8());
-  qputenv("BCR_AUDIO", "null");
+  BenchEnvironment environment;
   QApplication app(argc, argv);
   MyApp::applyTheme();
   MyApp::startServices();
-  const Shared<ALoop> login = aLoopFromJson(
-      Backend::backendFacade().Game.aInitialize(QStringLiteral("bench passphrase"), QStringLiteral("BenchPlayer")));
-  if (!login || !login->succeeded()) {
-    std::fprintf(stderr, "The library refused the bench player's login\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  if (!logInBenchPlayer()) return 1;
+  return runBenchmarks(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench_app.h"
 #include "models/providers/global_state.h"
 #include "helper/boat_route_lenght.h"
 #include "mapforge/base/game_controller.h"
@@ -106,19 +107,13 @@ BENCHMARK(BM_SeaMapDirtyRedraw)->Args({1920, 1080})->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir data;
-  qputenv("BCR_DATA_DIR", data.path().toUtf8());
-  qputenv("BCR_AUDIO", "null");
+  BenchEnvironment environment;
   QApplication app(argc, argv);
-  mapforge::MapCache::setStorePath(data.filePath(QStringLiteral("map_cache.ini")));
+  mapforge::MapCache::setStorePath(environment.data.filePath(QStringLiteral("map_cache.ini")));
   if (const QString png = qEnvironmentVariable("BCR_BENCH_FRAME_PNG"); !png.isEmpty()) {
     Scene scene(1920, 1080);
     scene.frame();
     scene.image.save(png);
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv);
 }
