@@ -18,6 +18,7 @@
 #include "mapforge/util/camera.h"
 #include "mapforge/widgets/game_view.h"
 #include "mapforge/widgets/mapforge_tiled_widget.h"
+#include "models/providers/fight_log_provider.h"
 #include "models/providers/map_state_cells.h"
 #include "models/providers/world_loop_provider.h"
 #include "spritecore/manual_ticker.h"
@@ -335,4 +336,36 @@ TEST_F(SeaMapScreen, ANewSeaMapTakesTapsAgainAfterAMoveThatNeverEnded) {
   injectWorld(busyWorld());
   open();
   EXPECT_FALSE(SeaMapObject::mapObjectTapBusy());
+}
+
+// Each battle that may run opens its report once from the map's battle step;
+// a second battle of the same boat waits until the first report is closed.
+TEST_F(SeaMapScreen, EachRunnableBattleOpensItsReportOnceAndTheNextWaits) {
+  injectWorld(busyWorld());
+  QStringList shown;
+  dialogHooks().showBattleAftermathDialog = [&shown](const BattleData& battle) {
+    shown << battle.fightKey();
+    return Completion();
+  };
+  auto battle = [](const char* key, const char* boat) {
+    auto event = std::make_shared<VehicleInBattleEvent>();
+    event->fightKey = QString(key);
+    auto entry = std::make_shared<FightLogEntry>();
+    entry->youAre = QStringLiteral("WINNER");
+    entry->winnerVehicleCode = QString(boat);
+    entry->looserVehicleCode = QStringLiteral("NPC-1");
+    entry->log.rounds.resize(2);
+    globalStateContainer().read(fightLogDataProvider).addBattle(event, entry);
+  };
+  battle("F1", "V1");
+  battle("F2", "V1");
+  battle("F3", "V2");
+  open();
+  ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }, 8s));
+  EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()), (QSet<QString>{"F1", "F3"}));
+  globalStateContainer().read(fightLogDataProvider).removeBattle(QStringLiteral("F1"));
+  ASSERT_TRUE(waitUntil([&] { return shown.size() == 3; }, 8s));
+  EXPECT_EQ(shown.last(), QStringLiteral("F2"));
+  QTest::qWait(3500);  // a further battle step opens nothing again
+  EXPECT_EQ(shown.size(), 3);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "models/providers/global_state.h"
+#include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/tiled/tiled_world_map.h"
@@ -34,6 +35,7 @@ SeaMap::SeaMap(QWidget* parent, spritecore::TickerFactory tickerFactory)
   m_worldTimer.setInterval(worldCheckInterval);
   m_battleTimer.setInterval(battleRoundInterval);
   connect(&m_worldTimer, &QTimer::timeout, this, [this] { guarded("sea map world check", [this] { worldCheck(); }); });
+  connect(&m_battleTimer, &QTimer::timeout, this, [] { guarded("sea map battle step", [] { battleStep(); }); });
   m_mapWidget = WorldMapFrame::build(m_map, seaBackground, m_hud, m_controller, std::move(tickerFactory), this);
 }
 
@@ -64,6 +66,18 @@ void SeaMap::initGameMap() {
 void SeaMap::startBackendLoop() {
   m_worldTimer.start();
   m_battleTimer.start();
+}
+
+// Each battle that may run now opens its report once; closing the report
+// finishes the fight and lets the boat's next battle run. Until the battle is
+// played out on the map, this is how a battle the library announced ends.
+void SeaMap::battleStep() {
+  const QList<BattleData> battles = cells().value(fightLogDataProvider);
+  for (const BattleData& battle : battles) {
+    if (!battle.canActivateBattle || battle.waitForDialog) continue;
+    cells().read(fightLogDataProvider).setWaitForDialog(battle.fightKey(), true);
+    dialogHooks().showBattleAftermathDialog(battle);
+  }
 }
 
 void SeaMap::worldCheck() {

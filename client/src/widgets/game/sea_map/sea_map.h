@@ -45,6 +45,7 @@ class SeaMap : public QWidget, public mapforge::GameListener {
   void changeCountLiveEnemies(int) override {}
   // The check of each second: a dirty world (the library's or the local flag) is drawn again.
   void worldCheck();
+  static void battleStep();
   // Removes the boats and facilities and draws them as `world` has them.
   void drawWorld(const WorldLoop& world);
 
