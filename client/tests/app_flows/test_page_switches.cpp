@@ -28,9 +28,12 @@ TEST_F(AppTest, AThousandPageSwitchesLeaveNothingBehind) {
   loginFirstRun();
   ASSERT_NE(qobject_cast<SharedPaletteStyle*>(QApplication::style()), nullptr);
   BackendIsolate::instance().stop();  // no poll answer changes the screens meanwhile
+  // A visit ends when the page is there; the home page (the lake) once its
+  // map is drawn, so that each count sees the same settled page.
   const auto visit = [&](int button, const char* page) {
     TopBarActions::tapPage(button);
-    return waitUntil([&] { return find<QWidget>(page) != nullptr; });
+    const bool home = qstrcmp(page, "homePage") == 0;
+    return waitUntil([&] { return find<QWidget>(page) != nullptr && (!home || find<QWidget>("mapGameView")); });
   };
   const auto counts = [&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
