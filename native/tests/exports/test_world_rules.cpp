@@ -79,7 +79,8 @@ TEST_F(WorldRules, GoingToSeaGivesAHomeCityTheFirstBoatAndTheGrant) {
   EXPECT_DOUBLE_EQ(json::parse(call("M28", "AL")).at("MaxCapacity").get<double>(), 60.0);
 }
 
-// Part 1.112's map step for a journey p % done along n steps.
+// The map step the client draws a boat on, for a journey p % done along n
+// steps: forward it counts up from step 1, backward down from step n.
 std::int64_t expectedStep(std::int64_t n, std::int64_t p, bool reversed) {
   if (!reversed) return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::ceil(n * p / 100.0)), 1, n);
   return std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(std::max(1.0, n - n * p / 100.0))), n);
