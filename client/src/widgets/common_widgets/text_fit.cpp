@@ -10,7 +10,7 @@ namespace {
 // The lines of `text` in `font` at `width`, at most `maxLines`, the last cut
 // when more would follow; `fits` tells whether nothing was cut.
 QStringList linesOf(const QString& text, const QFont& font, qreal width, int maxLines, bool* fits) {
-  if (QFontMetricsF(font).horizontalAdvance(text) <= width) {
+  if (!text.contains(QChar::LineSeparator) && QFontMetricsF(font).horizontalAdvance(text) <= width) {
     *fits = true;
     return {text};
   }
@@ -37,11 +37,13 @@ QStringList linesOf(const QString& text, const QFont& font, qreal width, int max
 }  // namespace
 
 Fitted fit(const QString& text, QFont font, int largest, int smallest, qreal width, int maxLines, qreal height) {
+  QString shown = text;
+  shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
   Fitted fitted;
   for (int size = largest; size >= smallest; --size) {
     font.setPixelSize(size);
     bool fits = false;
-    fitted.lines = linesOf(text, font, width, maxLines, &fits);
+    fitted.lines = linesOf(shown, font, width, maxLines, &fits);
     fitted.font = font;
     if (fits && fitted.lines.size() * size <= height) break;
   }

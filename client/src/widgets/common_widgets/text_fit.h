@@ -7,7 +7,7 @@
 // Auto-sized text for painted cards: the largest font size at which a text
 // fits a box in a few lines, down to a smallest size at which the last line
 // is cut with an ellipsis. Lines wrap at word boundaries, and anywhere inside
-// a word wider than the box.
+// a word wider than the box; a newline in the text starts a new line.
 namespace TextFit {
 
 struct Fitted {

@@ -2,28 +2,12 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTextLayout>
+
+#include <limits>
+
+#include "widgets/common_widgets/text_fit.h"
 
 namespace {
-
-// The text's lines at `width` in `font`, wrapped at words (and inside a
-// word wider than the width).
-QStringList wrap(const QString& text, const QFont& font, int width) {
-  QString shown = text;
-  shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  QTextLayout layout(shown, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(qMax(1, width));
-    lines << shown.mid(line.textStart(), line.textLength()).trimmed();
-  }
-  layout.endLayout();
-  return lines;
-}
 
 // Lines stand 1.25 font sizes apart: the font's own spacing is far looser.
 int lineStep(int pixelSize) { return (pixelSize * 5 + 3) / 4; }
@@ -67,22 +51,11 @@ void AutoSizeLabel::fit() const {
   const int width = this->width();
   if (width == m_fittedWidth) return;
   m_fittedWidth = width;
-  for (int size = m_maxPixelSize; size >= m_minPixelSize; --size) {
-    const QStringList lines = wrap(text(), fontOf(size), width);
-    if (lines.size() <= m_maxLines) {
-      m_pixelSize = size;
-      m_lines = lines;
-      return;
-    }
-  }
-  m_pixelSize = m_minPixelSize;
-  const QFont smallest = fontOf(m_minPixelSize);
-  QStringList lines = wrap(text(), smallest, width).mid(0, m_maxLines);
-  // The last line takes everything left over, cut with an ellipsis.
-  QString rest = text().simplified();
-  for (int i = 0; i + 1 < lines.size(); ++i) rest = rest.mid(lines.at(i).size()).trimmed();
-  lines.last() = QFontMetrics(smallest).elidedText(rest, Qt::ElideRight, qMax(1, width));
-  m_lines = lines;
+  // Only the number of lines limits the height here.
+  const TextFit::Fitted fitted = TextFit::fit(text(), font(), m_maxPixelSize, m_minPixelSize, qMax(1, width),
+                                              m_maxLines, std::numeric_limits<qreal>::max());
+  m_pixelSize = fitted.font.pixelSize();
+  m_lines = fitted.lines;
 }
 
 QSize AutoSizeLabel::sizeHint() const {
