@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -10,6 +11,7 @@
 
 #include "api/backend.h"
 #include "models/backend/a_loop.h"
+#include "my_app.h"
 
 // What a benchmark of the client needs before its QApplication: offscreen
 // unless a platform is asked for, the library's data in a fresh folder of its
@@ -40,4 +42,15 @@ inline int runBenchmarks(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}
+
+// The whole main of a benchmark of the screens: the app with its theme and
+// services, the bench player logged in, then the benchmarks.
+inline int runLoggedInBenchmarks(int argc, char** argv) {
+  BenchEnvironment environment;
+  QApplication app(argc, argv);
+  MyApp::applyTheme();
+  MyApp::startServices();
+  if (!logInBenchPlayer()) return 1;
+  return runBenchmarks(argc, argv);
 }

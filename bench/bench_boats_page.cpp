@@ -6,17 +6,13 @@
 // 1920 x 1080. The library is the real one, with a logged-in player.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
 #include "bench_app.h"
 #include "api/backend.h"
 #include "models/providers/global_state.h"
-#include "models/backend/a_loop.h"
 #include "models/game/world_loop.h"
 #include "models/providers/world_loop_provider.h"
 #include "my_app.h"
@@ -118,11 +114,4 @@ BENCHMARK(BM_BoatsPageOpen)->Args({1100, 650})->Args({1920, 1080})->Unit(benchma
 BENCHMARK(BM_BoatsPageWorldUpdate)->Args({1100, 650})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoatsPageFrame)->Args({1100, 650})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  BenchEnvironment environment;
-  QApplication app(argc, argv);
-  MyApp::applyTheme();
-  MyApp::startServices();
-  if (!logInBenchPlayer()) return 1;
-  return runBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return runLoggedInBenchmarks(argc, argv); }

@@ -8,12 +8,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include "bench_app.h"
 #include "api/backend.h"
 #include "models/providers/global_state.h"
-#include "models/backend/a_loop.h"
 #include "models/providers/world_loop_provider.h"
 #include "my_app.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
@@ -98,11 +96,4 @@ BENCHMARK(BM_RadialMenuFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  BenchEnvironment environment;
-  QApplication app(argc, argv);
-  MyApp::applyTheme();
-  MyApp::startServices();
-  if (!logInBenchPlayer()) return 1;
-  return runBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return runLoggedInBenchmarks(argc, argv); }
