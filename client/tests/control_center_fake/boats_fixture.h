@@ -20,6 +20,7 @@
 #include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/world_loop_provider.h"
+#include "support/shell_window.h"
 #include "support/wait_until.h"
 #include "widgets/navigation/navigator.h"
 
@@ -32,10 +33,7 @@ class BoatsTest : public FakeLibraryTest {
     globalStateContainer().clear();
     resetDialogHooks();
     m_window = std::make_unique<QWidget>();
-    m_window->resize(1100, 650);
-    m_navigator = new Navigator(m_window.get());
-    navigatorKey().attach(m_navigator);
-    m_window->show();
+    m_navigator = openShellWindow(*m_window);
   }
   void TearDown() override {
     m_window.reset();

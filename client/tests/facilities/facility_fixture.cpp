@@ -2,18 +2,14 @@
 
 #include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
+#include "support/shell_window.h"
 
 void FacilityTest::SetUp() {
   StandInTest::SetUp();
   globalStateContainer().clear();
   resetDialogHooks();
   m_window = std::make_unique<QWidget>();
-  m_window->setObjectName(QStringLiteral("testWindow"));
-  m_window->resize(1100, 650);
-  m_navigator = new Navigator(m_window.get());
-  navigatorKey().attach(m_navigator);
-  m_window->show();
-  QApplication::setActiveWindow(m_window.get());
+  m_navigator = openShellWindow(*m_window);
 }
 
 void FacilityTest::TearDown() {

@@ -34,18 +34,25 @@ class PreferencesSandbox {
   QTemporaryDir m_dir;
 };
 
+// Makes `window` the test's main window: 1100 x 650, shown and active, with
+// the root navigator attached, which it returns.
+inline Navigator* openShellWindow(QWidget& window) {
+  window.setObjectName(QStringLiteral("testWindow"));
+  window.resize(1100, 650);
+  auto* navigator = new Navigator(&window);
+  navigatorKey().attach(navigator);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  return navigator;
+}
+
 // A main window of 1100 x 650 with the root navigator attached, for tests
 // that open and click through real dialogs.
 class ShellWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_window = std::make_unique<QWidget>();
-    m_window->setObjectName(QStringLiteral("testWindow"));
-    m_window->resize(1100, 650);
-    m_navigator = new Navigator(m_window.get());
-    navigatorKey().attach(m_navigator);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
+    m_navigator = openShellWindow(*m_window);
   }
   void TearDown() override { m_window.reset(); }
 
