@@ -7,7 +7,7 @@
 #include "boats_fixture.h"
 #include "widgets/common_widgets/boat_equipment/boat_equip_dialog.h"
 #include "widgets/common_widgets/boat_equipment/boat_equipment_actions.h"
-#include "widgets/common_widgets/boat_equipment/boat_equipment_cells.h"
+#include "models/providers/boat_equipment_cells.h"
 #include "widgets/common_widgets/boat_equipment/equipment_slot.h"
 #include "widgets/common_widgets/shell_strings.h"
 

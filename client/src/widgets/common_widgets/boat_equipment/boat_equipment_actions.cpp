@@ -7,7 +7,7 @@
 
 #include "models/providers/global_state.h"
 #include "models/providers/error_provider.h"
-#include "widgets/common_widgets/boat_equipment/boat_equipment_cells.h"
+#include "models/providers/boat_equipment_cells.h"
 #include "widgets/common_widgets/boat_equipment/slot_items_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/common_widgets/shell_strings.h"

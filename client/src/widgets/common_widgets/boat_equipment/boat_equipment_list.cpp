@@ -13,7 +13,7 @@
 #include "helper/theme.h"
 #include "models/providers/error_provider.h"
 #include "widgets/common_widgets/boat_equipment/boat_equipment_actions.h"
-#include "widgets/common_widgets/boat_equipment/boat_equipment_cells.h"
+#include "models/providers/boat_equipment_cells.h"
 #include "widgets/common_widgets/boat_equipment/equipment_slot.h"
 #include "widgets/common_widgets/shell_strings.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "api/backend.h"
+#include "helper/resource_fetch.h"
 #include "mapforge/base/background_color_game.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"
@@ -47,12 +47,12 @@ void MapResize::resize(const QSizeF& size) {
 namespace WorldMapFrame {
 
 spritecore::ImageFetch imageFetch() {
-  return [](const QString& path) { return Backend::backendFacade().Game.getImageResource(path); };
+  return [](const QString& path) { return resourceFetch().image(path); };
 }
 
 std::shared_ptr<mapforge::TiledWorldMap> tiledMap(const QString& path) {
   auto jsonFetch = [](const QString& resource) -> std::optional<QByteArray> {
-    return Backend::backendFacade().Game.getJsonResource(resource).toLatin1();
+    return resourceFetch().json(resource).toLatin1();
   };
   return std::make_shared<mapforge::TiledWorldMap>(path, jsonFetch, imageFetch(), forcedTileSize);
 }

@@ -1,7 +1,8 @@
-#include "widgets/common_widgets/boat_equipment/boat_equipment_cells.h"
+#include "models/providers/boat_equipment_cells.h"
 
 #include <algorithm>
-#include <exception>
+
+#include "helper/guard.h"
 
 const VehicleEquipNotifier::Value& VehicleEquipNotifier::state() const {
   assertUiThread();
@@ -9,13 +10,10 @@ const VehicleEquipNotifier::Value& VehicleEquipNotifier::state() const {
 }
 
 void VehicleEquipNotifier::getBoat(const QString& vehicle) {
-  Value boat;
-  try {
-    boat = vehicleFromJson(Backend::backendFacade().Game.gLoadVehicle(vehicle));
-  } catch (const std::exception&) {
-    // No record: the editor shows empty slots.
-  }
-  m_state = std::move(boat);
+  // No record: the editor shows empty slots.
+  m_state = attempt("boat load", [&] {
+              return vehicleFromJson(Backend::backendFacade().Game.gLoadVehicle(vehicle));
+            }).value_or(Value());
   notifyChanged();
 }
 
@@ -58,11 +56,8 @@ void VehicleEquipNotifier::removeItem(SlotType type, std::int64_t index, const Q
 }
 
 void EquipmentListNotifier::getEquipment(const QString& vehicle) {
-  Shared<AvailableEquipment> list;
-  try {
-    list = availableEquipmentFromJson(m_load(vehicle));
-  } catch (const std::exception&) {
-    // No record: the slot then tells that no part of the kind is at hand.
-  }
-  replaceState(std::move(list));
+  // No record: the slot then tells that no part of the kind is at hand.
+  replaceState(attempt("equipment load", [&] {
+                 return availableEquipmentFromJson(m_load(vehicle));
+               }).value_or(Shared<AvailableEquipment>()));
 }
