@@ -25,7 +25,7 @@
 #include "models/providers/global_state.h"
 #include "my_app.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
-#include "widgets/common_widgets/shared_palette_style.h"
+#include "widgets/kit/shared_palette_style.h"
 #include "widgets/navigation/navigator.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "helper/theme.h"
 #include "models/providers/preferences.h"
 #include "notification_audio.h"
-#include "widgets/common_widgets/shared_palette_style.h"
+#include "widgets/kit/shared_palette_style.h"
 #include "my_home_page.h"
 #include "widgets/navigation/navigator.h"
 

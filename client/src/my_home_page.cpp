@@ -16,7 +16,7 @@
 #include "progress_dialog.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/common_widgets/chat_button.h"
-#include "widgets/common_widgets/count_badge.h"
+#include "widgets/kit/count_badge.h"
 #include "widgets/common_widgets/error_dialog.h"
 #include "widgets/common_widgets/eula_dialog.h"
 #include "widgets/common_widgets/passphrase_dialog.h"

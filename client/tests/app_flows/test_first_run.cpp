@@ -3,7 +3,7 @@
 #include "app_fixture.h"
 #include "app_layout.h"
 #include "widgets/common_widgets/passphrase_dialog.h"
-#include "widgets/common_widgets/vector_animation_player.h"
+#include "widgets/kit/vector_animation_player.h"
 #include "widgets/pages/spashscreen.h"
 
 namespace {

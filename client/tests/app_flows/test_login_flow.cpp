@@ -10,7 +10,7 @@
 #include "app_fixture.h"
 #include "helper/user_name_rule.h"
 #include "support/refused_threads.h"
-#include "widgets/common_widgets/tight_label.h"
+#include "widgets/kit/tight_label.h"
 
 namespace {
 

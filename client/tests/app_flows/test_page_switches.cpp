@@ -4,7 +4,7 @@
 // (see SharedPaletteStyle); the heap over such a loop is measured in
 // bench/bench_page_switches.cpp.
 #include "app_fixture.h"
-#include "widgets/common_widgets/shared_palette_style.h"
+#include "widgets/kit/shared_palette_style.h"
 #include "widgets/navigation/active_menu.h"
 #include "widgets/navigation/top_bar_actions.h"
 

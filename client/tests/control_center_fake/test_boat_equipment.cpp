@@ -9,7 +9,7 @@
 #include "widgets/common_widgets/boat_equipment/boat_equipment_actions.h"
 #include "models/providers/boat_equipment_cells.h"
 #include "widgets/common_widgets/boat_equipment/equipment_slot.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "models/providers/chat_provider.h"
 #include "models/providers/event_count_provider.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/game/control_center/boat_item.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/sea_map/sea_map.h"

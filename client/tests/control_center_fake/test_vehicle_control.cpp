@@ -4,7 +4,7 @@
 
 #include "boats_fixture.h"
 #include "models/providers/map_state_cells.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/game/control_center/boat_item.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/control_center/vehicle_control_actions.h"

@@ -11,7 +11,7 @@
 #include "models/game/factory_items.h"
 #include "widgets/common_widgets/add_facility_dialog.h"
 #include "widgets/common_widgets/assign_work/assign_work_dialog.h"
-#include "widgets/common_widgets/dialog_card.h"
+#include "widgets/kit/dialog_card.h"
 #include "widgets/common_widgets/dismantle_facility_dialog.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/common_widgets/upgrade_facility_dialog.h"

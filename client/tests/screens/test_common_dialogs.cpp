@@ -9,7 +9,7 @@
 #include "widgets/common_widgets/about_dialog.h"
 #include "widgets/common_widgets/achievement_dialog.h"
 #include "widgets/common_widgets/confirm_dialog.h"
-#include "widgets/common_widgets/dialog_card.h"
+#include "widgets/kit/dialog_card.h"
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
 

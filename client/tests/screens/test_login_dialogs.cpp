@@ -7,7 +7,7 @@
 #include "support/shell_window.h"
 #include "widgets/common_widgets/eula_dialog.h"
 #include "widgets/common_widgets/passphrase_dialog.h"
-#include "widgets/common_widgets/tight_label.h"
+#include "widgets/kit/tight_label.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
-#include "widgets/common_widgets/shared_palette_style.h"
+#include "widgets/kit/shared_palette_style.h"
 
 namespace {
 

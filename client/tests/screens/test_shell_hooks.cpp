@@ -8,7 +8,7 @@
 #include "support/refused_threads.h"
 #include "support/shell_window.h"
 #include "widgets/common_widgets/shell_hooks.h"
-#include "widgets/common_widgets/snack_data.h"
+#include "widgets/kit/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
 
 namespace {

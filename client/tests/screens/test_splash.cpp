@@ -7,8 +7,8 @@
 #include "models/providers/preferences.h"
 #include "native_sound.h"
 #include "support/shell_window.h"
-#include "widgets/common_widgets/plasma_background.h"
-#include "widgets/common_widgets/vector_animation_player.h"
+#include "widgets/kit/plasma_background.h"
+#include "widgets/kit/vector_animation_player.h"
 #include "widgets/pages/spashscreen.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "models/providers/world_loop_provider.h"
 #include "support/shell_window.h"
 #include "widgets/common_widgets/button_tooltip.h"
-#include "widgets/common_widgets/image_button.h"
+#include "widgets/kit/image_button.h"
 #include "widgets/navigation/app_bar_item.h"
 #include "widgets/navigation/gauge_bar.h"
 #include "widgets/navigation/stat_pill.h"

@@ -15,7 +15,7 @@
 #include "models/providers/preferences.h"
 
 #include "support/wait_until.h"
-#include "widgets/common_widgets/dialog_card.h"
+#include "widgets/kit/dialog_card.h"
 #include "widgets/navigation/navigator.h"
 
 // Points the preference store at a temporary folder for one test and opens

@@ -21,11 +21,11 @@
 #include "models/providers/game_data_provider.h"
 #include "models/providers/world_loop_provider.h"
 #include "widgets/common_widgets/battle_aftermath_actions.h"
-#include "widgets/common_widgets/accent_label.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/accent_label.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace {
 

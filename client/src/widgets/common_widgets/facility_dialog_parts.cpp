@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "helper/theme.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/image_button.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
-#include "widgets/common_widgets/tight_label.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/image_button.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
+#include "widgets/kit/tight_label.h"
 #include "widgets/game/help_widgets/plain_label.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "helper/app_fonts.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
-#include "widgets/common_widgets/accent_label.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/accent_label.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 #include "widgets/common_widgets/home_city_actions.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace {
 

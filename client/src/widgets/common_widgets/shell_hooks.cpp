@@ -11,7 +11,7 @@
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/snack_data.h"
+#include "widgets/kit/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
 #include "widgets/game/control_center/world_control_dialog.h"
 #include "widgets/game/news_feed/news_feed_dialog.h"
@@ -41,9 +41,7 @@ void installShellHooks() {
     return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
   };
   hooks.showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context); };
-  hooks.showControlCenterDialog = [] {
-    return showControlCenterDialog(dialogHooks().dialogContext());
-  };
+  hooks.showControlCenterDialog = [] { return showControlCenterDialog(dialogHooks().dialogContext()); };
   hooks.showFishingDialog = [](QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches) {
     return showFishingDialog(context, catches);
   };

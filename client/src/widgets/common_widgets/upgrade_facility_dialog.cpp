@@ -5,7 +5,7 @@
 
 #include "helper/theme.h"
 #include "widgets/common_widgets/facility_dialog_parts.h"
-#include "widgets/common_widgets/tight_label.h"
+#include "widgets/kit/tight_label.h"
 #include "widgets/game/help_widgets/plain_label.h"
 
 namespace {

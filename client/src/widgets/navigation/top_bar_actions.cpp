@@ -18,7 +18,7 @@
 #include "models/providers/world_loop_provider.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "models/providers/map_state_cells.h"
 #include "widgets/moduls/inventory/inventory_list.h"
 #include "widgets/moduls/market/market_list.h"

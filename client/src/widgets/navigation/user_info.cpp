@@ -15,10 +15,10 @@
 #include "models/providers/preferences.h"
 #include "models/providers/game_data_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
-#include "widgets/common_widgets/image_button.h"
+#include "widgets/kit/image_button.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/navigation/gauge_bar.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "widgets/common_widgets/assign_work/factory_items_list.h"
 #include "widgets/common_widgets/assign_work/research_items_list.h"
 #include "widgets/common_widgets/assign_work/work_items_grid.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace {
 

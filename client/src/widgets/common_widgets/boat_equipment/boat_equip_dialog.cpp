@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "widgets/common_widgets/boat_equipment/boat_equipment_list.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 
 Completion showBoatEquipDialog(QWidget* context, const QString& vehicle) {
   auto* frame = new DialogFrame(QSize(900, 550), QMargins(0, 8, 10, 0), QMargins(20, 20, 20, 5),

@@ -10,7 +10,7 @@
 #include "models/providers/boat_equipment_cells.h"
 #include "widgets/common_widgets/boat_equipment/slot_items_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace BoatEquipmentActions {
 

@@ -6,9 +6,9 @@
 
 #include "helper/guard.h"
 #include "helper/theme.h"
-#include "widgets/common_widgets/image_button.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/text_fit.h"
+#include "widgets/kit/image_button.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/text_fit.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "helper/guard.h"
 #include "helper/theme.h"
 #include "models/providers/error_provider.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
-#include "widgets/common_widgets/text_fit.h"
-#include "widgets/common_widgets/tile_grid.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
+#include "widgets/kit/text_fit.h"
+#include "widgets/kit/tile_grid.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "helper/guard.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 #include "widgets/navigation/navigator.h"
 
 namespace {

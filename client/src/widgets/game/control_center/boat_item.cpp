@@ -13,9 +13,9 @@
 
 #include "helper/guard.h"
 #include "helper/theme.h"
-#include "widgets/common_widgets/glyph.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/text_fit.h"
+#include "widgets/kit/glyph.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/text_fit.h"
 #include "widgets/game/control_center/boat_menu.h"
 
 namespace {

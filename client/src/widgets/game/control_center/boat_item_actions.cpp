@@ -21,7 +21,7 @@
 #include "widgets/common_widgets/boat_inventory_transfer/boat_inventory_transfer_dialog.h"
 #include "widgets/common_widgets/confirm_dialog.h"
 #include "widgets/common_widgets/event_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/game/control_center/control_center_route.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/sea_map/sea_map.h"

@@ -5,7 +5,7 @@
 #include <QWidgetAction>
 
 #include "helper/guard.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 #include "widgets/game/control_center/boat_info_widget.h"
 
 void openBoatMenu(QWidget* card, const std::vector<BoatItemActions::BoatMenuEntry>& items, const QString& label,

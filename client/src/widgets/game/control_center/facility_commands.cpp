@@ -8,7 +8,7 @@
 #include "widgets/common_widgets/confirm_dialog.h"
 #include "widgets/common_widgets/dismantle_facility_dialog.h"
 #include "widgets/common_widgets/event_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/common_widgets/upgrade_facility_dialog.h"
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/facility_family.h"

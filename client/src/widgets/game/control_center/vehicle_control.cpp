@@ -8,9 +8,9 @@
 #include "helper/theme.h"
 #include "models/providers/map_state_cells.h"
 #include "models/providers/world_loop_provider.h"
-#include "widgets/common_widgets/image_button.h"
-#include "widgets/common_widgets/shell_strings.h"
-#include "widgets/common_widgets/tile_grid.h"
+#include "widgets/kit/image_button.h"
+#include "widgets/kit/shell_strings.h"
+#include "widgets/kit/tile_grid.h"
 #include "widgets/game/control_center/boat_item.h"
 #include "widgets/game/control_center/vehicle_control_actions.h"
 

@@ -12,7 +12,7 @@
 #include "models/codes.h"
 #include "models/providers/error_provider.h"
 #include "widgets/common_widgets/confirm_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/game/control_center/control_center_route.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/navigation/modal_route.h"

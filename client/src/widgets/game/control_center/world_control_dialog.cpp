@@ -8,9 +8,9 @@
 
 #include "helper/theme.h"
 #include "models/providers/world_loop_provider.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/image_button.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/image_button.h"
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/control_center/world_control.h"

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "widgets/common_widgets/text_fit.h"
+#include "widgets/kit/text_fit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 
 #include "helper/app_fonts.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 QLabel* plainLabel(const QString& text, const QFont& font, QRgb colour, const QString& objectName, QWidget* parent,
                    Qt::Alignment alignment) {

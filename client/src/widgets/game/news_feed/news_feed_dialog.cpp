@@ -11,9 +11,9 @@
 #include "helper/theme.h"
 #include "models/game/news_feed.h"
 #include "models/providers/news_feed_provider.h"
-#include "widgets/common_widgets/accent_label.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/accent_label.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 
 namespace {
 

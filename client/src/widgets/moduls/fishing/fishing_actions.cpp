@@ -10,7 +10,7 @@
 #include "models/backend/a_loop.h"
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 
 namespace FishingActions {

@@ -1,6 +1,6 @@
-#include "widgets/common_widgets/dialog_frame.h"
+#include "widgets/kit/dialog_frame.h"
 
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 DialogFrame::DialogFrame(QSize cardSize, QMargins overflow, QMargins padding, const QString& objectName) {
   setObjectName(objectName);

@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/tile_grid.h"
+#include "widgets/kit/tile_grid.h"
 
 #include <QEvent>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/vector_animation_player.h"
+#include "widgets/kit/vector_animation_player.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "widgets/common_widgets/dialog_card.h"
-#include "widgets/common_widgets/image_button.h"
+#include "widgets/kit/dialog_card.h"
+#include "widgets/kit/image_button.h"
 
 // A dialog's whole content: its DialogCard plus what stands over the card's
 // edges (the close cross on the top-right corner, the achievement stars).

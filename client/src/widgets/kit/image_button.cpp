@@ -1,8 +1,8 @@
-#include "widgets/common_widgets/image_button.h"
+#include "widgets/kit/image_button.h"
 
 #include <QPainter>
 
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 ImageButton::ImageButton(const QString& imagePath, int width, const QString& objectName, QWidget* parent)
     : QAbstractButton(parent), m_width(width) {

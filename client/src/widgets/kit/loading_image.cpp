@@ -1,9 +1,9 @@
-#include "widgets/common_widgets/loading_image.h"
+#include "widgets/kit/loading_image.h"
 
 #include <QBuffer>
 #include <QMovie>
 
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 namespace {
 const QByteArray& loadingBytes() {

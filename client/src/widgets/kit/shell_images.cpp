@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 #include <QtGlobal>
 

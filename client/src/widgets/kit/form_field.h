@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 
-#include "widgets/common_widgets/glyph.h"
+#include "widgets/kit/glyph.h"
 
 // The dialogs' text fields: a white rounded box without border lines, text
 // and hint in "OpenSans" 14, the text in 0xFF004A5B.

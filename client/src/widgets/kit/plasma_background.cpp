@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/plasma_background.h"
+#include "widgets/kit/plasma_background.h"
 
 #include <QPainter>
 #include <QRadialGradient>

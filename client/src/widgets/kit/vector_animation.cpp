@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/vector_animation.h"
+#include "widgets/kit/vector_animation.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "widgets/common_widgets/vector_animation.h"
+#include "widgets/kit/vector_animation.h"
 
 namespace {
 

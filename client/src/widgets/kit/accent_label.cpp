@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/accent_label.h"
+#include "widgets/kit/accent_label.h"
 
 #include "helper/app_fonts.h"
 #include "helper/theme.h"

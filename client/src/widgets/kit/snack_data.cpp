@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/snack_data.h"
+#include "widgets/kit/snack_data.h"
 
 #include <algorithm>
 

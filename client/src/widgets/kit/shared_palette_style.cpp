@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/shared_palette_style.h"
+#include "widgets/kit/shared_palette_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>

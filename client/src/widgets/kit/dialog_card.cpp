@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/dialog_card.h"
+#include "widgets/kit/dialog_card.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/text_fit.h"
+#include "widgets/kit/text_fit.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

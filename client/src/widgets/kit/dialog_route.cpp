@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/dialog_route.h"
 
 #include "widgets/navigation/navigator.h"
 

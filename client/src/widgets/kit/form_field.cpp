@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/form_field.h"
+#include "widgets/kit/form_field.h"
 
 #include "helper/app_fonts.h"
 #include "helper/theme.h"

@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 
 #include <optional>
 

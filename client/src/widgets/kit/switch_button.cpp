@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/switch_button.h"
+#include "widgets/kit/switch_button.h"
 
 #include <QPainter>
 

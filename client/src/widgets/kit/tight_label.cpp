@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/tight_label.h"
+#include "widgets/kit/tight_label.h"
 
 #include <QPainter>
 #include <QTextLayout>

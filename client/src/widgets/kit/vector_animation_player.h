@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "widgets/common_widgets/vector_animation.h"
+#include "widgets/kit/vector_animation.h"
 
 // Plays one named animation of a vector animation file (format in
 // vector_animation.h), stretched to fill the widget: the artboard is scaled

@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/glyph.h"
+#include "widgets/kit/glyph.h"
 
 #include <QPainter>
 #include <QPainterPath>

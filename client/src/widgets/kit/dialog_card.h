@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "helper/theme.h"
-#include "widgets/common_widgets/tight_label.h"
+#include "widgets/kit/tight_label.h"
 
 // The card every dialog of the game draws its body on: fill 0xFF8FE8F7, a
 // 2 px border of 0xFF477B84, corner radius 30 and one shadow of 0xFF5DA0AF

@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/count_badge.h"
+#include "widgets/kit/count_badge.h"
 
 #include "helper/app_fonts.h"
 
