@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 
+#include "api/resource_fetch_install.h"
 #include "bench_app.h"
 #include "models/providers/global_state.h"
 #include "helper/boat_route_lenght.h"
@@ -109,6 +110,7 @@ BENCHMARK(BM_SeaMapDirtyRedraw)->Args({1920, 1080})->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
   BenchEnvironment environment;
   QApplication app(argc, argv);
+  installResourceFetch();
   mapforge::MapCache::setStorePath(environment.data.filePath(QStringLiteral("map_cache.ini")));
   if (const QString png = qEnvironmentVariable("BCR_BENCH_FRAME_PNG"); !png.isEmpty()) {
     Scene scene(1920, 1080);
