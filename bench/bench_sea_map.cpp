@@ -1,9 +1,9 @@
 // The sea map on the library's own ocean map: one frame (update + render into
 // an image) with every anchor occupied — the lighthouse, four towns, all
 // twelve facilities (factories working), two boats at each of the six
-// anchorages and a boat on every one of the 146 route steps — and the redraw
-// after a dirty world (every boat and facility removed and made again, then
-// one frame). A 60 Hz frame has 16.7 ms.
+// anchorages and a boat on every one of the 146 route steps — a frame while
+// the camera glides, and the redraw after a dirty world (every boat and
+// facility removed and made again, then one frame). A 60 Hz frame has 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,6 +23,7 @@
 #include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"
 #include "mapforge/tiled/map_cache.h"
+#include "mapforge/util/camera.h"
 #include "models/game/world_loop.h"
 #include "spritecore/manual_ticker.h"
 #include "widgets/game/sea_map/sea_map.h"
@@ -95,6 +96,23 @@ void BM_SeaMapFrame(benchmark::State& state) {
   state.counters["decorations"] = static_cast<double>(scene.map->controller().allDecorations().size());
 }
 BENCHMARK(BM_SeaMapFrame)->Args({1920, 1080})->Args({1100, 650})->Unit(benchmark::kMillisecond);
+
+// The camera gliding to a tapped object: every frame sees the map from a
+// slightly different place.
+void BM_SeaMapGlidingFrame(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  auto& camera = scene.game().camera();
+  const spritecore::Position start = camera.position;
+  int step = 0;
+  for (auto _ : state) {
+    // never the same place twice, never far from the middle
+    camera.position =
+        spritecore::Position(start.x() + 300 * std::sin(step * 0.0137), start.y() + 150 * std::sin(step * 0.0071));
+    ++step;
+    scene.frame();
+  }
+}
+BENCHMARK(BM_SeaMapGlidingFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_SeaMapDirtyRedraw(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -1,6 +1,7 @@
 #include "spritecore/sprite.h"
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include <algorithm>
@@ -155,6 +156,38 @@ QCache<ScaledKey, ScaledCopy>& scaledCache() {
   return cache;
 }
 
+// True when `key` was asked for in two recent frames; counts the request
+// otherwise. A camera on the move places every picture anew each frame (or,
+// gliding slowly, at most twice in one place), so it draws directly and makes
+// no copies it would use once.
+bool askedBefore(const ScaledKey& key) {
+  thread_local QCache<ScaledKey, int> asked(4096);
+  if (int* count = asked.object(key)) return ++*count > 2;
+  asked.insert(key, new int(1));
+  return false;
+}
+
+// Making copies takes at most a few milliseconds in every frame's worth of
+// time; when a camera comes to rest, the copies are made over a few frames
+// instead of all in one long frame.
+class CopyBudget {
+ public:
+  bool open() {
+    if (!m_window.isValid() || m_window.nsecsElapsed() > windowNs) {
+      m_window.start();
+      m_spentNs = 0;
+    }
+    return m_spentNs < budgetNs;
+  }
+  void spend(qint64 ns) { m_spentNs += ns; }
+
+ private:
+  static constexpr qint64 windowNs = 16'000'000;
+  static constexpr qint64 budgetNs = 3'000'000;
+  QElapsedTimer m_window;
+  qint64 m_spentNs = 0;
+};
+
 // Draws `source` of `image` scaled into `target` through a cached copy of
 // exactly the pixels the painter would make; false when the painter's state
 // needs the direct path (rotation, mirroring, a high-density device, smooth
@@ -176,7 +209,11 @@ bool drawScaledCopy(QPainter& canvas, const QImage& image, const QRectF& target,
   const ScaledKey key{image.cacheKey(), source, mapped, part, antialias};
   QCache<ScaledKey, ScaledCopy>& cache = scaledCache();
   const ScaledCopy* copy = cache.object(key);
+  thread_local CopyBudget budget;
+  if (!copy && (!askedBefore(key) || !budget.open())) return false;
   if (!copy) {
+    QElapsedTimer making;
+    making.start();
     QImage pixels(part.size(), QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
@@ -187,6 +224,7 @@ bool drawScaledCopy(QPainter& canvas, const QImage& image, const QRectF& target,
     auto made = std::make_unique<ScaledCopy>(makeScaledCopy(std::move(pixels)));
     const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes() / 1024);
     copy = made.get();
+    budget.spend(making.nsecsElapsed());
     if (!cache.insert(key, made.release(), cost)) return false;  // larger than the whole cache
   }
   canvas.setWorldTransform(QTransform());

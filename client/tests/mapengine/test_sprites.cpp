@@ -275,8 +275,9 @@ TEST(Sprite, ScaledDrawingMatchesThePainterFrameAfterFrame) {
   };
   for (const ScaledCase& scaled : cases) {
     QImage image = pattern(scaled.image.width(), scaled.image.height(), scaled.opaque);
-    for (int frame = 0; frame < 2; ++frame) expectSameAsPainter(image, scaled, canvasSize);
+    // the first frames draw directly, the later ones from the copy
+    for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, scaled, canvasSize);
     image.setPixelColor(image.width() / 2, image.height() / 2, Qt::green);  // a changed picture is drawn anew
-    expectSameAsPainter(image, scaled, canvasSize);
+    for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, scaled, canvasSize);
   }
 }
