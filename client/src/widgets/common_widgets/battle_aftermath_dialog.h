@@ -2,13 +2,19 @@
 
 #include <QWidget>
 
+#include "global_state.h"
 #include "helper/completion.h"
 
 struct BattleData;
 
-// The report of one battle over `context`. Its close button removes the
-// battle from the queue, tells the game library the fight is finished
-// (gFinishCombat) and closes the dialog. Never waits: its completion finishes
+// Whether the report open now is about a fight the player's boat won; false
+// again for each new report.
+inline const CellDef<Cell<bool>> winnerSetProvider = simpleCell("winnerSetProvider", false, true);
+
+// The report of one battle over `context`: card 625 x 575 with who fought
+// whom, the rounds table, both sides at the end and, when something was won,
+// the button to the spoils. Only its corner cross closes it: the battle then
+// leaves the queue, the game library is told the fight is finished
+// (gFinishCombat) and the dialog closes. Never waits: its completion finishes
 // when the dialog has closed.
-// Interim form: lists the fight's key, sides and outcome.
 Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle);
