@@ -1,5 +1,6 @@
 #include "battle/battle_report_fixture.h"
 
+#include <QDir>
 #include <QLabel>
 
 #include "api/backend.h"
@@ -24,7 +25,10 @@ void BattleReportTest::SetUp() {
   globalStateContainer().clear();
   m_sandbox = std::make_unique<Sandbox>();
   m_window = std::make_unique<QWidget>();
-  m_window->resize(1100, 650);
+  QSize size(1100, 650);
+  const QStringList asked = qEnvironmentVariable("BCR_SHOTS_SIZE").split(QLatin1Char('x'));
+  if (asked.size() == 2) size = QSize(asked[0].toInt(), asked[1].toInt());
+  m_window->resize(size);
   m_navigator = new Navigator(m_window.get());
   navigatorKey().attach(m_navigator);
   m_window->show();
@@ -84,4 +88,12 @@ QString BattleReportTest::textOf(const char* name) const {
 void BattleReportTest::click(QWidget* widget) const {
   ASSERT_NE(widget, nullptr);
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void BattleReportTest::shot(const QString& name) const {
+  const QString dir = qEnvironmentVariable("BCR_SHOTS_DIR");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  QTest::qWait(50);
+  m_window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

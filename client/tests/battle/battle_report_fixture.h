@@ -17,7 +17,7 @@
 struct BattleData;
 
 // The stand-in library at sea with a captain logged in, a 1100 x 650 window
-// holding the root navigator, and the fight reports of the loop answers
+// (or $BCR_SHOTS_SIZE, e.g. "1920x1080") holding the root navigator, and the fight reports of the loop answers
 // opened in that window (every other dialog of a loop answer stays shut).
 class BattleReportTest : public StandInTest {
  protected:
@@ -47,6 +47,8 @@ class BattleReportTest : public StandInTest {
     return top() ? top()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
   }
   QString textOf(const char* name) const;
+  // Saves the window as `name`.png into $BCR_SHOTS_DIR when that is set.
+  void shot(const QString& name) const;
   void click(QWidget* widget) const;
 
  private:

@@ -112,6 +112,7 @@ TEST_F(BattleReportTest, TheSpoilsOpenOverTheReportAndCloseBackToIt) {
   applyLoop();
   ASSERT_TRUE(waitUntil([&] { return topIs("battleAftermathDialogRoute"); }));
   EXPECT_TRUE(cells().acquire(winnerSetProvider)->get());
+  shot(QStringLiteral("battle-report"));
   click(inTop<QWidget>("battleAftermathSpoils"));
   ASSERT_TRUE(waitUntil([&] { return topIs("battleSpoilsDialogRoute"); }));
   EXPECT_EQ(textOf("battleSpoilsHeader"), QStringLiteral("Spoils won"));
@@ -122,6 +123,7 @@ TEST_F(BattleReportTest, TheSpoilsOpenOverTheReportAndCloseBackToIt) {
   EXPECT_EQ(items[0]->findChild<QLabel*>(QStringLiteral("spoilTier"))->text(), QStringLiteral("T1"));
   EXPECT_LE(items[0]->width(), 140);
   EXPECT_NEAR(items[0]->height(), items[0]->width() * 3 / 5, 1);
+  shot(QStringLiteral("battle-spoils"));
   click(inTop<QWidget>("battleSpoilsClose"));
   ASSERT_TRUE(waitUntil([&] { return topIs("battleAftermathDialogRoute"); }));
   EXPECT_TRUE(callsOf("M96").isEmpty());

@@ -24,6 +24,8 @@ inline const QString fisherPicture = QStringLiteral("assets/constructs/13-fishin
 inline constexpr int pictureWidth = 90;
 inline constexpr QSize tableSize(550, 200);
 inline constexpr int zebraGrey = 200;
+// Room under a line of text beyond its font size.
+inline constexpr int lineGap = 8;
 
 QLabel* text(const QString& value, int pixelSize, int weight, const QString& objectName, QWidget* parent,
              Qt::Alignment alignment = Qt::AlignCenter) {
@@ -32,6 +34,7 @@ QLabel* text(const QString& value, int pixelSize, int weight, const QString& obj
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
   label->setFont(AppFonts::font(AppFonts::baloo, pixelSize, weight));
+  label->setFixedHeight(pixelSize + lineGap);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, DialogCard::textColor());
   label->setPalette(palette);
@@ -118,7 +121,7 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
   const bool pirate = BattleAftermathActions::playerIsPirate();
   const QString username = BattleAftermathActions::playerUsername();
 
-  auto* frame = new DialogFrame(QSize(625, 575), QMargins(0, 8, 10, 0), QMargins(20, 20, 20, 20),
+  auto* frame = new DialogFrame(QSize(625, 575), QMargins(0, 8, 10, 0), QMargins(20, 15, 20, 15),
                                 QStringLiteral("battleAftermathDialog"));
   globalStateContainer().watchAcquire(frame, winnerSetProvider).set(won);
   DialogCard* card = frame->card();
@@ -155,6 +158,7 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
   column->addStretch();
 
   auto* stats = new QGridLayout;
+  stats->setVerticalSpacing(0);
   const QString pirateHeading = QStringLiteral("Pirate end-stats");
   const QString fisherHeading = QStringLiteral("Fisherman end-stats");
   addEndStats(stats, 0, pirate ? pirateHeading : fisherHeading,

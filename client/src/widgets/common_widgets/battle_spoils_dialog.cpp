@@ -78,12 +78,12 @@ Completion showBattleSpoilsDialog(QWidget* context, const std::vector<CombatSpoi
   scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroller->viewport()->setAutoFillBackground(false);
   auto* grid = new SpoilsGrid(scroller);
-  grid->setAutoFillBackground(false);
   for (const CombatSpoilAsset& spoil : spoils)
     grid->add(new BattleSpoilsItem(spoil.assetLabel.value_or(QString()), spoil.assetImage.value_or(QString()),
                                    static_cast<int>(spoil.quantity.value_or(0)),
                                    static_cast<int>(spoil.assetTier.value_or(0)), grid));
   scroller->setWidget(grid);
+  grid->setAutoFillBackground(false);  // the card shows through (setWidget turned it on)
   column->addWidget(scroller, 1);
   ImageButton* cross = frame->addCornerCross(40, 8, 10, QStringLiteral("battleSpoilsClose"));
   ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("battleSpoilsDialog"));
