@@ -4,16 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 
 #include <nlohmann/json.hpp>
 
 #include "api/backend.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/internal_image_cache.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/game_data_provider.h"
+#include "png_bytes.h"
 
 namespace {
 
@@ -87,11 +87,7 @@ BENCHMARK(BM_LoopAnswerParsedAndApplied);
 QByteArray iconBytes() {
   QImage image(64, 64, QImage::Format_ARGB32);
   image.fill(Qt::darkCyan);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
+  return pngBytes(image);
 }
 
 void BM_ImageCacheHit(benchmark::State& state) {

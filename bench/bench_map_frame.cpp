@@ -5,7 +5,6 @@
 // flipped, as map designers do. Frames are 1/60 s; a 60 Hz frame has 16.7 ms.
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,6 +30,7 @@
 #include "mapforge/tiled/map_cache.h"
 #include "mapforge/tiled/tiled_world_map.h"
 #include "mapforge/util/camera.h"
+#include "png_bytes.h"
 #include "spritecore/animation.h"
 
 namespace {
@@ -45,11 +45,7 @@ QByteArray png(int w, int h, const std::vector<QColor>& cells, int cellW) {
   painter.setPen(Qt::white);
   for (int x = 0; x < w; x += 64) painter.drawLine(x, 0, x + 32, h);  // some texture
   painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
+  return pngBytes(image);
 }
 
 // Every resource of the scene, served from memory.

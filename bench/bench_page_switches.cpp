@@ -17,14 +17,15 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include "bench_app.h"
 #include "api/backend.h"
-#include "api/backend_isolate.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/backend_isolate.h"
+#include "models/providers/fetch_data_api.h"
 #include "models/backend/a_loop.h"
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "my_app.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
-#include "widgets/common_widgets/shared_palette_style.h"
+#include "widgets/kit/shared_palette_style.h"
 #include "widgets/navigation/navigator.h"
 
 namespace {
@@ -90,11 +91,8 @@ bool logIn() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The library reads its data folder when it first starts: a fresh one, silent.
-  QTemporaryDir data;
-  qputenv("BCR_DATA_DIR", data.path().toUtf8());
-  qputenv("BCR_AUDIO", "null");
+  BenchEnvironment environment;
   QApplication app(argc, argv);
   MyApp::applyTheme();
   MyApp::startServices();
@@ -102,8 +100,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "The library refused the bench player's login\n");
     return 1;
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv);
 }

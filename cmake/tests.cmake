@@ -7,11 +7,12 @@ function(bcr_find_libraries_beside target)
   target_link_options(${target} PRIVATE -Wl,--disable-new-dtags)
 endfunction()
 
-# bcr_add_test_suites(PREFIX p DIR d LIBS ...): every subfolder of `d` but
-# `support` becomes one GoogleTest program `<p>_<folder>_tests` in the test
-# folder, built from the folder's sources and linked with LIBS.
+# bcr_add_test_suites(PREFIX p DIR d PRECOMPILE kind LIBS ...): every
+# subfolder of `d` but `support` and `fixtures` becomes one GoogleTest program
+# `<p>_<folder>_tests` in the test folder, built from the folder's sources
+# (with the precompiled headers of `kind`, see pch.cmake) and linked with LIBS.
 function(bcr_add_test_suites)
-  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;DIR;PRECOMPILE" "LIBS" ${ARGN})
   file(GLOB _entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${ARG_DIR}/*)
   foreach(_entry IN LISTS _entries)
     if(NOT IS_DIRECTORY ${_entry})
@@ -36,6 +37,9 @@ function(bcr_add_test_suites)
              COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${_target}>
                      -P ${PROJECT_SOURCE_DIR}/cmake/check_rpath.cmake)
     bcr_set_warnings(${_target})
+    if(ARG_PRECOMPILE)
+      bcr_precompile(${_target} ${ARG_PRECOMPILE})
+    endif()
     bcr_autogen_follows_sources(${_target} ${_sources})
     gtest_discover_tests(${_target}
       WORKING_DIRECTORY ${BCR_TEST_DIR}

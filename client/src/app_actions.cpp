@@ -1,8 +1,8 @@
 #include "app_actions.h"
 
 #include "api/backend.h"
-#include "api/backend_isolate.h"
-#include "global_state.h"
+#include "models/providers/backend_isolate.h"
+#include "models/providers/global_state.h"
 #include "helper/guard.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/error_provider.h"

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/theme.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/navigation/top_bar.h"

@@ -1,7 +1,7 @@
 #include "backgroundaudio.h"
 
-#include "global_state.h"
-#include "models/preferences.h"
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
 #include "native_sound.h"
 
 namespace {

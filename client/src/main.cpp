@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "helper/guard.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "my_app.h"
 #include "widgets/common_widgets/shell_hooks.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "global_state.h"
-#include "models/preferences.h"
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
 #include "native_sound.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "widgets/common_widgets/loading_image.h"
-#include "widgets/common_widgets/modal_timing.h"
+#include "widgets/kit/loading_image.h"
+#include "widgets/kit/modal_timing.h"
 #include "widgets/navigation/navigator.h"
 
 namespace {

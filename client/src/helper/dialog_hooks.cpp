@@ -18,6 +18,7 @@ DialogHooks defaultHooks() {
   hooks.showHomeCityDialog = [] { return closedAtOnce(); };
   hooks.showBattleAftermathDialog = [](const BattleData&) { return closedAtOnce(); };
   hooks.showNewsFeedDialog = [](QWidget*) { return closedAtOnce(); };
+  hooks.showControlCenterDialog = [] { return closedAtOnce(); };
   hooks.showFishingDialog = [](QWidget*, const std::shared_ptr<const std::vector<FishingContent>>&) {
     return closedAtOnce();
   };

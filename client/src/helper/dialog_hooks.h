@@ -47,6 +47,9 @@ struct DialogHooks {
   // dialog with the catches of one session (it stores the inventory location
   // it opened at in `prevInventoryLocationProvider`), over `context`.
   std::function<Completion(QWidget* context)> showNewsFeedDialog;
+  // The control center over the root navigator's page, on the page that
+  // `selectedControlMenuProvider` names.
+  std::function<Completion()> showControlCenterDialog;
   std::function<Completion(QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches)>
       showFishingDialog;
 

@@ -22,6 +22,13 @@ inline constexpr QRgb cardShadow = 0xFF5DA0AFu;
 inline constexpr QRgb green = 0xFF2E9D58u;
 // The dark bubble behind a tooltip.
 inline constexpr QRgb tooltipFill = 0xCC003942u;
+// The green of an anchored boat's name and anchorage on its card.
+inline constexpr QRgb anchoredGreen = 0xFF8DC351u;
+// The gold of an equipment slot that holds a part.
+inline constexpr QRgb slotGold = 0xFFFCCD63u;
+// The health bar's frame and its inner box.
+inline constexpr QRgb healthFrame = 0xFFFDC130u;
+inline constexpr QRgb healthBox = 0xFFFFB600u;
 
 // A colour of the look as a colour (opaque, as `QColor(QRgb)` makes it).
 inline QColor color(QRgb rgb) { return QColor(rgb); }
@@ -34,6 +41,10 @@ inline constexpr int cardRadius = 30;
 inline constexpr int cardBorderWidth = 2;
 inline constexpr int cardShadowOffset = 8;
 inline constexpr int cardPadding = 20;
+
+// The small cards of the control center (boats, equipment slots and parts):
+// a white or gold box with the card border and a shadow offset by (4, 4).
+inline constexpr int smallCardShadowOffset = 4;
 
 // The header of a dialog or page: "Baloo" 28 bold.
 inline QFont headerFont() { return AppFonts::font(AppFonts::baloo, 28, QFont::Bold); }

@@ -103,3 +103,45 @@ const EnumValues<Type> typeValues{
 const EnumValues<Type>& enumTable(Type) { return typeValues; }
 QString toString(Type type) { return typeValues.toString(type); }
 std::optional<Type> typeFromString(const QString& text) { return typeValues.fromString(text); }
+
+namespace {
+
+const EnumValues<BoatFilter>& boatFilterValues() {
+  static const EnumValues<BoatFilter> table{
+      {QStringLiteral("All"), BoatFilter::All},
+      {QStringLiteral("Anchored"), BoatFilter::Anchored},
+      {QStringLiteral("On route"), BoatFilter::OnRoute},
+  };
+  return table;
+}
+
+const EnumValues<SlotType>& slotTypeValues() {
+  static const EnumValues<SlotType> table{
+      {QStringLiteral("weapon"), SlotType::Weapon}, {QStringLiteral("ammo"), SlotType::Ammo},
+      {QStringLiteral("hull"), SlotType::Hull},     {QStringLiteral("expansion"), SlotType::Expansion},
+      {QStringLiteral("engine"), SlotType::Engine}, {QStringLiteral("radar"), SlotType::Radar},
+  };
+  return table;
+}
+
+const EnumValues<AmmoType>& ammoTypeValues() {
+  static const EnumValues<AmmoType> table{
+      {QStringLiteral("armor-piercing-ammo"), AmmoType::ArmorPiercing},
+      {QStringLiteral("anti-infantry-ammo"), AmmoType::AntiInfantry},
+  };
+  return table;
+}
+
+}  // namespace
+
+QString toString(BoatFilter filter) { return boatFilterValues().toString(filter); }
+std::optional<BoatFilter> boatFilterFromString(const QString& text) { return boatFilterValues().fromString(text); }
+
+QString toString(SlotType type) { return slotTypeValues().toString(type); }
+std::optional<SlotType> slotTypeFromString(const QString& text) { return slotTypeValues().fromString(text); }
+
+QString toString(AmmoType type) { return ammoTypeValues().toString(type); }
+std::optional<AmmoType> ammoTypeFromString(const QString& text) { return ammoTypeValues().fromString(text); }
+AmmoType ammoTypeFromLoaded(std::optional<std::int64_t> ammoTypeLoaded) {
+  return ammoTypeLoaded == 1 ? AmmoType::ArmorPiercing : AmmoType::AntiInfantry;
+}

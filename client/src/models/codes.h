@@ -71,3 +71,29 @@ extern const EnumValues<Type> typeValues;
 const EnumValues<Type>& enumTable(Type);
 QString toString(Type type);
 std::optional<Type> typeFromString(const QString& text);
+
+// The control center's boat filter: every boat, boats lying at an anchorage,
+// boats under way.
+enum class BoatFilter { All, Anchored, OnRoute };
+
+// "All", "Anchored", "On route" (also the texts the filter shows).
+QString toString(BoatFilter filter);
+std::optional<BoatFilter> boatFilterFromString(const QString& text);
+
+// The slots of a boat's equipment, as the equip and unequip commands name
+// them; the radars are only shown.
+enum class SlotType { Weapon, Ammo, Hull, Expansion, Engine, Radar };
+
+// "weapon", "ammo", "hull", "expansion", "engine", "radar".
+QString toString(SlotType type);
+std::optional<SlotType> slotTypeFromString(const QString& text);
+
+// The two kinds of ammunition a weapon can load. On a weapon record the kind
+// is a number: 1 armour-piercing, any other value anti-infantry.
+enum class AmmoType { ArmorPiercing, AntiInfantry };
+
+// "armor-piercing-ammo", "anti-infantry-ammo": the item codes the ammunition
+// switch sends.
+QString toString(AmmoType type);
+std::optional<AmmoType> ammoTypeFromString(const QString& text);
+AmmoType ammoTypeFromLoaded(std::optional<std::int64_t> ammoTypeLoaded);

@@ -10,7 +10,7 @@
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/game_data_provider.h"
 #include "models/providers/world_loop_provider.h"
-#include "shell/shell_window.h"
+#include "support/shell_window.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"
 
 struct BattleReportTest::Sandbox {
@@ -28,10 +28,8 @@ void BattleReportTest::SetUp() {
   QSize size(1100, 650);
   const QStringList asked = qEnvironmentVariable("BCR_SHOTS_SIZE").split(QLatin1Char('x'));
   if (asked.size() == 2) size = QSize(asked[0].toInt(), asked[1].toInt());
+  m_navigator = openShellWindow(*m_window);
   m_window->resize(size);
-  m_navigator = new Navigator(m_window.get());
-  navigatorKey().attach(m_navigator);
-  m_window->show();
   resetDialogHooks();
   dialogHooks().showBattleAftermathDialog = [this](const BattleData& battle) { return openReport(battle); };
   const QString answer = Backend::backendFacade().Game.aInitialize("correct horse", "captain");

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/navigation/navigator.h"

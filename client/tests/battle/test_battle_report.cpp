@@ -5,7 +5,7 @@
 #include <QTableWidget>
 
 #include "battle/battle_report_fixture.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/fight_log_provider.h"
 #include "support/wait_until.h"
@@ -39,18 +39,18 @@ TEST_P(ReportCaseTest, AQuickBattleShowsWhoFoughtTheRoundsAndTheEnd) {
   EXPECT_TRUE(cells().read(fightLogDataProvider).state().isEmpty());  // quick battles are not queued
 
   EXPECT_EQ(textOf("battleAftermathHeader"), QString::fromUtf8(c.header));
-  EXPECT_EQ(textOf("battleAftermathPlayerBoat"), QString::fromUtf8(c.ownBoat));
-  EXPECT_EQ(textOf("battleAftermathOpponentBoat"), QString::fromUtf8(c.otherBoat));
-  EXPECT_EQ(textOf("battleAftermathPlayerName"), QStringLiteral("(captain)"));
-  EXPECT_EQ(textOf("battleAftermathOpponentName"), QStringLiteral("(Redbeard)"));
-  EXPECT_EQ(textOf("battleAftermathVersus"), QStringLiteral("V.S."));
+  EXPECT_EQ(textOf("battleMyBoat"), QString::fromUtf8(c.ownBoat));
+  EXPECT_EQ(textOf("battleTheirBoat"), QString::fromUtf8(c.otherBoat));
+  EXPECT_EQ(textOf("battleMyPlayer"), QStringLiteral("(captain)"));
+  EXPECT_EQ(textOf("battleTheirPlayer"), QStringLiteral("(Redbeard)"));
+  EXPECT_EQ(textOf("battleVersus"), QStringLiteral("V.S."));
   // A fisherman: his own side on the left.
-  EXPECT_EQ(textOf("battleAftermathLeftHeading"), QStringLiteral("Fisherman end-stats"));
-  EXPECT_EQ(textOf("battleAftermathRightHeading"), QStringLiteral("Pirate end-stats"));
-  EXPECT_EQ(textOf("battleAftermathLeftState"), QString::fromUtf8(c.leftState));
-  EXPECT_EQ(textOf("battleAftermathRightState"), QString::fromUtf8(c.rightState));
-  EXPECT_EQ(textOf("battleAftermathLeftCrew"), QStringLiteral("Crew count 4"));
-  EXPECT_EQ(inTop<QPushButton>("battleAftermathSpoils") != nullptr, c.spoilsButton);
+  EXPECT_EQ(textOf("battleMineHeading"), QStringLiteral("Fisherman end-stats"));
+  EXPECT_EQ(textOf("battleTheirsHeading"), QStringLiteral("Pirate end-stats"));
+  EXPECT_EQ(textOf("battleMineState"), QString::fromUtf8(c.leftState));
+  EXPECT_EQ(textOf("battleTheirsState"), QString::fromUtf8(c.rightState));
+  EXPECT_EQ(textOf("battleMineCrew"), QStringLiteral("Crew count 4"));
+  EXPECT_EQ(inTop<QPushButton>("battleSpoilsButton") != nullptr, c.spoilsButton);
   EXPECT_EQ(callsOf("M97").size(), c.spoilsButton ? 1 : 0);
 
   click(inTop<QWidget>("battleAftermathClose"));
@@ -74,14 +74,14 @@ TEST_F(BattleReportTest, TheRoundsTableListsEachShotWithGreyFirstAndThirdRows) {
   queueFight(json{{"rounds", 4}, {"whoFiredFirst", "PIRATE"}});
   applyLoop();
   ASSERT_TRUE(waitUntil([&] { return topIs("battleAftermathDialogRoute"); }));
-  auto* table = inTop<QTableWidget>("battleAftermathRounds");
+  auto* table = inTop<QTableWidget>("battleRoundsTable");
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->size(), QSize(550, 200));
   ASSERT_EQ(table->rowCount(), 4);
   const QStringList headings{"Actor", "Damage done", "Damage to crew ", " Damage taken"};
   for (int column = 0; column < 4; ++column) EXPECT_EQ(table->horizontalHeaderItem(column)->text(), headings[column]);
   for (int row = 0; row < 4; ++row) {
-    EXPECT_EQ(table->item(row, 0)->text(), row % 2 == 0 ? QStringLiteral("PIRATE") : QStringLiteral("FISHERMAN"));
+    EXPECT_EQ(table->item(row, 0)->text(), row % 2 == 0 ? QStringLiteral("P") : QStringLiteral("F"));
     EXPECT_GT(table->item(row, 1)->text().toInt(), 0);
     EXPECT_EQ(table->item(row, 0)->background().style() != Qt::NoBrush, row % 2 == 0) << row;
   }
@@ -94,12 +94,12 @@ TEST_F(BattleReportTest, APirateSeesHisOwnSideOnTheLeft) {
   queueFight(json{{"winner", "FISHERMAN"}, {"sunk", {"pirate"}}});
   applyLoop();
   ASSERT_TRUE(waitUntil([&] { return topIs("battleAftermathDialogRoute"); }));
-  EXPECT_EQ(textOf("battleAftermathLeftHeading"), QStringLiteral("Pirate end-stats"));
-  EXPECT_EQ(textOf("battleAftermathLeftHealth"), QStringLiteral("0 HP"));
-  EXPECT_EQ(textOf("battleAftermathLeftState"), QStringLiteral("Sunken"));
-  EXPECT_EQ(textOf("battleAftermathRightHeading"), QStringLiteral("Fisherman end-stats"));
-  EXPECT_EQ(textOf("battleAftermathRightHealth"), QStringLiteral("55 HP"));
-  auto* own = inTop<QLabel>("battleAftermathPlayerPicture");
+  EXPECT_EQ(textOf("battleMineHeading"), QStringLiteral("Pirate end-stats"));
+  EXPECT_EQ(textOf("battleMineHealth"), QStringLiteral("0 HP"));
+  EXPECT_EQ(textOf("battleMineState"), QStringLiteral("Sunken"));
+  EXPECT_EQ(textOf("battleTheirsHeading"), QStringLiteral("Fisherman end-stats"));
+  EXPECT_EQ(textOf("battleTheirsHealth"), QStringLiteral("55 HP"));
+  auto* own = inTop<QLabel>("battleMyPicture");
   ASSERT_NE(own, nullptr);
   EXPECT_FALSE(own->pixmap().isNull());
 }
@@ -113,14 +113,14 @@ TEST_F(BattleReportTest, TheSpoilsOpenOverTheReportAndCloseBackToIt) {
   ASSERT_TRUE(waitUntil([&] { return topIs("battleAftermathDialogRoute"); }));
   EXPECT_TRUE(cells().acquire(winnerSetProvider)->get());
   shot(QStringLiteral("battle-report"));
-  click(inTop<QWidget>("battleAftermathSpoils"));
+  click(inTop<QWidget>("battleSpoilsButton"));
   ASSERT_TRUE(waitUntil([&] { return topIs("battleSpoilsDialogRoute"); }));
   EXPECT_EQ(textOf("battleSpoilsHeader"), QStringLiteral("Spoils won"));
   const QList<BattleSpoilsItem*> items = top()->findChildren<BattleSpoilsItem*>();
   ASSERT_EQ(items.size(), 2);
   EXPECT_EQ(items[0]->label(), QStringLiteral("Cannon Mk1"));
-  EXPECT_EQ(items[0]->findChild<QLabel*>(QStringLiteral("spoilQuantity"))->text(), QStringLiteral("2"));
-  EXPECT_EQ(items[0]->findChild<QLabel*>(QStringLiteral("spoilTier"))->text(), QStringLiteral("T1"));
+  EXPECT_EQ(items[0]->findChild<QLabel*>(QStringLiteral("battleSpoilsQuantity"))->text(), QStringLiteral("2"));
+  EXPECT_EQ(items[0]->findChild<QLabel*>(QStringLiteral("battleSpoilsTier"))->text(), QStringLiteral("T1"));
   EXPECT_LE(items[0]->width(), 140);
   EXPECT_NEAR(items[0]->height(), items[0]->width() * 3 / 5, 1);
   shot(QStringLiteral("battle-spoils"));
@@ -150,8 +150,8 @@ TEST_F(BattleReportTest, AReportWithoutALogOpensEmptyAndClosesOnlyByItsCross) {
   bool finished = false;
   openReport(battle).then(window(), [&](const QVariant&) { finished = true; });
   ASSERT_TRUE(topIs("battleAftermathDialogRoute"));
-  EXPECT_EQ(inTop<QTableWidget>("battleAftermathRounds")->rowCount(), 0);
-  EXPECT_EQ(inTop<QPushButton>("battleAftermathSpoils"), nullptr);
+  EXPECT_EQ(inTop<QTableWidget>("battleRoundsTable")->rowCount(), 0);
+  EXPECT_EQ(inTop<QPushButton>("battleSpoilsButton"), nullptr);
   // Only the cross closes the report: a tap beside it does nothing.
   QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_EQ(routeCount(), 1);

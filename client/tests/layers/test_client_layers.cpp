@@ -4,11 +4,16 @@
 // engine reaches nothing of the client. This test reads every `#include "..."`
 // line under client/src and fails on an include that goes up, on an include
 // into the engine from below the screens, on an include from the engine into
-// the client, and on a file that sits in no layer.
+// the client, and on a file that sits in no layer. It also fails on folders
+// that include each other in a loop: a folder holds the units of one layer, so
+// the folders follow the same order as the layers (the top level aside, where
+// the system's layout keeps units of several layers side by side).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,18 +34,16 @@ struct Layer {
   std::vector<std::string> paths;
 };
 
-// The order, bottom up. The loaders that write cells (the loop worker, the
-// view loaders) and the services the screens share (the sounds, the cell
-// container, the preferences) sit with the state cells.
-const std::vector<Layer> kLayers = {
+using Layers = std::vector<Layer>;
+
+// The order, bottom up. The cell container, the preferences and the loaders
+// that write cells (the loop worker, the view loaders) live with the state
+// cells; the sounds the screens share sit at the top level beside them.
+const Layers kLayers = {
     {"records", 0, Lane::Client, {"models/"}},
     {"helper", 1, Lane::Client, {"helper/"}},
     {"api", 2, Lane::Client, {"api/"}},
-    {"state",
-     3,
-     Lane::Client,
-     {"models/providers/", "models/preferences", "api/fetch_data_api", "api/backend_isolate", "global_state",
-      "backgroundaudio", "notification_audio", "native_sound"}},
+    {"state", 3, Lane::Client, {"models/providers/", "backgroundaudio", "notification_audio", "native_sound"}},
     {"widgets", 4, Lane::Client, {"widgets/", "progress_dialog"}},
     {"app", 5, Lane::Client, {"my_app", "my_home_page", "app_layout", "app_actions", "main"}},
     {"spritecore", 0, Lane::Engine, {"spritecore/"}},
@@ -67,6 +70,29 @@ const Layer* layerOf(const std::string& path) {
   return best;
 }
 
+// The folder a file counts in: the longest folder of the table that holds it
+// (units named one by one do not count), else the folder it sits in; a file
+// at the top level is a unit of its own.
+std::string folderOf(const std::string& path, const Layers& layers) {
+  std::string best;
+  for (const Layer& layer : layers)
+    for (const std::string& entry : layer.paths)
+      if (entry.back() == '/' && path.rfind(entry, 0) == 0 && entry.size() > best.size()) best = entry;
+  if (!best.empty()) return best;
+  const fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? fs::path(path).replace_extension().generic_string() : parent.generic_string() + "/";
+}
+
+// The include as a path of the tree: as written from the tree's root, else
+// beside the including file; nothing when it names no file of the tree (the
+// toolkit's, generated ones).
+std::optional<std::string> resolve(const fs::path& srcRoot, const std::string& file, const std::string& included) {
+  if (fs::exists(srcRoot / included)) return included;
+  const fs::path besideFile = srcRoot / fs::path(file).parent_path() / included;
+  if (fs::exists(besideFile)) return fs::relative(besideFile, srcRoot).lexically_normal().generic_string();
+  return std::nullopt;
+}
+
 // Why an include from `from` to `to` breaks the order, or nothing.
 std::optional<std::string> fault(const Layer& from, const Layer& to) {
   if (from.lane == Lane::Engine && to.lane == Lane::Client) return "the engine reaches into the client";
@@ -91,17 +117,60 @@ std::vector<std::string> layerViolations(const fs::path& srcRoot) {
         if (!from) found.push_back(file + ": outside every layer");
         return from != nullptr;
       },
-      [&](const std::string& file, std::string included) {
-        const fs::path besideFile = srcRoot / fs::path(file).parent_path() / included;
-        if (!fs::exists(srcRoot / included) && fs::exists(besideFile))
-          included = fs::relative(besideFile, srcRoot).lexically_normal().generic_string();
-        else if (!fs::exists(srcRoot / included))
-          return;
-        const Layer* to = layerOf(included);
+      [&](const std::string& file, const std::string& written) {
+        const auto included = resolve(srcRoot, file, written);
+        if (!included) return;
+        const Layer* to = layerOf(*included);
         if (!to) return;  // reported as a file of its own
-        if (const auto why = fault(*from, *to)) found.push_back(file + " -> " + included + ": " + *why);
+        if (const auto why = fault(*from, *to)) found.push_back(file + " -> " + *included + ": " + *why);
       });
   return found;
+}
+
+// Every include that closes a loop between folders, one line each: an
+// include from folder A into folder B while B reaches A again.
+std::vector<std::string> folderLoops(const fs::path& srcRoot, const Layers& layers) {
+  std::map<std::string, std::set<std::string>> reaches;
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> includes;
+  include_order::scan(
+      srcRoot, [](const std::string&) { return true; },
+      [&](const std::string& file, const std::string& written) {
+        const auto included = resolve(srcRoot, file, written);
+        if (!included) return;
+        const std::string from = folderOf(file, layers);
+        const std::string to = folderOf(*included, layers);
+        if (from == to) return;
+        reaches[from].insert(to);
+        includes[{from, to}].push_back(file + " -> " + *included);
+      });
+  // Closes the reach over every path (the trees are a few dozen folders).
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto& [folder, targets] : reaches) {
+      std::set<std::string> more;
+      for (const std::string& target : targets)
+        for (const std::string& next : reaches[target])
+          if (!targets.count(next)) more.insert(next);
+      if (!more.empty()) {
+        targets.insert(more.begin(), more.end());
+        grew = true;
+      }
+    }
+  }
+  std::vector<std::string> found;
+  for (const auto& [edge, lines] : includes) {
+    const auto& [from, to] = edge;
+    if (!reaches[to].count(from)) continue;
+    for (const std::string& line : lines) found.push_back(line + ": closes a loop between " + from + " and " + to);
+  }
+  return found;
+}
+
+TEST(ClientLayers, NoFoldersIncludeEachOtherInALoop) {
+  const fs::path srcRoot = BCR_CLIENT_SRC_DIR;
+  ASSERT_TRUE(fs::exists(srcRoot / "my_app.h")) << srcRoot;
+  const auto found = folderLoops(srcRoot, kLayers);
+  EXPECT_TRUE(found.empty()) << found.size() << " include(s) in a loop of folders:\n" << include_order::joined(found);
 }
 
 TEST(ClientLayers, NoIncludeGoesUpALayer) {
@@ -116,19 +185,38 @@ TEST(ClientLayers, NoIncludeGoesUpALayer) {
 TEST(ClientLayers, CheckFindsEveryKindOfFault) {
   const std::vector<include_order::Case> cases = {
       {"helper/a.cpp", "models/game/record.h", false},          // down
-      {"models/providers/b.h", "global_state.h", false},        // same layer, other folder
+      {"models/providers/b.h", "backgroundaudio.h", false},     // same layer, other folder
       {"widgets/c.cpp", "mapforge/map/map.h", false},           // a screen uses the engine
       {"mapforge/map/d.h", "spritecore/sprite.h", false},       // down inside the engine
       {"api/e.cpp", "QString", false},                          // not a file of the tree
       {"helper/f.cpp", "api/backend.h", true},                  // up
       {"models/providers/g.cpp", "widgets/list.h", true},       // up to the screens
-      {"api/fetch_data_api.cpp", "progress_dialog.h", true},    // a state unit up to a widget
-      {"models/preferences.cpp", "my_app.h", true},             // up to the app
+      {"models/providers/k.cpp", "progress_dialog.h", true},    // state up to a widget
+      {"models/l.cpp", "my_app.h", true},                       // up to the app
       {"models/providers/h.cpp", "spritecore/sprite.h", true},  // the engine below the screens
       {"spritecore/i.cpp", "helper/guard.h", true},             // the engine into the client
       {"loose.cpp", "helper/guard.h", true},                    // a file outside every layer
   };
   include_order::expectFlagsExactlyTheFaults(cases, layerViolations, true);
+}
+
+// The folder check: a unit of the state layer kept in the api's folder lets
+// the two folders include each other although no include goes up a layer.
+TEST(ClientLayers, FolderCheckFindsALoopThatUnitsHide) {
+  const Layers layers = {
+      {"api", 2, Lane::Client, {"api/"}},
+      {"state", 3, Lane::Client, {"models/providers/", "api/loader"}},
+      {"widgets", 4, Lane::Client, {"widgets/"}},
+  };
+  const std::vector<include_order::Case> cases = {
+      {"api/loader.cpp", "models/providers/cells.h", true},  // api/ -> providers/
+      {"models/providers/count.h", "api/loader.h", true},    // and back
+      {"models/providers/m.cpp", "api/backend.h", true},     // another way back
+      {"widgets/n.cpp", "models/providers/cells.h", false},  // down, no way back
+      {"widgets/list/o.cpp", "widgets/p.h", false},          // inside one folder of the table
+  };
+  include_order::expectFlagsExactlyTheFaults(
+      cases, [&](const fs::path& root) { return folderLoops(root, layers); }, true);
 }
 
 }  // namespace

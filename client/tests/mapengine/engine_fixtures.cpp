@@ -1,6 +1,5 @@
 #include "engine_fixtures.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "mapforge/tiled/map_cache.h"
+#include "png_bytes.h"
 #include "spritecore/engine_log.h"
 
 namespace fixtures {
@@ -37,11 +37,7 @@ QByteArray gridPng(int columns, int rows, int w, int h, const std::vector<QColor
     painter.fillRect((i % columns) * w, (i / columns) * h, w, h, colours[static_cast<std::size_t>(i)]);
   }
   painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
+  return pngBytes(image);
 }
 
 QString uniqueName(const QString& stem) {

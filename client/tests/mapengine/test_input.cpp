@@ -245,7 +245,7 @@ TEST(MapforgeTiledWidget, ALoadErrorKeepsTheLoadingViewAndPrintsIt) {
   widget.resize(100, 100);
   widget.show();
   ASSERT_TRUE(waitUntil([&] { return !log.lines.isEmpty(); }));
-  QTest::qWait(20);
+  drainCellReactions();
   EXPECT_EQ(log.lines, QStringList{QStringLiteral("(MapforgeTiledWidget) Error: no map today")});
   EXPECT_TRUE(widget.loading());
   EXPECT_EQ(widget.gameView(), nullptr);

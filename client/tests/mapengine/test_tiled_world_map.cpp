@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QPainter>
 #include <QSettings>
 
@@ -10,6 +9,7 @@
 #include "mapforge/decoration/game_decoration.h"
 #include "mapforge/map/tile.h"
 #include "mapforge/util/camera.h"
+#include "png_bytes.h"
 #include "tiled_fixture.h"
 
 using namespace mapforge;
@@ -114,11 +114,7 @@ void useQuadrantSheet(TiledFixture& fixture) {
     painter.fillRect(tile * 16 + (quadrant % 2) * 8, (quadrant / 2) * 8, 8, 8, fixtures::tileColours[i]);
   }
   painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  sheet.save(&buffer, "PNG");
-  fixture.files.files[QStringLiteral("images/") + fixture.directory + fixture.imageName] = bytes;
+  fixture.files.files[QStringLiteral("images/") + fixture.directory + fixture.imageName] = pngBytes(sheet);
   fixture.tileset["imagewidth"] = 32;
 }
 

@@ -43,11 +43,32 @@ TEST(Codes, EveryValueRoundTripsThroughItsWireText) {
                                  locationCodeFromString);
   expectRoundTrips<Type>({{Type::FACTORY, "factory"}, {Type::MINE, "mine"}, {Type::RESEARCH_CENTRE, "research-centre"}},
                          typeFromString);
+  expectRoundTrips<BoatFilter>(
+      {{BoatFilter::All, "All"}, {BoatFilter::Anchored, "Anchored"}, {BoatFilter::OnRoute, "On route"}},
+      boatFilterFromString);
+  expectRoundTrips<SlotType>({{SlotType::Weapon, "weapon"},
+                              {SlotType::Ammo, "ammo"},
+                              {SlotType::Hull, "hull"},
+                              {SlotType::Expansion, "expansion"},
+                              {SlotType::Engine, "engine"},
+                              {SlotType::Radar, "radar"}},
+                             slotTypeFromString);
+  expectRoundTrips<AmmoType>(
+      {{AmmoType::ArmorPiercing, "armor-piercing-ammo"}, {AmmoType::AntiInfantry, "anti-infantry-ammo"}},
+      ammoTypeFromString);
+}
+
+TEST(Codes, OnlyALoadedOneIsArmourPiercing) {
+  EXPECT_EQ(ammoTypeFromLoaded(1), AmmoType::ArmorPiercing);
+  for (const std::optional<std::int64_t> other : {std::optional<std::int64_t>(0), std::optional<std::int64_t>(2),
+                                                  std::optional<std::int64_t>(-1), std::optional<std::int64_t>()}) {
+    EXPECT_EQ(ammoTypeFromLoaded(other), AmmoType::AntiInfantry);
+  }
 }
 
 TEST(Codes, UnknownOrMissingTextsNameNothing) {
-  for (const char* text :
-       {"", " ", "ready", "Ready", "READY ", "pirate", "sat-lake", "SAT_LAKE", "0", "3", "Home", "FACTORY", "ZZ"}) {
+  for (const char* text : {"", " ", "ready", "Ready", "READY ", "pirate", "sat-lake", "SAT_LAKE", "0", "3", "Home",
+                           "FACTORY", "ZZ", "all", "On Route", "Weapon"}) {
     const QString unknown = QString::fromLatin1(text);
     EXPECT_FALSE(ecoSystemFromString(unknown)) << text;
     EXPECT_FALSE(pageFromString(unknown)) << text;
@@ -55,6 +76,9 @@ TEST(Codes, UnknownOrMissingTextsNameNothing) {
     EXPECT_FALSE(statusWordFromString(unknown)) << text;
     EXPECT_FALSE(locationCodeFromString(unknown)) << text;
     EXPECT_FALSE(typeFromString(unknown)) << text;
+    EXPECT_FALSE(boatFilterFromString(unknown)) << text;
+    EXPECT_FALSE(slotTypeFromString(unknown)) << text;
+    EXPECT_FALSE(ammoTypeFromString(unknown)) << text;
   }
   const std::optional<QString> missing;
   EXPECT_FALSE(professionFromString(missing));

@@ -1,6 +1,5 @@
 // Exports of the world and the fleet.
 #include "bcr_1_0.h"
-#include "core/rules/session_rules.h"
 #include "core/rules/world_rules.h"
 #include "core/views/fight_views.h"
 #include "core/views/world_views.h"
@@ -60,11 +59,11 @@ BCR_API const char* M64(const char* cityCode, const char* facilityType) {
 }
 
 BCR_API const char* M65(const char* cityCode) {
-  return call(__func__, ResultForm::View, {cityCode}, [](const Args& a) { return views::cityWorkItems(a[0]); });
+  return call(__func__, ResultForm::View, {cityCode}, [](const Args& a) { return views::researchItems(a[0]); });
 }
 
 BCR_API const char* M66(const char* cityCode) {
-  return call(__func__, ResultForm::View, {cityCode}, [](const Args& a) { return views::cityWorkItems(a[0]); });
+  return call(__func__, ResultForm::View, {cityCode}, [](const Args& a) { return views::factoryItems(a[0]); });
 }
 
 BCR_API const char* M67(const char* cityCode) {
@@ -72,7 +71,8 @@ BCR_API const char* M67(const char* cityCode) {
 }
 
 BCR_API const char* M68(const char* cityCode) {
-  return call(__func__, ResultForm::Unread, {cityCode}, [](const Args& a) { return rules::world::unSetAutoWork(a[0]); });
+  return call(__func__, ResultForm::Unread, {cityCode},
+              [](const Args& a) { return rules::world::unSetAutoWork(a[0]); });
 }
 
 BCR_API const char* M69(const char* cityCode, const char* itemCode) {
@@ -123,31 +123,32 @@ BCR_API const char* M78(const char* vehicleCode, const char* destination) {
 }
 
 BCR_API const char* M80(const char* profession) {
-  return call(__func__, ResultForm::Ok, {profession}, [](const Args& a) { return rules::world::switchProfession(a[0]); });
+  return call(__func__, ResultForm::Ok, {profession},
+              [](const Args& a) { return rules::world::switchProfession(a[0]); });
 }
 
 BCR_API const char* M81(void) {
-  // No research centre yet, so no news feed.
-  return call(__func__, ResultForm::Null, {}, [](const Args&) {
-    rules::requireLogin();
-    return std::string("null");
-  });
+  return call(__func__, ResultForm::Null, {}, [](const Args&) { return views::newsFeed(); });
 }
 
 BCR_API const char* M83(const char* vehicleCode) {
-  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode},
+              [](const Args& a) { return views::vehicleEquipment(a[0], "weapon"); });
 }
 
 BCR_API const char* M84(const char* vehicleCode) {
-  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode},
+              [](const Args& a) { return views::vehicleEquipment(a[0], "hull"); });
 }
 
 BCR_API const char* M85(const char* vehicleCode) {
-  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode},
+              [](const Args& a) { return views::vehicleEquipment(a[0], "expansion"); });
 }
 
 BCR_API const char* M86(const char* vehicleCode) {
-  return call(__func__, ResultForm::View, {vehicleCode}, [](const Args& a) { return views::vehicleEquipment(a[0]); });
+  return call(__func__, ResultForm::View, {vehicleCode},
+              [](const Args& a) { return views::vehicleEquipment(a[0], "engine"); });
 }
 
 BCR_API const char* M87(const char* vehicleCode) {

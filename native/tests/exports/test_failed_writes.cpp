@@ -98,6 +98,22 @@ TEST_F(FailedWrite, ALoopAnswerThatCannotSaveTheClockKeepsItsEvents) {
   EXPECT_EQ(content.at("vehicleInBattleEvent").at("fightKey"), battle.at("fightKey"));
 }
 
+TEST_F(FailedWrite, AWorldCommandThatCannotBeSavedChangesNothing) {
+  login();
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "at-sea"}}).value("ok", false));
+  call("M57");
+  const json before = state();
+  {
+    WriteLock lock(m_dir / "bcr.db");
+    ASSERT_TRUE(lock.locked());
+    EXPECT_NE(call("M62", "CU", "mine"), "OK");
+  }
+  EXPECT_EQ(state(), before);
+  EXPECT_EQ(call("M57"), "FALSE") << "nothing changed, nothing to redraw";
+  EXPECT_EQ(call("M62", "CU", "mine"), "OK");
+  EXPECT_EQ(call("M57"), "TRUE");
+}
+
 }  // namespace
 
 TEST_F(FailedWrite, APlayTimeWriteFailureIsToldInThePlayersWords) {

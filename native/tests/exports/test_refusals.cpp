@@ -63,11 +63,19 @@ const std::vector<Export>& notYetAvailable() {
       {"M34", 1, Form::Unread},   {"M37", 1, Form::Envelope}, {"M38", 2, Form::Envelope}, {"M39", 2, Form::Envelope},
       {"M40", 3, Form::Ok},       {"M41", 4, Form::Ok},       {"M42", 0, Form::Unread},   {"M48", 4, Form::Envelope},
       {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope}, {"M52", 1, Form::Envelope},
-      {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M55", 1, Form::Ok},       {"M62", 2, Form::Ok},
-      {"M63", 2, Form::Ok},       {"M64", 2, Form::Ok},       {"M67", 1, Form::Unread},   {"M68", 1, Form::Unread},
-      {"M69", 2, Form::Ok},       {"M70", 2, Form::Ok},       {"M71", 4, Form::Ok},       {"M72", 4, Form::Ok},
-      {"M73", 1, Form::Ok},       {"M74", 1, Form::Ok},       {"M75", 1, Form::Ok},       {"M78", 2, Form::Ok},
-      {"M80", 1, Form::Ok},       {"M93", 6, Form::Ok},       {"M93c", 0, Form::Ok},      {"M98", 2, Form::Unread},
+      {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M93", 6, Form::Ok},       {"M93c", 0, Form::Ok},
+  };
+  return list;
+}
+
+// The commands of the world and the fleet: a new player at the lake has no
+// city, facility or boat, so each refuses whatever it is given.
+const std::vector<Export>& worldCommands() {
+  static const std::vector<Export> list = {
+      {"M55", 1, Form::Ok},     {"M62", 2, Form::Ok},     {"M63", 2, Form::Ok}, {"M64", 2, Form::Ok},
+      {"M67", 1, Form::Unread}, {"M68", 1, Form::Unread}, {"M69", 2, Form::Ok}, {"M70", 2, Form::Ok},
+      {"M71", 4, Form::Ok},     {"M72", 4, Form::Ok},     {"M73", 1, Form::Ok}, {"M74", 1, Form::Ok},
+      {"M75", 1, Form::Ok},     {"M78", 2, Form::Ok},     {"M80", 1, Form::Ok}, {"M98", 2, Form::Unread},
   };
   return list;
 }
@@ -76,6 +84,7 @@ const std::vector<Export>& notYetAvailable() {
 const std::vector<Export>& sessionExports() {
   static const std::vector<Export> list = [] {
     std::vector<Export> all = notYetAvailable();
+    all.insert(all.end(), worldCommands().begin(), worldCommands().end());
     const std::vector<Export> views = {
         {"M10", 0, Form::Null},     {"M11", 0, Form::View},     {"M15", 0, Form::Envelope}, {"M16", 1, Form::Empty},
         {"M17", 1, Form::Envelope}, {"M19", 2, Form::Envelope}, {"M21", 0, Form::View},     {"M28", 1, Form::View},
@@ -173,6 +182,23 @@ TEST_F(Refusals, CommandsOfLaterRulesRefuseAndChangeNothing) {
   EXPECT_EQ(state(), before);
 }
 
+TEST_F(Refusals, WorldCommandsRefuseWhatANewPlayerCannotDoAndChangeNothing) {
+  login();
+  const json before = state();
+  for (const Export& e : worldCommands()) {
+    for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --", "99999999999999999999999"}) {
+      const std::string answer = callAny(e, argument);
+      EXPECT_NE(answer, "OK") << e.symbol << " " << argument;
+      EXPECT_NE(answer, "This action is not available yet.") << e.symbol;
+      if (e.form == Form::Ok) {
+        EXPECT_NE(answer.front(), '{') << e.symbol;
+      }
+    }
+  }
+  EXPECT_EQ(state(), before);
+  EXPECT_EQ(call("M57"), "FALSE") << "a refused command leaves the world clean";
+}
+
 TEST_F(Refusals, RefusalsNeverLookLikeSuccess) {
   login();
   for (const Export& e : notYetAvailable()) {
@@ -189,8 +215,10 @@ TEST_F(Refusals, ViewsOfUnknownThingsAnswerTheirNoDataForm) {
   login();
   EXPECT_EQ(call("M28", "NOWHERE"), "null");
   EXPECT_EQ(call("M82", "X"), "null");
-  EXPECT_EQ(call("M61", "V1"), "ERROR: Unknown vehicle.");
-  EXPECT_EQ(call("M59", "ZZ"), "ERROR: Unknown city.");
+  for (const char* symbol : {"M61", "M83", "M84", "M85", "M86", "M87"}) EXPECT_EQ(call(symbol, "V1"), "{}") << symbol;
+  EXPECT_EQ(call("M59", "ZZ"), "{}");
+  EXPECT_EQ(call("M60", "AL", "mine"), "{}");
+  EXPECT_EQ(call("M60", "ZZ", "shipyard"), "{}");
   EXPECT_EQ(call("M43", "X"), "ERROR: There is no market here.");
   EXPECT_EQ(call("M16", "fight-000001"), "");
   EXPECT_EQ(call("M97", "fight-000001"), "[]");

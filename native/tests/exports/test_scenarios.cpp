@@ -69,9 +69,8 @@ TEST_F(Scenarios, AtSeaTheHomeIsACity) {
 
 TEST_F(Scenarios, AtSeaTheWorldShowsTheFleetAndFacilities) {
   load("at-sea");
-  control({{"cmd", "set"},
-           {"pointer", "/vehicles/0/route"},
-           {"value", {{"start", "AL"}, {"destination", "CU"}, {"distance", 35}, {"distanceDone", 10}}}});
+  control({{"cmd", "encounters"}, {"chance", 0}});
+  ASSERT_EQ(call("M78", "V1", "CU"), "OK");
   control({{"cmd", "event"}, {"kind", "inventory"}, {"location", "V1"}, {"code", "cod"}, {"quantity", 2}});
   const json world = json::parse(call("M58"));
   EXPECT_TRUE(record_kinds::matches(world, record_kinds::kWorldLoop));
@@ -88,9 +87,9 @@ TEST_F(Scenarios, AtSeaTheWorldShowsTheFleetAndFacilities) {
   EXPECT_EQ(facilities[0].at("oreType"), "al");
   EXPECT_TRUE(facilities[1].contains("work"));
   EXPECT_EQ(json::parse(call("M61", "V1")).at("canEmbark"), false);
-  EXPECT_EQ(json::parse(call("M60", "AL", "mine")).at("canUpgrade"), false);
-  EXPECT_EQ(call("M60", "AL", "factory"), "ERROR: There is no such facility.");
-  EXPECT_EQ(call("M83", "V1"), "ERROR: This action is not available yet.");
+  EXPECT_EQ(json::parse(call("M60", "AL", "mine")).at("canUpgrade"), true);
+  EXPECT_EQ(call("M60", "AL", "factory"), "{}");
+  EXPECT_FALSE(json::parse(call("M83", "V1")).contains("Items")) << "a boat at sea has no store to equip from";
 }
 
 TEST_F(Scenarios, MarketOrdersShowInTheMarketAndShopViews) {

@@ -15,6 +15,8 @@ class LibraryHandle {
   std::string call(const char* name) const;
   std::string call(const char* name, const std::string& a) const;
   std::string call(const char* name, const std::string& a, const std::string& b) const;
+  std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d) const;
 
   // Sends one test control command and returns its parsed answer.
   nlohmann::json control(const nlohmann::json& command) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/autorelease_data.h"
 #include "models/providers/record_holder.h"
 

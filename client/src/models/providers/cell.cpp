@@ -25,6 +25,20 @@ int& liveCount() {
   return count;
 }
 
+int& queuedCount() {
+  static int count = 0;
+  return count;
+}
+
+// Marks one reaction step as queued for as long as the queued call exists: it
+// goes when the step has run or when its context went first and Qt dropped it.
+struct QueuedStep {
+  QueuedStep() { ++queuedCount(); }
+  ~QueuedStep() { --queuedCount(); }
+  QueuedStep(const QueuedStep&) = delete;
+  QueuedStep& operator=(const QueuedStep&) = delete;
+};
+
 // One subscription's "a step is queued" flag; counts the live subscriptions.
 struct Pending {
   Pending() { ++liveCount(); }
@@ -38,6 +52,8 @@ struct Pending {
 
 int liveSubscriptions() { return liveCount(); }
 
+int queuedReactions() { return queuedCount(); }
+
 void connectDeferred(QObject* ctx, CellBase& cell, std::function<void()> step) {
   auto pending = std::make_shared<Pending>();
   QPointer<QObject> context(ctx);
@@ -46,7 +62,7 @@ void connectDeferred(QObject* ctx, CellBase& cell, std::function<void()> step) {
     pending->queued = true;
     QMetaObject::invokeMethod(
         context.data(),
-        [pending, step] {
+        [pending, step, mark = std::make_shared<QueuedStep>()] {
           pending->queued = false;
           try {
             step();

@@ -105,6 +105,10 @@ void connectDeferred(QObject* ctx, CellBase& cell, std::function<void()> step);
 // a screen that goes takes its own with it (tests check that none stays).
 int liveSubscriptions();
 
+// How many `watch`/`listen` steps are queued and have not run yet (tests run
+// the event loop until none is left).
+int queuedReactions();
+
 }  // namespace cells_detail
 
 // Redraws `widget` (after running `refresh`, when given) in a later step

@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/chat/message.h"
 
 inline constexpr qsizetype chatLogLimit = 1000;

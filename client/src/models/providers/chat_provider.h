@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 // True while the chat panel is hidden and the page shows its info bar in its
 // place; only then do incoming lines count on the chat badge and raise the

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/chat/chat_user_color.h"
 
 class ChatUserNotifier final : public Holder<QList<ChatUserColor>> {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 struct Error {
   std::optional<QString> errorDescription;

@@ -5,8 +5,8 @@
 // page shows, so the page is current when the player opens it. A failed
 // reload ends only that reload: the counter change stays.
 
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 
 struct EventCounters {
   qint64 inventoryCounter = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "helper/dialog_hooks.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "models/providers/event_count_provider.h"
 
 QString BattleData::fightKey() const {

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/a_loop.h"
 #include "models/game/battle_log.h"
 

@@ -8,7 +8,7 @@
 // ends only that step, and the later steps still run. Dialogs are opened
 // without waiting and stack in step order. UI thread only.
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/a_loop.h"
 #include "models/codes.h"
 

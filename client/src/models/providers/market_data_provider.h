@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/backend/market_items.h"
 #include "models/backend/market_view_data.h"
 #include "models/providers/record_holder.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 // The location whose inventory the inventory page shows; absent until the
 // player picks one (the default location is then shown).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/game/world_loop.h"
 #include "models/providers/record_holder.h"
 

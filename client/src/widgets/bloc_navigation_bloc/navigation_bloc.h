@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/codes.h"
 #include "models/providers/cell.h"
 

@@ -6,8 +6,8 @@
 
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 
 namespace {
 QTextEdit* aboutText(const QString& text, QWidget* parent) {

@@ -3,9 +3,9 @@
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/shell_images.h"
 #include "widgets/navigation/navigator.h"
 
 namespace {

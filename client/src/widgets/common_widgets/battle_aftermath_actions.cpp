@@ -3,28 +3,31 @@
 #include "api/backend.h"
 #include "helper/guard.h"
 #include "models/codes.h"
+#include "models/game/battle_log.h"
+#include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/game_data_provider.h"
+#include "models/providers/global_state.h"
 #include "models/providers/world_loop_provider.h"
 
 namespace BattleAftermathActions {
 
-std::vector<CombatSpoilAsset> loadSpoils(const FightLogEntry& entry, const QString& fightKey) {
-  std::vector<CombatSpoilAsset> spoils;
-  if (entry.log.spoils.empty()) return spoils;
-  reported([&] {
-    const SharedList<CombatSpoilAsset> answer =
-        assetLookupFromJson(Backend::backendFacade().Game.gGetCombatSpoils(fightKey));
-    if (answer) spoils = *answer;
-  });
-  return spoils;
+QString header(const QString& text, const QString& youAre) {
+  QString out = text;
+  return out.replace(QStringLiteral("%s"), youAre.toLower() + QLatin1Char('!'));
+}
+
+SharedList<CombatSpoilAsset> spoils(const QString& fightKey, const FightLogEntry& entry) {
+  SharedList<CombatSpoilAsset> won;
+  if (entry.log.spoils.empty()) return won;
+  reported([&] { won = assetLookupFromJson(Backend::backendFacade().Game.gGetCombatSpoils(fightKey)); });
+  return won;
 }
 
 bool playerWon(const FightLogEntry& entry) {
-  if (!entry.winnerVehicleName) return false;
-  const Shared<WorldLoop> world = globalStateContainer().read(worldLoopProvider).state();
-  if (!world || !world->vechicles) return false;
+  const Shared<WorldLoop> world = globalStateContainer().value(worldLoopProvider);
+  if (!world || !world->vechicles || !entry.winnerVehicleName) return false;
   for (const Vechicle& vehicle : *world->vechicles) {
     if (vehicle.base && vehicle.base->label == entry.winnerVehicleName) return true;
   }
@@ -32,12 +35,12 @@ bool playerWon(const FightLogEntry& entry) {
 }
 
 QString playerUsername() {
-  const Shared<ALoopContent> loop = globalStateContainer().read(gameDataProvider).state();
+  const Shared<ALoopContent> loop = globalStateContainer().value(gameDataProvider);
   return loop ? loop->playerUsername.value_or(QString()) : QString();
 }
 
 bool playerIsPirate() {
-  const Shared<WorldLoop> world = globalStateContainer().read(worldLoopProvider).state();
+  const Shared<WorldLoop> world = globalStateContainer().value(worldLoopProvider);
   return world && world->proffesion && professionFromString(world->proffesion->code) == Profession::Pirate;
 }
 

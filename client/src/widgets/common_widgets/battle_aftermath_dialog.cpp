@@ -9,13 +9,14 @@
 #include <memory>
 
 #include "helper/app_fonts.h"
+#include "helper/theme.h"
 #include "models/providers/fight_log_provider.h"
 #include "widgets/common_widgets/battle_aftermath_actions.h"
-#include "widgets/common_widgets/battle_spoils_dialog.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/accent_label.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace {
 
@@ -27,17 +28,10 @@ inline constexpr int zebraGrey = 200;
 // Room under a line of text beyond its font size.
 inline constexpr int lineGap = 8;
 
-QLabel* text(const QString& value, int pixelSize, int weight, const QString& objectName, QWidget* parent,
-             Qt::Alignment alignment = Qt::AlignCenter) {
-  auto* label = new QLabel(value, parent);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(alignment);
-  label->setFont(AppFonts::font(AppFonts::baloo, pixelSize, weight));
+QLabel* text(const QString& value, int pixelSize, int weight, const QString& objectName, QWidget* parent) {
+  QLabel* label = accentLabel(value, pixelSize, weight, parent, objectName);
+  label->setAlignment(Qt::AlignCenter);
   label->setFixedHeight(pixelSize + lineGap);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, DialogCard::textColor());
-  label->setPalette(palette);
   return label;
 }
 
@@ -66,7 +60,7 @@ QTableWidget* roundsTable(const std::vector<Round>& rounds, QWidget* parent) {
   static const std::array<QString, 4> headings{QStringLiteral("Actor"), QStringLiteral("Damage done"),
                                                QStringLiteral("Damage to crew "), QStringLiteral(" Damage taken")};
   auto* table = new QTableWidget(static_cast<int>(rounds.size()), static_cast<int>(headings.size()), parent);
-  table->setObjectName(QStringLiteral("battleAftermathRounds"));
+  table->setObjectName(QStringLiteral("battleRoundsTable"));
   table->setFixedSize(tableSize);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -95,10 +89,9 @@ QTableWidget* roundsTable(const std::vector<Round>& rounds, QWidget* parent) {
   return table;
 }
 
-// One side's end state in the column `side` ("Left" for the player).
-void addEndStats(QGridLayout* grid, int column, const QString& heading, const AtEnd& end, const QString& side,
+// One side's end state in `column`; `prefix` names its labels ("battleMine" for the player's).
+void addEndStats(QGridLayout* grid, int column, const QString& heading, const AtEnd& end, const QString& prefix,
                  QWidget* parent) {
-  const QString prefix = QStringLiteral("battleAftermath") + side;
   grid->addWidget(text(heading, 16, QFont::Bold, prefix + QStringLiteral("Heading"), parent), 0, column);
   grid->addWidget(text(number(end.vehicleHealth) + QStringLiteral(" HP"), 16, QFont::Normal,
                        prefix + QStringLiteral("Health"), parent),
@@ -116,7 +109,7 @@ void addEndStats(QGridLayout* grid, int column, const QString& heading, const At
 Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle) {
   const QString fightKey = battle.fightKey();
   const FightLogEntry entry = battle.fightLogEntry ? *battle.fightLogEntry : FightLogEntry{};
-  const std::vector<CombatSpoilAsset> spoils = BattleAftermathActions::loadSpoils(entry, fightKey);
+  const SharedList<CombatSpoilAsset> spoils = BattleAftermathActions::spoils(fightKey, entry);
   const bool won = BattleAftermathActions::playerWon(entry);
   const bool pirate = BattleAftermathActions::playerIsPirate();
   const QString username = BattleAftermathActions::playerUsername();
@@ -127,32 +120,31 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
 
-  const QString youAre = entry.youAre.value_or(QString()).toLower() + QStringLiteral("!");
   column->addWidget(
-      DialogCard::makeHeader(appString(QStringLiteral("battle_aftermath_header")).replace(QStringLiteral("%s"), youAre),
+      DialogCard::makeHeader(BattleAftermathActions::header(appString(QStringLiteral("battle_aftermath_header")),
+                                                            entry.youAre.value_or(QString())),
                              QStringLiteral("battleAftermathHeader"), card));
   column->addStretch();
 
   const QString ownBoat = (won ? entry.winnerVehicleName : entry.looserVehicleName).value_or(QString());
   const QString otherBoat = (won ? entry.looserVehicleName : entry.winnerVehicleName).value_or(QString());
-  column->addLayout(threeRow(text(ownBoat, 16, QFont::Normal, QStringLiteral("battleAftermathPlayerBoat"), card),
+  column->addLayout(threeRow(text(ownBoat, 16, QFont::Normal, QStringLiteral("battleMyBoat"), card),
                              text(QString(), 16, QFont::Normal, QString(), card),
-                             text(otherBoat, 16, QFont::Normal, QStringLiteral("battleAftermathOpponentBoat"), card)));
+                             text(otherBoat, 16, QFont::Normal, QStringLiteral("battleTheirBoat"), card)));
   column->addStretch();
-  column->addLayout(threeRow(
-      boatPicture(pirate ? piratePicture : fisherPicture, false, QStringLiteral("battleAftermathPlayerPicture"), card),
-      text(QStringLiteral("V.S."), 24, QFont::Bold, QStringLiteral("battleAftermathVersus"), card),
-      boatPicture(pirate ? fisherPicture : piratePicture, true, QStringLiteral("battleAftermathOpponentPicture"),
-                  card)));
+  column->addLayout(
+      threeRow(boatPicture(pirate ? piratePicture : fisherPicture, false, QStringLiteral("battleMyPicture"), card),
+               text(QStringLiteral("V.S."), 24, QFont::Bold, QStringLiteral("battleVersus"), card),
+               boatPicture(pirate ? fisherPicture : piratePicture, true, QStringLiteral("battleTheirPicture"), card)));
   column->addStretch();
 
   const QString otherPlayer =
       (username == entry.winnerPlayerName ? entry.looserPlayerName : entry.winnerPlayerName).value_or(QString());
   column->addLayout(threeRow(text(QStringLiteral("(") + username + QStringLiteral(")"), 16, QFont::Normal,
-                                  QStringLiteral("battleAftermathPlayerName"), card),
+                                  QStringLiteral("battleMyPlayer"), card),
                              text(QString(), 16, QFont::Normal, QString(), card),
                              text(QStringLiteral("(") + otherPlayer + QStringLiteral(")"), 16, QFont::Normal,
-                                  QStringLiteral("battleAftermathOpponentName"), card)));
+                                  QStringLiteral("battleTheirPlayer"), card)));
   column->addStretch();
   column->addWidget(roundsTable(entry.log.rounds, card), 0, Qt::AlignHCenter);
   column->addStretch();
@@ -162,19 +154,19 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
   const QString pirateHeading = QStringLiteral("Pirate end-stats");
   const QString fisherHeading = QStringLiteral("Fisherman end-stats");
   addEndStats(stats, 0, pirate ? pirateHeading : fisherHeading,
-              pirate ? entry.log.pirateAtEnd : entry.log.fishermanAtEnd, QStringLiteral("Left"), card);
+              pirate ? entry.log.pirateAtEnd : entry.log.fishermanAtEnd, QStringLiteral("battleMine"), card);
   addEndStats(stats, 1, pirate ? fisherHeading : pirateHeading,
-              pirate ? entry.log.fishermanAtEnd : entry.log.pirateAtEnd, QStringLiteral("Right"), card);
+              pirate ? entry.log.fishermanAtEnd : entry.log.pirateAtEnd, QStringLiteral("battleTheirs"), card);
   column->addLayout(stats);
 
-  if (!spoils.empty()) {
+  if (spoils && !spoils->empty()) {
     auto* button = new QPushButton(appString(QStringLiteral("battle_spoils_button")), card);
-    button->setObjectName(QStringLiteral("battleAftermathSpoils"));
+    button->setObjectName(QStringLiteral("battleSpoilsButton"));
     button->setFont(AppFonts::font(AppFonts::baloo, 16, QFont::Bold));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: #004A5B; background: transparent; border: 2px solid "
-                       "#004A5B; border-radius: 14px; padding: 4px 18px; }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 2px solid %1; "
+                                         "border-radius: 14px; padding: 4px 18px; }")
+                              .arg(Theme::css(Theme::accent)));
     QObject::connect(button, &QPushButton::clicked, frame,
                      [frame, spoils, won] { showBattleSpoilsDialog(frame, spoils, won); });
     column->addSpacing(8);

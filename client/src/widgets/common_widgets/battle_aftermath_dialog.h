@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-#include "global_state.h"
 #include "helper/completion.h"
+#include "models/providers/global_state.h"
+#include "widgets/common_widgets/battle_spoils_dialog.h"
 
 struct BattleData;
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "widgets/common_widgets/battle_spoils_item.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ class SpoilsGrid : public QWidget {
 
 }  // namespace
 
-Completion showBattleSpoilsDialog(QWidget* context, const std::vector<CombatSpoilAsset>& spoils, bool won) {
+Completion showBattleSpoilsDialog(QWidget* context, const SharedList<CombatSpoilAsset>& spoils, bool won) {
   auto* frame = new DialogFrame(QSize(500, 425), QMargins(0, 8, 10, 0), QMargins(20, 20, 20, 25),
                                 QStringLiteral("battleSpoilsDialog"));
   DialogCard* card = frame->card();
@@ -78,7 +78,8 @@ Completion showBattleSpoilsDialog(QWidget* context, const std::vector<CombatSpoi
   scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroller->viewport()->setAutoFillBackground(false);
   auto* grid = new SpoilsGrid(scroller);
-  for (const CombatSpoilAsset& spoil : spoils)
+  const std::vector<CombatSpoilAsset> none;
+  for (const CombatSpoilAsset& spoil : spoils ? *spoils : none)
     grid->add(new BattleSpoilsItem(spoil.assetLabel.value_or(QString()), spoil.assetImage.value_or(QString()),
                                    static_cast<int>(spoil.quantity.value_or(0)),
                                    static_cast<int>(spoil.assetTier.value_or(0)), grid));

@@ -4,7 +4,7 @@
 
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ BattleSpoilsItem::BattleSpoilsItem(const QString& label, const QString& picture,
       m_quantityText(QString::number(quantity)),
       m_tierText(QStringLiteral("T") + QString::number(tier)),
       m_picture(new QLabel(this)),
-      m_name(makeText(label, Qt::AlignLeft, QStringLiteral("spoilLabel"), this)),
-      m_quantity(makeText(m_quantityText, Qt::AlignRight, QStringLiteral("spoilQuantity"), this)),
-      m_tier(makeText(m_tierText, Qt::AlignLeft, QStringLiteral("spoilTier"), this)) {
+      m_name(makeText(label, Qt::AlignLeft, QStringLiteral("battleSpoilsLabel"), this)),
+      m_quantity(makeText(m_quantityText, Qt::AlignRight, QStringLiteral("battleSpoilsQuantity"), this)),
+      m_tier(makeText(m_tierText, Qt::AlignLeft, QStringLiteral("battleSpoilsTier"), this)) {
   setObjectName(QStringLiteral("battleSpoilsItem"));
-  m_picture->setObjectName(QStringLiteral("spoilPicture"));
+  m_picture->setObjectName(QStringLiteral("battleSpoilsPicture"));
   m_picture->setAlignment(Qt::AlignCenter);
 }
 

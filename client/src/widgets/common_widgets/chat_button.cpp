@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/chat_message_provider.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 #include "widgets/moduls/chat/chat_cells.h"
 
 ChatButton::ChatButton(QWidget* parent) : QWidget(parent) {

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 
 Completion showConfirmDialog(QWidget* context, const QString& question, ConfirmAction onYes) {
   auto* frame = new DialogFrame(QSize(400, 250), {}, QMargins(20, 20, 20, 15), QStringLiteral("confirmDialog"));

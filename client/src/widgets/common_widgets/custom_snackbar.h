@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "widgets/common_widgets/snack_data.h"
+#include "widgets/kit/snack_data.h"
 
 // The snackbar layer of a page: laid over the whole page (it follows its
 // parent's size) and drawing only the first queued snack as a 410 x 55 strip

@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
-#include "global_state.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "models/providers/global_state.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/shell_strings.h"
 
 Completion showErrorDialog(QWidget* context, const Error& error) {
   auto* frame = new DialogFrame(QSize(400, 400), {}, QMargins(20, 20, 20, 15), QStringLiteral("errorDialog"));

@@ -8,8 +8,8 @@
 #include "helper/app_fonts.h"
 #include "helper/dialog_hooks.h"
 #include "helper/theme.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 
 QString eulaText() {
   return QStringLiteral(

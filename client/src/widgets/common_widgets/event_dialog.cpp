@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/shell_images.h"
 
 Completion showEventDialog(QWidget* context, const QString& header, const QString& message, const QString& imagePath) {
   auto* frame =

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
 
 Completion showInfoDialog(QWidget* context, const QString& header, const QString& message) {
   auto* frame = new DialogFrame(QSize(400, 250), {}, QMargins(20, 20, 20, 15), QStringLiteral("infoDialog"));

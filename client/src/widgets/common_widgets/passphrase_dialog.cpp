@@ -7,11 +7,11 @@
 
 #include "helper/app_fonts.h"
 #include "helper/user_name_rule.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/form_field.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/form_field.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 
 QString loginNotice(bool isNew, const QString& passphrase, const QString& repeat, const QString& userName) {
   constexpr int minimum = 6;

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 
 // While true both passphrase fields hide their text; while true the repeat

@@ -2,17 +2,18 @@
 
 #include <QCoreApplication>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "notification_audio.h"
 #include "widgets/common_widgets/achievement_dialog.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/snack_data.h"
+#include "widgets/kit/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
+#include "widgets/game/control_center/world_control_dialog.h"
 #include "widgets/game/news_feed/news_feed_dialog.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/navigation/navigator.h"
@@ -40,6 +41,7 @@ void installShellHooks() {
     return showBattleAftermathDialog(dialogHooks().dialogContext(), battle);
   };
   hooks.showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context); };
+  hooks.showControlCenterDialog = [] { return showControlCenterDialog(dialogHooks().dialogContext()); };
   hooks.showFishingDialog = [](QWidget* context, const std::shared_ptr<const std::vector<FishingContent>>& catches) {
     return showFishingDialog(context, catches);
   };

@@ -6,10 +6,10 @@
 
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
-#include "widgets/common_widgets/dialog_card.h"
-#include "widgets/common_widgets/loading_image.h"
-#include "widgets/common_widgets/modal_timing.h"
-#include "widgets/common_widgets/tight_label.h"
+#include "widgets/kit/dialog_card.h"
+#include "widgets/kit/loading_image.h"
+#include "widgets/kit/modal_timing.h"
+#include "widgets/kit/tight_label.h"
 #include "widgets/navigation/navigator.h"
 
 namespace {

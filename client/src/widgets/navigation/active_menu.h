@@ -1,6 +1,6 @@
 #pragma once
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/codes.h"
 
 // The lit page button of the top bar, the number of its `Page`: 1 Home,

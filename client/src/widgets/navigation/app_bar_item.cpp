@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "widgets/common_widgets/button_tooltip.h"
-#include "widgets/common_widgets/count_badge.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/count_badge.h"
+#include "widgets/kit/shell_images.h"
 
 AppBarItem::AppBarItem(const QString& label, const QString& objectName, QWidget* parent)
     : QAbstractButton(parent), m_label(label), m_badge(new CountBadge(objectName + QStringLiteral("Badge"), this)) {

@@ -9,7 +9,7 @@
 #include "helper/compute_helper.h"
 #include "notification_audio.h"
 #include "widgets/common_widgets/button_tooltip.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 #include "widgets/moduls/fishing/fishing_actions.h"
 
 CustomTimerPainter::CustomTimerPainter(double value, QColor background, QColor colour)

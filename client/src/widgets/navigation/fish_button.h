@@ -4,7 +4,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 // True while fishing is allowed; false for 60 s after a tap. Lives for the
 // whole run, so the cooldown does not depend on the button.

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/game_data_provider.h"
 #include "widgets/navigation/stat_pill.h"
 

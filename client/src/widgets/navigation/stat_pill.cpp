@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "helper/app_fonts.h"
-#include "widgets/common_widgets/shell_images.h"
+#include "widgets/kit/shell_images.h"
 
 namespace {
 inline constexpr int largestText = 13;

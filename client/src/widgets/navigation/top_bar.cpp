@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
 #include "models/codes.h"
@@ -10,7 +10,7 @@
 #include "models/providers/game_data_provider.h"
 #include "models/providers/world_loop_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
-#include "widgets/common_widgets/image_button.h"
+#include "widgets/kit/image_button.h"
 #include "widgets/navigation/app_bar_item.h"
 #include "widgets/navigation/fish_button.h"
 #include "widgets/navigation/resources_stats.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "models/codes.h"
@@ -18,8 +18,8 @@
 #include "models/providers/world_loop_provider.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
-#include "widgets/game/sea_map/sea_map.h"
+#include "widgets/kit/shell_strings.h"
+#include "models/providers/map_state_cells.h"
 #include "widgets/moduls/inventory/inventory_list.h"
 #include "widgets/moduls/market/market_list.h"
 #include "widgets/navigation/active_menu.h"

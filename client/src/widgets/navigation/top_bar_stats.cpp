@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/currency_helper.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "models/providers/game_data_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/navigation/gauge_bar.h"

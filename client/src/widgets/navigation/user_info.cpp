@@ -8,17 +8,17 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
 #include "models/codes.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "models/providers/game_data_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
-#include "widgets/common_widgets/image_button.h"
+#include "widgets/kit/image_button.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/navigation/gauge_bar.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "models/providers/game_data_provider.h"
 #include "widgets/game/lake_map/lake_map.h"
 #include "widgets/game/sea_map/sea_map.h"

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/theme.h"
 #include "models/providers/chat_provider.h"
 #include "widgets/common_widgets/custom_snackbar.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "global_state.h"
-#include "models/preferences.h"
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "widgets/pages/settings_actions.h"
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
+#include "models/providers/fetch_data_api.h"
 #include "helper/guard.h"
 #include "models/backend/a_loop.h"
 

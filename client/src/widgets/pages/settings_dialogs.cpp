@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "helper/theme.h"
-#include "widgets/common_widgets/dialog_frame.h"
-#include "widgets/common_widgets/dialog_route.h"
-#include "widgets/common_widgets/form_field.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/form_field.h"
 #include "widgets/pages/settings_actions.h"
 
 QString walletInfoText(const std::vector<SettingsWalletData>& rows) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 #include "models/backend/settings_wallet_data.h"
 

@@ -7,15 +7,15 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
-#include "models/preferences.h"
+#include "models/providers/preferences.h"
 #include "widgets/common_widgets/about_dialog.h"
-#include "widgets/common_widgets/glyph.h"
-#include "widgets/common_widgets/shell_images.h"
-#include "widgets/common_widgets/shell_strings.h"
-#include "widgets/common_widgets/switch_button.h"
+#include "widgets/kit/glyph.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/shell_strings.h"
+#include "widgets/kit/switch_button.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/settings.h"
 #include "widgets/pages/settings_actions.h"

@@ -1,10 +1,10 @@
 #include "widgets/pages/spashscreen.h"
 
 #include "backgroundaudio.h"
-#include "global_state.h"
-#include "models/preferences.h"
-#include "widgets/common_widgets/plasma_background.h"
-#include "widgets/common_widgets/vector_animation_player.h"
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
+#include "widgets/kit/plasma_background.h"
+#include "widgets/kit/vector_animation_player.h"
 #include "widgets/navigation/navigator.h"
 #include "widgets/pages/splash_actions.h"
 

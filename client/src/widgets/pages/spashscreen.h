@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "widgets/common_widgets/glyph.h"
+#include "widgets/kit/glyph.h"
 
 class Navigator;
 class PlasmaBackground;

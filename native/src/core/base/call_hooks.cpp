@@ -1,5 +1,7 @@
 #include "core/base/call_hooks.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <thread>
 

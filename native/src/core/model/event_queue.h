@@ -36,7 +36,7 @@ struct EventQueue {
   std::vector<std::string> newAchievements;
   std::deque<Snack> snacks;  // one per answer
   std::vector<nlohmann::ordered_json> deliveryFromMarket;
-  std::deque<nlohmann::ordered_json> battles;  // one per answer
+  std::deque<std::string> battles;  // keys of fights to announce, one per answer
   std::vector<nlohmann::ordered_json> tokenDelivery;
   int restarts = 0;  // each pending restart notice makes one answer say true
 

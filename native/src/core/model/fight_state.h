@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-// Fights of the player's boats, kept until they are finished. The rules
-// that start them come with the world and fleet.
+// Fights of the player's boats, resolved when they happen (sim/fight_sim.h)
+// and kept after they are finished for the late report.
 namespace bcr {
 
 struct FightRound {
-  std::string actor;  // "PIRATE" or "FISHERMAN"
+  std::string actor;  // "F" (the fishing boat fires) or "P" (the pirate boat)
   bool fired = true;
   bool critical = false;
   std::int64_t ammoType = 1;
@@ -45,12 +45,13 @@ struct FightRecord {
   std::string looserVehicleCode;
   std::string youAre;  // "WINNER" or "LOOSER"
   std::string whoFiredFirst;
-  std::string winner;  // "PIRATE" or "FISHERMAN"
+  std::string winner;  // "F" or "P"
   std::vector<FightRound> rounds;
   FightSide pirate;
   FightSide fisherman;
   std::vector<FightSpoil> spoils;
   bool finished = false;
+  std::string route;  // the map prefix of the route it was fought on, "" when none
 };
 
 // Saved with the game data; missing fields keep their defaults.
@@ -61,6 +62,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightSpoil, code, quantity)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightRecord, key, vehicleCode, vehicleName, pointOnRoute, time,
                                                 winnerVehicleName, looserVehicleName, winnerPlayerName,
                                                 looserPlayerName, winnerVehicleCode, looserVehicleCode, youAre,
-                                                whoFiredFirst, winner, rounds, pirate, fisherman, spoils, finished)
+                                                whoFiredFirst, winner, rounds, pirate, fisherman, spoils, finished,
+                                                route)
 
 }  // namespace bcr

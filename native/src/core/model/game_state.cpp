@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/catalogue.h"
+
 namespace bcr {
 
 using nlohmann::json;
@@ -20,9 +22,39 @@ const CityState* GameState::findCity(const std::string& code) const {
   return found == cities.end() ? nullptr : &*found;
 }
 
+CityState* GameState::findCity(const std::string& code) {
+  return const_cast<CityState*>(static_cast<const GameState*>(this)->findCity(code));
+}
+
 const VehicleState* GameState::findVehicle(const std::string& code) const {
   auto found = std::find_if(vehicles.begin(), vehicles.end(), [&](auto& v) { return v.code == code; });
   return found == vehicles.end() ? nullptr : &*found;
+}
+
+VehicleState* GameState::findVehicle(const std::string& code) {
+  return const_cast<VehicleState*>(static_cast<const GameState*>(this)->findVehicle(code));
+}
+
+const FacilityState* GameState::findFacility(const std::string& city, const std::string& type) const {
+  const CityState* found = findCity(city);
+  if (!found) return nullptr;
+  auto facility = std::find_if(found->facilities.begin(), found->facilities.end(),
+                               [&](const FacilityState& f) { return f.type == type; });
+  return facility == found->facilities.end() ? nullptr : &*facility;
+}
+
+FacilityState* GameState::findFacility(const std::string& city, const std::string& type) {
+  return const_cast<FacilityState*>(static_cast<const GameState*>(this)->findFacility(city, type));
+}
+
+bool GameState::researched(const std::string& code) const {
+  return std::find(researchDone.begin(), researchDone.end(), code) != researchDone.end();
+}
+
+const FightRecord* GameState::openFight(const std::string& vehicleCode) const {
+  auto found = std::find_if(fights.begin(), fights.end(),
+                            [&](const FightRecord& f) { return !f.finished && f.vehicleCode == vehicleCode; });
+  return found == fights.end() ? nullptr : &*found;
 }
 
 const FightRecord* GameState::findFight(const std::string& key) const {
@@ -50,6 +82,44 @@ void GameState::addItem(InventoryLocation& location, const std::string& code, st
   location.items.push_back({nextItemId++, code, quantity});
 }
 
+std::int64_t usedHundredths(const InventoryLocation& location) {
+  std::int64_t used = 0;
+  for (const auto& stored : location.items) {
+    if (const catalogue::ItemDef* def = catalogue::findItem(stored.code))
+      used += stored.quantity * def->volumeHundredths;
+  }
+  return used;
+}
+
+std::int64_t freeHundredths(const InventoryLocation& location) {
+  return std::max<std::int64_t>(location.capacity * 100 - usedHundredths(location), 0);
+}
+
+CargoFlags cargoFlags(const GameState& state, const std::string& vehicleCode) {
+  CargoFlags flags;
+  if (const InventoryLocation* hold = state.findLocation(vehicleCode)) {
+    for (const auto& item : hold->items) {
+      if (item.quantity <= 0) continue;
+      const catalogue::ItemDef* def = catalogue::findItem(item.code);
+      if (def && def->type == catalogue::ItemType::Fish) {
+        flags.hasFish = true;
+      } else if (def && (def->type == catalogue::ItemType::Resource || def->type == catalogue::ItemType::Salvage)) {
+        flags.hasResource = true;
+      }
+    }
+  }
+  return flags;
+}
+
+bool cargoFlagsChanged(const GameState& before, const GameState& after) {
+  for (const auto& v : after.vehicles) {
+    if (cargoFlags(before, v.code) != cargoFlags(after, v.code)) return true;
+  }
+  return false;
+}
+
+bool mayGoToSea(const GameState& state) { return state.canGoToSea || state.totalHeld("motor-boat") > 0; }
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoredItem, id, code, quantity)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InventoryLocation, code, capacity, items)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WalletTransaction, id, hash, type, value, tokenTicker, tokenId,
@@ -76,10 +146,13 @@ void to_json(json& out, const GameState& s) {
              {"orders", s.orders},
              {"tokens", s.tokens},
              {"fights", s.fights},
+             {"researchDone", s.researchDone},
+             {"routeTallies", s.routeTallies},
              {"nextItemId", s.nextItemId},
              {"nextTransactionId", s.nextTransactionId},
              {"nextOrderId", s.nextOrderId},
              {"nextFightId", s.nextFightId},
+             {"nextVehicleNumber", s.nextVehicleNumber},
              {"createdAt", s.createdAt},
              {"hostId", s.hostId},
              {"worldDirty", s.worldDirty}};
@@ -109,10 +182,13 @@ void from_json(const json& in, GameState& s) {
   s.orders = in.value("orders", defaults.orders);
   s.tokens = in.value("tokens", defaults.tokens);
   s.fights = in.value("fights", defaults.fights);
+  s.researchDone = in.value("researchDone", defaults.researchDone);
+  s.routeTallies = in.value("routeTallies", defaults.routeTallies);
   s.nextItemId = in.value("nextItemId", defaults.nextItemId);
   s.nextTransactionId = in.value("nextTransactionId", defaults.nextTransactionId);
   s.nextOrderId = in.value("nextOrderId", defaults.nextOrderId);
   s.nextFightId = in.value("nextFightId", defaults.nextFightId);
+  s.nextVehicleNumber = in.value("nextVehicleNumber", defaults.nextVehicleNumber);
   s.createdAt = in.value("createdAt", defaults.createdAt);
   s.hostId = in.value("hostId", defaults.hostId);
   s.worldDirty = in.value("worldDirty", defaults.worldDirty);

@@ -65,11 +65,14 @@ struct GameState {
   std::vector<WalletTransaction> transactions;  // oldest first
   std::vector<MarketOrder> orders;              // open orders, oldest first
   std::vector<TokenHolding> tokens;
-  std::vector<FightRecord> fights;  // announced, kept until finished
+  std::vector<FightRecord> fights;        // announced, kept until finished
+  std::vector<std::string> researchDone;  // research codes, in the order done
+  std::vector<RouteTally> routeTallies;   // boats sunk per route, for the news feed
   std::int64_t nextItemId = 1;
   std::int64_t nextTransactionId = 1;
   std::int64_t nextOrderId = 1;
   std::int64_t nextFightId = 1;
+  std::int64_t nextVehicleNumber = 1;
   std::int64_t createdAt = 0;
   std::string hostId;
   bool worldDirty = false;
@@ -77,13 +80,38 @@ struct GameState {
   InventoryLocation* findLocation(const std::string& code);
   const InventoryLocation* findLocation(const std::string& code) const;
   const CityState* findCity(const std::string& code) const;
+  CityState* findCity(const std::string& code);
   const VehicleState* findVehicle(const std::string& code) const;
+  VehicleState* findVehicle(const std::string& code);
+  const FacilityState* findFacility(const std::string& city, const std::string& type) const;
+  FacilityState* findFacility(const std::string& city, const std::string& type);
+  bool researched(const std::string& code) const;
+  // A fight of this boat that is not finished yet, or nullptr.
+  const FightRecord* openFight(const std::string& vehicleCode) const;
   const FightRecord* findFight(const std::string& key) const;
   // Units of `code` held anywhere.
   std::int64_t totalHeld(const std::string& code) const;
   // Adds units at a location, merging with units already there.
   void addItem(InventoryLocation& location, const std::string& code, std::int64_t quantity);
 };
+
+// The volume in use at a location, in hundredths of a unit.
+std::int64_t usedHundredths(const InventoryLocation& location);
+// Room left at a location, in hundredths of a unit (never below 0).
+std::int64_t freeHundredths(const InventoryLocation& location);
+
+// What a boat's cargo holds: fish, and other goods (resources, salvage).
+struct CargoFlags {
+  bool hasFish = false;
+  bool hasResource = false;
+  bool operator==(const CargoFlags&) const = default;
+};
+CargoFlags cargoFlags(const GameState& state, const std::string& vehicleCode);
+// True when a boat's cargo flags differ between two states of the game.
+bool cargoFlagsChanged(const GameState& before, const GameState& after);
+
+// True once the player owns a motor boat (or was let to sea otherwise).
+bool mayGoToSea(const GameState& state);
 
 void to_json(nlohmann::json& out, const GameState& state);
 void from_json(const nlohmann::json& in, GameState& state);

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "core/model/catalogue.h"
 #include "core/model/game_state.h"
 #include "core/model/event_queue.h"
 
@@ -32,6 +33,15 @@ void addExperience(GameState& state, EventQueue& events, std::int64_t xp) {
   }
   const std::int64_t after = tierFor(state.xp).tierId;
   if (after > before) events.tierChangedEvents += after - before;
+}
+
+void gainAchievement(GameState& state, EventQueue& events, const std::string& code) {
+  if (std::find(state.achievements.begin(), state.achievements.end(), code) != state.achievements.end()) return;
+  const catalogue::AchievementDef* def = catalogue::findAchievement(code);
+  if (!def) return;
+  state.achievements.push_back(code);
+  events.newAchievements.push_back(code);
+  addExperience(state, events, def->xpValue);
 }
 
 }  // namespace bcr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace bcr {
 
@@ -20,5 +21,8 @@ TierInfo tierFor(std::int64_t xp);
 
 // Adds experience and counts each tier risen as one tier event.
 void addExperience(GameState& state, EventQueue& events, std::int64_t xp);
+
+// Gains an achievement of the catalogue once: announced, with its experience.
+void gainAchievement(GameState& state, EventQueue& events, const std::string& code);
 
 }  // namespace bcr

@@ -8,12 +8,13 @@ namespace bcr {
 
 namespace {
 
-std::string randomHostId(std::mt19937_64& rng) {
+// Writes into `id` rather than returning a new string: GCC 12 warns falsely
+// (-Warray-bounds) on moving the returned string into place.
+void randomHostId(std::mt19937_64& rng, std::string& id) {
   static constexpr char kBase58[] = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz";
   std::uniform_int_distribution<int> pick(0, 57);
-  std::string id = "Qm";
+  id = "Qm";
   while (id.size() < 46) id.push_back(kBase58[pick(rng)]);
-  return id;
 }
 
 }  // namespace
@@ -21,7 +22,7 @@ std::string randomHostId(std::mt19937_64& rng) {
 GameState startingState(std::int64_t now, std::mt19937_64& rng) {
   GameState state;
   state.createdAt = now;
-  state.hostId = randomHostId(rng);
+  randomHostId(rng, state.hostId);
   InventoryLocation lake{kLakeHome, kLakeCapacity, {}};
   state.addItem(lake, "salmon", 2);
   state.addItem(lake, "trout", 3);

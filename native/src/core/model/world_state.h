@@ -8,17 +8,21 @@
 
 #include "core/model/ores.h"
 
-// The player's cities and boats. The rules that change them come with the
-// world and fleet; the world record is written from these as they stand.
+// The player's cities and boats, as the world's rules and its simulation
+// change them (rules/world_rules.h, sim/world_sim.h).
 namespace bcr {
 
-// Work running in a facility: a product made or researched over chain blocks.
+// Work running in a facility: a product made or researched, or a mine's
+// cycle. Times are simulation seconds; the blocks are the chain's heights at
+// those times.
 struct WorkState {
-  std::string productCode;  // empty: the facility is idle
+  std::string productCode;  // a work item code ("prod-..", "res-..") or a mine's "ore-.."; empty: idle
   std::int64_t requiredWorkUnits = 0;
   std::int64_t startBlock = 0;
   std::int64_t endBlock = 0;
   Ores cost;
+  std::int64_t startTime = 0;
+  std::int64_t endTime = 0;  // a mine: the end of the running cycle
 };
 
 struct FacilityState {
@@ -27,6 +31,7 @@ struct FacilityState {
   std::int64_t rate = 1;
   bool autoWork = false;
   WorkState work;
+  Ores spent;  // ore paid to build and upgrade it
 };
 
 struct CityState {
@@ -49,6 +54,10 @@ struct RouteState {
   std::int64_t departureTime = 0;
   std::int64_t expectedArrivalTime = 0;
   std::string transactionHash;
+  std::int64_t steps = 0;             // map steps of the route
+  std::int64_t encounterPercent = 0;  // where the journey's one encounter lies; 0: none
+  std::uint64_t fightSeed = 0;        // draws of that encounter's fight
+  std::string fightKey;               // the open fight that holds the boat at its step
 };
 
 struct VehicleState {
@@ -69,17 +78,32 @@ struct VehicleState {
   RouteState route;
   bool hasFishRadar = false;
   bool hasShipRadar = false;
+  std::string lastStart;             // where the last journey began
+  std::int64_t repairStartedAt = 0;  // a free repair: 0 when none runs
+  std::int64_t repairFromHealth = 0;
 };
 
 // Saved with the game data; missing fields keep their defaults.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorkState, productCode, requiredWorkUnits, startBlock, endBlock, cost)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FacilityState, type, level, rate, autoWork, work)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorkState, productCode, requiredWorkUnits, startBlock, endBlock, cost,
+                                                startTime, endTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FacilityState, type, level, rate, autoWork, work, spent)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CityState, code, facilities)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FittedPart, code, slotId, ammoType)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RouteState, start, destination, distance, distanceDone, departureTime,
-                                                expectedArrivalTime, transactionHash)
+                                                expectedArrivalTime, transactionHash, steps, encounterPercent,
+                                                fightSeed, fightKey)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VehicleState, code, label, level, image, engine, weapons, hullPlates,
                                                 expansionPlates, maxInventoryCapacity, health, maxHealth, crewCount,
-                                                anchoredAt, anchoringPointName, route, hasFishRadar, hasShipRadar)
+                                                anchoredAt, anchoringPointName, route, hasFishRadar, hasShipRadar,
+                                                lastStart, repairStartedAt, repairFromHealth)
+
+// Tallies of the news feed for one route (by its map prefix).
+struct RouteTally {
+  std::string prefix;
+  std::int64_t sunkFishing = 0;
+  std::int64_t sunkPirate = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RouteTally, prefix, sunkFishing, sunkPirate)
 
 }  // namespace bcr

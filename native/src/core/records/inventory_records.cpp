@@ -10,7 +10,9 @@ namespace {
 
 Json item(const StoredItem& stored) {
   const catalogue::ItemDef* def = catalogue::findItem(stored.code);
-  Json out{{"ID", stored.id}, {"Code", stored.code}};
+  Json out = objectWithRoom(10);
+  out["ID"] = stored.id;
+  out["Code"] = stored.code;
   if (!def) {
     out["Label"] = stored.code;
     out["Quantity"] = stored.quantity;
@@ -28,15 +30,6 @@ Json item(const StoredItem& stored) {
 }
 
 }  // namespace
-
-std::int64_t usedHundredths(const InventoryLocation& location) {
-  std::int64_t used = 0;
-  for (const auto& stored : location.items) {
-    if (const catalogue::ItemDef* def = catalogue::findItem(stored.code))
-      used += stored.quantity * def->volumeHundredths;
-  }
-  return used;
-}
 
 Json inventory(const InventoryLocation& location) {
   Json items = Json::array();

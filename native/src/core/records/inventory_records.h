@@ -5,9 +5,6 @@
 
 namespace bcr::records {
 
-// Space in use at a location, in hundredths of a volume unit.
-std::int64_t usedHundredths(const InventoryLocation& location);
-
 // InventoryContent of one location.
 Json inventory(const InventoryLocation& location);
 // InventoryCapacity of one location.

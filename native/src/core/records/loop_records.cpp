@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/model/progress.h"
+#include "core/records/fight_records.h"
 #include "core/sim/chain.h"
 #include "core/sim/context.h"
 
@@ -81,7 +82,7 @@ T take(T& counter) {
   return std::exchange(counter, T{});
 }
 
-void addEventLists(Json& out, EventQueue& events) {
+void addEventLists(Json& out, EventQueue& events, const GameState& state) {
   Json snacks = Json::array();
   if (!events.snacks.empty()) {
     const Snack snack = events.snacks.front();
@@ -90,9 +91,14 @@ void addEventLists(Json& out, EventQueue& events) {
   }
   out["snacks"] = std::move(snacks);
   out["deliveryFromMarket"] = takeList(events.deliveryFromMarket);
-  if (!events.battles.empty()) {
-    out["vehicleInBattleEvent"] = std::move(events.battles.front());
+  // One fight per answer; a key whose fight is gone is skipped.
+  while (!events.battles.empty()) {
+    const FightRecord* fight = state.findFight(events.battles.front());
     events.battles.pop_front();
+    if (fight) {
+      out["vehicleInBattleEvent"] = battleEvent(*fight);
+      break;
+    }
   }
   out["tokenDelivery"] = takeList(events.tokenDelivery);
 }
@@ -103,7 +109,7 @@ Json loopContent(Context& context, Session& session) {
   const std::int64_t now = context.now();
   EventQueue& events = session.events;
   const GameState& state = session.state;
-  Json out;
+  Json out = objectWithRoom(32);
   out["chat"] = chat(events);
   out["lotteryWins"] = takeList(events.lotteryWins);
   out["listingEvents"] = take(events.listingEvents);
@@ -128,7 +134,7 @@ Json loopContent(Context& context, Session& session) {
   out["canGoToSee"] = state.canGoToSea;
   out["restartRequired"] = events.restarts > 0;
   if (events.restarts > 0) --events.restarts;
-  addEventLists(out, events);
+  addEventLists(out, events, state);
   return out;
 }
 

@@ -3,10 +3,54 @@
 #include <algorithm>
 
 #include "core/base/errors.h"
-#include "core/core.h"
-#include "core/rules/session_rules.h"
+#include "core/model/catalogue.h"
+#include "core/model/progress.h"
+#include "core/model/world_catalogue.h"
+#include "core/rules/world_change.h"
+#include "core/rules/world_checks.h"
+#include "core/sim/world_sim.h"
 
 namespace bcr::rules::world {
+
+namespace w = bcr::world;
+
+namespace {
+
+constexpr Ores kStartingOres{300, 100, 50, 20};
+constexpr std::int64_t kHomeStoreCapacity = 120;
+constexpr std::int64_t kCityStoreCapacity = 60;
+constexpr const char* kFirstBoatLabel = "Sea Breeze";
+
+FacilityState& facilityOf(Change& ch, const std::string& city, const std::string& type) {
+  FacilityState* facility = ch.next.findFacility(city, type);
+  if (!facility) throw Refusal(noFacility(type, city));
+  return *facility;
+}
+
+void requireCity(const std::string& city) {
+  if (!catalogue::findCity(city)) throw Refusal("Unknown city.");
+}
+
+std::string setAuto(const std::string& city, bool on) {
+  return change([&](Change& ch) {
+    requireCity(city);
+    FacilityState& factory = facilityOf(ch, city, w::kFactory);
+    if (factory.autoWork == on) throw Refusal(on ? "Auto work is already on." : "Auto work is already off.");
+    factory.autoWork = on;
+    return std::string("OK");
+  });
+}
+
+}  // namespace
+
+void queueEvents(EventQueue& queue, EventQueue& raised) {
+  for (auto& snack : raised.snacks) queue.snacks.push_back(std::move(snack));
+  for (auto& key : raised.battles) queue.battles.push_back(std::move(key));
+  for (auto& code : raised.newAchievements) queue.newAchievements.push_back(std::move(code));
+  queue.newInventoryEvents += raised.newInventoryEvents;
+  queue.newPaymentEvents += raised.newPaymentEvents;
+  queue.tierChangedEvents += raised.tierChangedEvents;
+}
 
 bool takeWorldDirty() {
   return Core::instance().locked([](Context& c) {
@@ -24,7 +68,7 @@ void setEcoSystem(const std::string& value) {
     int wanted = value == "1" ? 1 : value == "2" ? 2 : 0;
     if (wanted == 0) throw Refusal("Unknown ecosystem.");
     // The sea opens only once the player has a home city there.
-    if (wanted == 2 && state.home == kLakeHome) wanted = 1;
+    if (wanted == 2 && state.home == kLakeHome) throw Refusal("Not allowed.");
     if (state.ecoSystem == wanted) return;
     GameState next = state;
     next.ecoSystem = wanted;
@@ -32,57 +76,114 @@ void setEcoSystem(const std::string& value) {
   });
 }
 
-void finishFight(const std::string& key) {
-  Core::instance().locked([&](Context& c) {
-    GameState state = c.requireSession().state;
-    auto fight = std::find_if(state.fights.begin(), state.fights.end(), [&](auto& f) { return f.key == key; });
-    if (fight == state.fights.end()) throw Refusal("Unknown fight.");
-    if (fight->finished) return;
-    fight->finished = true;
-    // Keep the latest finished fights readable for their reports.
-    constexpr std::size_t kKeptFinished = 50;
-    while (std::count_if(state.fights.begin(), state.fights.end(), [](auto& f) { return f.finished; }) >
-           static_cast<std::ptrdiff_t>(kKeptFinished)) {
-      state.fights.erase(std::find_if(state.fights.begin(), state.fights.end(), [](auto& f) { return f.finished; }));
+std::string setHomeCity(const std::string& cityCode) {
+  return change([&](Change& ch) {
+    GameState& s = ch.next;
+    if (s.home != kLakeHome) throw Refusal("Home city already chosen.");
+    const catalogue::CityDef* city = catalogue::findCity(cityCode);
+    if (!city) throw Refusal("Unknown city " + echo(cityCode) + ".");
+    if (!mayGoToSea(s)) throw Refusal("You cannot go to sea yet.");
+    s.home = city->code;
+    s.canGoToSea = true;
+    s.ores += kStartingOres;
+    for (const auto& def : catalogue::cities()) {
+      if (!s.findLocation(def.code)) {
+        s.inventories.push_back({def.code, def.code == city->code ? kHomeStoreCapacity : kCityStoreCapacity, {}});
+      } else if (def.code == city->code) {
+        s.findLocation(def.code)->capacity = std::max(s.findLocation(def.code)->capacity, kHomeStoreCapacity);
+      }
     }
-    c.commitState(std::move(state));
+    worldsim::addVehicle(s, kFirstBoatLabel, city->code);
+    ++ch.events.newInventoryEvents;
+    ch.events.snacks.push_back({"Welcome to " + city->label + "! " + kFirstBoatLabel + " lies in the harbour.", ""});
+    gainAchievement(s, ch.events, "sea-legs");
+    return std::string("OK");
   });
 }
 
-std::string setHomeCity(const std::string&) { notAvailableYet(); }
-
-std::string addFacility(const std::string&, const std::string&) { notAvailableYet(); }
-
-std::string upgradeFacility(const std::string&, const std::string&) { notAvailableYet(); }
-
-std::string dismantleFacility(const std::string&, const std::string&) { notAvailableYet(); }
-
-std::string setAutoWork(const std::string&) { notAvailableYet(); }
-
-std::string unSetAutoWork(const std::string&) { notAvailableYet(); }
-
-std::string setFacilityWorkItem(const std::string&, const std::string&) { notAvailableYet(); }
-
-std::string cancelFacilityWork(const std::string&, const std::string&) { notAvailableYet(); }
-
-std::string equipVehicleSlot(const std::string&, const std::string&, const std::string&, const std::string&) {
-  notAvailableYet();
+std::string addFacility(const std::string& cityCode, const std::string& type) {
+  return change([&](Change& ch) {
+    refuseIf(addFacilityRefused(ch.next, cityCode, type));
+    GameState& s = ch.next;
+    const Ores cost = w::costOfAdding(type);
+    s.ores -= cost;
+    if (!s.findCity(cityCode)) s.cities.push_back({cityCode, {}});
+    FacilityState facility;
+    facility.type = type;
+    facility.level = 1;
+    facility.rate = w::facilityRate(type, 1);
+    facility.spent = cost;
+    if (type == w::kMine) worldsim::startMineCycle(facility, catalogue::findCity(cityCode)->oreCode, ch.now);
+    s.findCity(cityCode)->facilities.push_back(std::move(facility));
+    ch.events.snacks.push_back(
+        {"Your " + w::facilityName(type) + " in " + catalogue::locationLabel(cityCode) + " is built.",
+         "facility_built.mp3"});
+    gainAchievement(s, ch.events, "builder");
+    return std::string("OK");
+  });
 }
 
-std::string unEquipVehicleSlot(const std::string&, const std::string&, const std::string&, const std::string&) {
-  notAvailableYet();
+std::string upgradeFacility(const std::string& cityCode, const std::string& type) {
+  return change([&](Change& ch) {
+    refuseIf(upgradeRefused(ch.next, cityCode, type));
+    FacilityState& facility = facilityOf(ch, cityCode, type);
+    const Ores cost = w::costOfUpgrade(facility.level);
+    ch.next.ores -= cost;
+    facility.spent += cost;
+    ++facility.level;
+    facility.rate = w::facilityRate(type, facility.level);
+    if (type == w::kMine) facility.work.requiredWorkUnits = facility.rate;
+    return std::string("OK");
+  });
 }
 
-std::string startVehicleRepair(const std::string&) { notAvailableYet(); }
+std::string dismantleFacility(const std::string& cityCode, const std::string& type) {
+  return change([&](Change& ch) {
+    refuseIf(dismantleRefused(ch.next, cityCode, type));
+    CityState& city = *ch.next.findCity(cityCode);
+    const FacilityState& facility = facilityOf(ch, cityCode, type);
+    ch.next.ores += facility.spent.half();
+    std::erase_if(city.facilities, [&](const FacilityState& f) { return f.type == type; });
+    return std::string("OK");
+  });
+}
 
-std::string priceForVehicleRepair(const std::string&) { notAvailableYet(); }
+std::string setAutoWork(const std::string& cityCode) { return setAuto(cityCode, true); }
 
-std::string startPaidVehicleRepair(const std::string&) { notAvailableYet(); }
+std::string unSetAutoWork(const std::string& cityCode) { return setAuto(cityCode, false); }
 
-std::string beginJourney(const std::string&, const std::string&) { notAvailableYet(); }
+std::string setFacilityWorkItem(const std::string& cityCode, const std::string& itemCode) {
+  return change([&](Change& ch) {
+    requireCity(cityCode);
+    const w::WorkItemDef* item = w::findWorkItem(itemCode);
+    if (!item) throw Refusal("Unknown item " + echo(itemCode) + ".");
+    const bool research = itemCode.rfind("res-", 0) == 0;
+    FacilityState& facility = facilityOf(ch, cityCode, research ? w::kResearchCentre : w::kFactory);
+    if (!facility.work.productCode.empty()) throw Refusal("The facility is busy.");
+    if (research && ch.next.researched(item->code)) throw Refusal("Already researched.");
+    if (!research && !item->research.empty() && !ch.next.researched(item->research)) {
+      throw Refusal("Research " + w::findWorkItem(item->research)->label + " first.");
+    }
+    if (facility.level < item->minLevel) {
+      throw Refusal(item->label + " needs a " + w::facilityName(facility.type) + " of level " +
+                    std::to_string(item->minLevel) + ".");
+    }
+    refuseIf(oreShortfall(ch.next.ores, item->cost));
+    ch.next.ores -= item->cost;
+    worldsim::startWork(facility, *item, ch.now);
+    return std::string("OK");
+  });
+}
 
-std::string routeShips(const std::string&, const std::string&) { notAvailableYet(); }
-
-std::string switchProfession(const std::string&) { notAvailableYet(); }
+std::string cancelFacilityWork(const std::string& cityCode, const std::string& type) {
+  return change([&](Change& ch) {
+    refuseIf(facilityArgsRefused(cityCode, type));
+    FacilityState& facility = facilityOf(ch, cityCode, type);
+    if (type == w::kMine) throw Refusal("A mine cannot stop.");
+    if (facility.work.productCode.empty()) throw Refusal("No work to cancel.");
+    facility.work = {};
+    return std::string("OK");
+  });
+}
 
 }  // namespace bcr::rules::world

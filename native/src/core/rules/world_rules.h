@@ -5,13 +5,15 @@
 // The rules of the world and the fleet: home city, ecosystem, facilities and
 // their work, vehicles, journeys, professions and fights. Each command runs
 // under the core's lock, refuses with a sentence and changes nothing then, or
-// commits its change and returns the answer text. Commands still to come
-// answer "This action is not available yet.".
+// commits its change in one transaction, marks the world dirty and returns
+// the answer text. world_rules.cpp holds the home city and the facilities,
+// world_fleet_rules.cpp the boats; world_checks.h the checks they share with
+// the option views.
 namespace bcr::rules::world {
 
 bool takeWorldDirty();                                 // M57, reported once
 void setEcoSystem(const std::string& ecoSystem);       // M76
-void finishFight(const std::string& fightKey);         // M96: the replay is over
+void finishFight(const std::string& fightKey);         // M96: applies the outcome; unknown or done: nothing
 std::string setHomeCity(const std::string& cityCode);  // M55
 
 std::string addFacility(const std::string& cityCode, const std::string& facilityType);         // M62

@@ -12,7 +12,6 @@
 #include "core/base/errors.h"
 #include "core/keys/wallet_keys.h"
 #include "core/model/starting_state.h"
-#include "core/records/fight_records.h"
 #include "core/base/text_rules.h"
 #include "core/sim/chat_rooms.h"
 #include "core/store/store_failure.h"
@@ -205,7 +204,7 @@ std::string login(const AccountRecord& account, const std::string& passphrase) {
     // The client loses its battle queue when it ends: unfinished fights are announced again.
     Session& session = *c.session;
     for (const auto& fight : session.state.fights) {
-      if (!fight.finished) session.events.battles.push_back(records::battleEvent(fight));
+      if (!fight.finished) session.events.battles.push_back(fight.key);
     }
   });
   return envelopeOk("");

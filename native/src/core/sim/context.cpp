@@ -24,6 +24,7 @@ void Context::commit() {
 
 void Context::commitState(GameState next) {
   Session& s = requireSession();
+  if (!next.worldDirty && cargoFlagsChanged(s.state, next)) next.worldDirty = true;
   const std::int64_t time = now();
   openStore().saveGame(s.playerId, next, time, s.chat.unsaved());
   s.chat.markSaved();

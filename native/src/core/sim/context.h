@@ -29,6 +29,10 @@ struct Context {
   std::mt19937_64 rng{std::random_device{}()};
   StatusOverrides status;
   bool chatter = true;
+  // The test control's override of the chance that a journey meets an
+  // opponent (and where, in percent); nothing set: the game's own chances.
+  std::optional<double> encounterChance;
+  std::optional<std::int64_t> encounterPercent;
 
   std::int64_t now() const { return clock.now(); }
   // Opens bcr.db on first use.
@@ -40,6 +44,8 @@ struct Context {
   void commit();
   // Saves `next` as the session's game data in one transaction and only then
   // makes it the session's state, so a failed write leaves memory as it was.
+  // A change of what a boat's cargo holds (fish, other goods) marks the world
+  // dirty, whichever rule made it.
   void commitState(GameState next);
   // Stores the chat lines that are not stored yet, and `own` (the player's
   // line) when given, in one transaction; without anything to store it writes

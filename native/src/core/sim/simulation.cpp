@@ -1,6 +1,7 @@
 #include "core/sim/simulation.h"
 
 #include "core/sim/context.h"
+#include "core/sim/world_sim.h"
 
 namespace bcr {
 
@@ -9,6 +10,7 @@ void advanceTo(Context& context, std::int64_t now) {
   Session& session = context.session.value();
   session.chat.setChatter(context.chatter);
   session.chat.advanceTo(now, session.userName, context.rng, session.events);
+  worldsim::advance(session, now);
 }
 
 }  // namespace bcr

@@ -1,24 +1,18 @@
 #include "core/testing/test_battle.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 #include "core/base/hashes.h"
-#include "core/records/fight_records.h"
 #include "core/sim/context.h"
+#include "core/sim/fight_sim.h"
+#include "core/sim/world_sim.h"
 
 namespace bcr::testing {
 
 namespace {
 
 using nlohmann::json;
-
-std::string fightKey(std::int64_t id) {
-  char key[32];
-  std::snprintf(key, sizeof key, "fight-%06lld", static_cast<long long>(id % 1000000));
-  return key;
-}
 
 bool listed(const json& command, const char* side) {
   const json sunk = command.value("sunk", json::array());
@@ -29,7 +23,7 @@ void addRounds(FightRecord& fight, int count, std::mt19937_64& rng) {
   std::uniform_int_distribution<std::int64_t> damage(5, 40);
   for (int i = 0; i < count; ++i) {
     FightRound r;
-    r.actor = i % 2 == 0 ? fight.whoFiredFirst : (fight.whoFiredFirst == "PIRATE" ? "FISHERMAN" : "PIRATE");
+    r.actor = i % 2 == 0 ? fight.whoFiredFirst : (fight.whoFiredFirst == "P" ? "F" : "P");
     r.damageDone = damage(rng);
     r.damageToCrew = damage(rng) / 10;
     r.critical = r.damageDone > 35;
@@ -50,7 +44,7 @@ json queueBattle(Context& context, const json& command) {
   const bool playerWins = winner == state.profession;
 
   FightRecord fight;
-  fight.key = fightKey(state.nextFightId++);
+  fight.key = fights::fightKey(state.nextFightId++);
   fight.vehicleCode = code;
   fight.vehicleName = boat->label;
   fight.pointOnRoute = command.value("pointOnRoute", std::int64_t{1});
@@ -64,15 +58,23 @@ json queueBattle(Context& context, const json& command) {
   fight.winnerVehicleCode = playerWins ? code : "E1";
   fight.looserVehicleCode = playerWins ? "E1" : code;
   fight.youAre = playerWins ? "WINNER" : "LOOSER";
-  fight.winner = winner;
-  fight.whoFiredFirst = command.value("whoFiredFirst", "PIRATE");
+  fight.winner = fights::sideLetter(winner);
+  fight.whoFiredFirst = fights::sideLetter(command.value("whoFiredFirst", "PIRATE"));
   addRounds(fight, command.value("rounds", 3), context.rng);
   fight.pirate = {listed(command, "pirate") ? 0 : 60, 3, listed(command, "pirate")};
   fight.fisherman = {listed(command, "fisherman") ? 0 : 55, 4, listed(command, "fisherman")};
   for (const auto& spoil : command.value("spoils", json::array())) {
     fight.spoils.push_back({spoil.at("code").get<std::string>(), spoil.value("quantity", std::int64_t{1})});
   }
-  s.events.battles.push_back(records::battleEvent(fight));
+  // A boat under way is held at its step by the fight, as a met opponent holds it.
+  if (VehicleState* held = state.findVehicle(code); held && !held->route.start.empty()) {
+    if (held->route.fightKey.empty()) held->route.fightKey = fight.key;
+    if (!command.contains("pointOnRoute")) fight.pointOnRoute = worldsim::currentStep(*held);
+    const world::RouteMatch match = world::findRoute(held->route.start, held->route.destination);
+    fight.route = match.route ? match.route->prefix : "";
+    state.worldDirty = true;
+  }
+  s.events.battles.push_back(fight.key);
   state.fights.push_back(std::move(fight));
   context.commit();
   return {{"ok", true}, {"fightKey", state.fights.back().key}};

@@ -149,6 +149,14 @@ json runCommand(const json& command) {
     });
   }
   if (cmd == "clock") return clock(command);
+  if (cmd == "encounters") {
+    return locked([&](Context& c) {
+      const auto number = [&](const char* key) { return command.contains(key) && command.at(key).is_number(); };
+      c.encounterChance = number("chance") ? std::optional(command.at("chance").get<double>()) : std::nullopt;
+      c.encounterPercent = number("percent") ? std::optional(command.at("percent").get<std::int64_t>()) : std::nullopt;
+      return ok();
+    });
+  }
   if (cmd == "latency") {
     CallHooks::instance().setLatency(command.at("symbol").get<std::string>(), command.value("ms", 0));
     return ok();

@@ -4,7 +4,10 @@
 
 #include "core/base/hashes.h"
 #include "core/keys/wallet_keys.h"
+#include "core/model/world_catalogue.h"
 #include "core/sim/context.h"
+#include "core/sim/world_sim.h"
+#include "core/testing/test_sea_branches.h"
 
 namespace bcr::testing {
 
@@ -24,7 +27,7 @@ void addAddresses(Context& c, Session& s) {
   sodium_memzero(seed.data(), seed.size());
 }
 
-void goToSea(GameState& state) {
+void goToSea(GameState& state, std::int64_t now) {
   state.home = "AL";
   state.canGoToSea = true;
   state.ecoSystem = 2;
@@ -33,24 +36,23 @@ void goToSea(GameState& state) {
   }
   state.ores = {300, 100, 50, 20};
   if (!state.findVehicle("V1")) {
-    VehicleState boat;
-    boat.code = "V1";
-    boat.label = "Sea Breeze";
-    boat.image = "constructs/motor-boat.png";
-    boat.engine = {"engine-mk1", 1, 0};
+    VehicleState& boat = worldsim::addVehicle(state, "Sea Breeze", "AL");
     boat.weapons = {{"cannon-mk1", 1, 1}};
     boat.hullPlates = {{"hull-plate-mk1", 1, 0}};
     boat.expansionPlates = {{"cargo-plate-mk1", 1, 0}};
-    boat.maxInventoryCapacity = 40;
-    boat.crewCount = 4;
-    boat.anchoredAt = "AL";
-    boat.anchoringPointName = "AL_home";
-    state.vehicles.push_back(boat);
-    state.inventories.push_back({"V1", 40, {}});
+    worldsim::refit(state, boat);
+    boat.health = boat.maxHealth;
   }
   if (!state.findCity("AL")) {
-    FacilityState mine{"mine", 1, 5, false, {}};
-    FacilityState research{"research-centre", 1, 1, false, {"engine-mk2", 40, 900000, 900010, {10, 5, 0, 0}}};
+    FacilityState mine{"mine", 1, world::facilityRate("mine", 1), false, {}, world::costOfAdding("mine")};
+    worldsim::startMineCycle(mine, "al", now);
+    FacilityState research{"research-centre",
+                           1,
+                           world::facilityRate("research-centre", 1),
+                           false,
+                           {},
+                           world::costOfAdding("research-centre")};
+    worldsim::startWork(research, *world::findWorkItem("res-engines"), now);
     state.cities.push_back({"AL", {mine, research}});
   }
   state.worldDirty = true;
@@ -103,15 +105,20 @@ json loadScenario(Context& c, const std::string& name) {
     state.fishingCooldownUntil = c.now() + 250;
   } else if (name == "three-addresses") {
     addAddresses(c, s);
-  } else if (name == "ready-for-sea") {
+  } else if (name == "ready-for-sea" || name == "motor-boat" || name == "rowing-boat") {
     InventoryLocation* home = state.findLocation(state.home);
     if (!home) return {{"ok", false}, {"error", "The home location has no store."}};
-    state.canGoToSea = true;
-    state.addItem(*home, "motor-boat", 1);
+    const bool motor = name != "rowing-boat";
+    state.canGoToSea = state.canGoToSea || motor;
+    state.addItem(*home, motor ? "motor-boat" : "boat", 1);
   } else if (name == "market-orders") {
     marketOrders(state, c.now());
   } else if (name == "at-sea") {
-    goToSea(state);
+    goToSea(state, c.now());
+  } else if (name == "sea-branches" || name == "sea-branches-pirate") {
+    json answer = loadSeaBranches(c, name == "sea-branches-pirate");
+    c.commit();
+    return answer;
   } else {
     return {{"ok", false}, {"error", "Unknown scenario: " + name}};
   }

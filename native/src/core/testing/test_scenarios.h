@@ -12,7 +12,10 @@ namespace bcr::testing {
 
 // Named data sets of the test control, {"cmd":"scenario","name":...}, for the
 // branches of the frame: tiers, meld counts, the fishing cooldown, several
-// receive addresses, and the player at sea with a home city.
+// receive addresses, the lake's boats ("ready-for-sea" or its alias
+// "motor-boat": a motor boat, so the player may go to sea; "rowing-boat"),
+// the player at sea with a home city ("at-sea"), and the world's branches
+// ("sea-branches", "sea-branches-pirate": see test_sea_branches.h).
 nlohmann::json loadScenario(Context& context, const std::string& name);
 
 }  // namespace bcr::testing

@@ -11,4 +11,10 @@ auto withState(Read&& read) {
   return Core::instance().locked([&](Context& c) { return read(c.requireSession().state); });
 }
 
+// The same, for a read that needs the simulation time: `read(state, now)`.
+template <typename Read>
+auto withStateAt(Read&& read) {
+  return Core::instance().locked([&](Context& c) { return read(c.requireSession().state, c.now()); });
+}
+
 }  // namespace bcr::views

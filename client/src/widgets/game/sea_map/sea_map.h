@@ -1,19 +1,75 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
-#include "global_state.h"
-#include "widgets/interim/interim_page.h"
+#include <memory>
 
-// The sea map (the home page while the ecosystem is the sea).
-// Interim form: shows the page's title until the real screen lands.
-class SeaMap : public InterimPage {
+#include "mapforge/base/game_listener.h"
+#include "models/providers/map_state_cells.h"
+#include "spritecore/ticker.h"
+
+namespace mapforge {
+class GameController;
+class MapforgeTiledWidget;
+class TiledWorldMap;
+}  // namespace mapforge
+namespace WorldRenderPlan {
+struct BoatSpot;
+struct DockSpot;
+struct FacilitySpot;
+}  // namespace WorldRenderPlan
+
+class ChangeProffesion;
+struct WorldLoop;
+
+// The sea map (the home page while the ecosystem is the sea): the library's
+// Tiled ocean with the lighthouse, the four towns with their facilities and
+// the player's boats at their anchorages or route steps. Once a second it asks
+// whether the world changed (or `localIsDirtyProvider` asks for it) and then
+// draws the boats and facilities again from a fresh world record.
+class SeaMap : public QWidget, public mapforge::GameListener {
   Q_OBJECT
 
  public:
-  explicit SeaMap(QWidget* parent = nullptr);
-};
+  static constexpr std::chrono::seconds worldCheckInterval{1};
+  static constexpr std::chrono::seconds battleRoundInterval{3};
+  static constexpr std::chrono::milliseconds battlePause{200};
 
-// Set true to have the sea map's 1 s world check draw the world again; the
-// check sets it back to false.
-inline const CellDef<Cell<bool>> localIsDirtyProvider = simpleCell("localIsDirtyProvider", false);
+  // `tickerFactory` drives the game's frames (the real frame timer when empty).
+  explicit SeaMap(QWidget* parent = nullptr, spritecore::TickerFactory tickerFactory = {});
+  ~SeaMap() override;
+
+  // The engine's 200 ms hook: the first call sets the map up and starts the timers.
+  void updateGame() override;
+  void changeCountLiveEnemies(int) override {}
+  // The check of each second: a dirty world (the library's or the local flag) is drawn again.
+  void worldCheck();
+  static void battleStep();
+  // Removes the boats and facilities and draws them as `world` has them.
+  void drawWorld(const WorldLoop& world);
+
+  mapforge::MapforgeTiledWidget* mapWidget() const { return m_mapWidget; }
+  mapforge::GameController& controller() const { return *m_controller; }
+  const QTimer& worldTimer() const { return m_worldTimer; }
+  const QTimer& battleTimer() const { return m_battleTimer; }
+
+ private:
+  void initGameMap();
+  void startBackendLoop();
+  void renderWorld();
+  void removeChangingObjects();
+  bool decorationRendered(const QString& id) const;
+  void renderFacility(const WorldRenderPlan::FacilitySpot& facility);
+  void renderDock(const WorldRenderPlan::DockSpot& dock);
+  void renderBoat(const WorldRenderPlan::BoatSpot& boat);
+
+  std::shared_ptr<mapforge::GameController> m_controller;
+  std::shared_ptr<mapforge::TiledWorldMap> m_map;
+  std::shared_ptr<ChangeProffesion> m_hud;
+  bool m_firstUpdate = true;
+  bool m_worldFailed = false;  // the last reload failed (reported once until one succeeds)
+  QTimer m_worldTimer;
+  QTimer m_battleTimer;
+  mapforge::MapforgeTiledWidget* m_mapWidget = nullptr;
+};

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 
 // The chat panel's cells. They outlive the panel (which is made anew on every
 // page switch), so the room, the unsent text and the scroll position survive.

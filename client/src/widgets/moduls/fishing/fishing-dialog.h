@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "global_state.h"
+#include "models/providers/global_state.h"
 #include "helper/completion.h"
 #include "models/backend/fishing_content_data.h"
 

@@ -3,14 +3,14 @@
 #include <QCoreApplication>
 
 #include "api/backend.h"
-#include "api/fetch_data_api.h"
-#include "global_state.h"
+#include "models/providers/fetch_data_api.h"
+#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "models/backend/a_loop.h"
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/common_widgets/shell_strings.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 
 namespace FishingActions {

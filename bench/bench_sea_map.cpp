@@ -1,0 +1,119 @@
+// The sea map on the library's own ocean map: one frame (update + render into
+// an image) with every anchor occupied — the lighthouse, four towns, all
+// twelve facilities (factories working), two boats at each of the six
+// anchorages and a boat on every one of the 146 route steps — and the redraw
+// after a dirty world (every boat and facility removed and made again, then
+// one frame). A 60 Hz frame has 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+
+#include "bench_app.h"
+#include "models/providers/global_state.h"
+#include "helper/boat_route_lenght.h"
+#include "mapforge/base/game_controller.h"
+#include "mapforge/base/rpg_game.h"
+#include "mapforge/tiled/map_cache.h"
+#include "models/game/world_loop.h"
+#include "spritecore/manual_ticker.h"
+#include "widgets/game/sea_map/sea_map.h"
+
+namespace {
+
+using nlohmann::json;
+
+json boat(int number, json place) {
+  json vehicle{{"base", {{"code", "V" + std::to_string(number)}, {"label", "Boat " + std::to_string(number)}}}};
+  vehicle.update(place);
+  return vehicle;
+}
+
+// Every anchor of the ocean map taken.
+Shared<WorldLoop> fullWorld() {
+  json cities = json::array();
+  for (const char* code : {"AL", "CU", "FE", "TI"}) {
+    cities.push_back({{"base", {{"code", code}, {"label", code}}},
+                      {"isHomeCity", std::string(code) == "AL"},
+                      {"facilities", json::array({{{"type", "mine"}},
+                                                  {{"type", "factory"}, {"work", {{"workCompletness", 50}}}},
+                                                  {{"type", "research-centre"}}})}});
+  }
+  json vehicles = json::array();
+  int number = 0;
+  for (const char* place : {"AL", "CU", "FE", "TI", "X", "Y"}) {
+    for (int i = 0; i < 2; ++i) vehicles.push_back(boat(++number, {{"isAnchored", true}, {"anchoredAt", place}}));
+  }
+  for (const BoatRoute& route : BoatRouteHelper::boatRoutes()) {
+    for (int step = 1; step <= route.steps; ++step) {
+      const int percent = static_cast<int>(std::floor((step - 0.5) * 100.0 / route.steps));
+      vehicles.push_back(boat(++number, {{"isAnchored", false},
+                                         {"route",
+                                          {{"startPoint", route.startPoint.toStdString()},
+                                           {"destinationPoint", route.destinationPoint.toStdString()},
+                                           {"distanceDone", percent}}}}));
+    }
+  }
+  return worldLoopFromJson(QString::fromStdString(
+      json{{"proffesion", {{"code", "FISHERMAN"}}}, {"cities", cities}, {"vechicles", vehicles}}.dump()));
+}
+
+struct Scene {
+  spritecore::ManualTicker* ticker = nullptr;
+  std::unique_ptr<SeaMap> map;
+  Shared<WorldLoop> world = fullWorld();
+  QImage image;
+
+  Scene(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
+    map = std::make_unique<SeaMap>(nullptr, spritecore::ManualTicker::factory(&ticker));
+    map->resize(width, height);
+    map->show();
+    while (!ticker) QCoreApplication::processEvents();
+    ticker->advance(std::chrono::milliseconds(250));  // the set-up
+    map->drawWorld(*world);
+    for (int i = 0; i < 60; ++i) frame();  // every object joined and every picture loaded
+  }
+  mapforge::RPGGame& game() const { return *map->controller().gameRef; }
+  void frame() {
+    game().update(1.0 / 60);
+    QPainter painter(&image);
+    game().render(painter);
+  }
+};
+
+void BM_SeaMapFrame(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) scene.frame();
+  state.counters["decorations"] = static_cast<double>(scene.map->controller().allDecorations().size());
+}
+BENCHMARK(BM_SeaMapFrame)->Args({1920, 1080})->Args({1100, 650})->Unit(benchmark::kMillisecond);
+
+void BM_SeaMapDirtyRedraw(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    scene.map->drawWorld(*scene.world);
+    scene.frame();
+  }
+}
+BENCHMARK(BM_SeaMapDirtyRedraw)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchEnvironment environment;
+  QApplication app(argc, argv);
+  mapforge::MapCache::setStorePath(environment.data.filePath(QStringLiteral("map_cache.ini")));
+  if (const QString png = qEnvironmentVariable("BCR_BENCH_FRAME_PNG"); !png.isEmpty()) {
+    Scene scene(1920, 1080);
+    scene.frame();
+    scene.image.save(png);
+  }
+  return runBenchmarks(argc, argv);
+}

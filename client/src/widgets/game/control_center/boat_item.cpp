@@ -1,0 +1,252 @@
+#include "widgets/game/control_center/boat_item.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QStaticText>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "helper/guard.h"
+#include "helper/theme.h"
+#include "widgets/kit/glyph.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/text_fit.h"
+#include "widgets/game/control_center/boat_menu.h"
+
+namespace {
+
+constexpr int border = Theme::cardBorderWidth;
+constexpr int shadow = Theme::smallCardShadowOffset;
+constexpr int insetX = 10;
+constexpr int insetY = 5;
+constexpr int textSize = 12;
+constexpr int smallestLabel = 9;
+
+QString number(const OptInt& value) { return QString::number(value.value_or(0)); }
+
+QFont baloo(int size, int weight) { return AppFonts::font(AppFonts::baloo, size, weight); }
+
+}  // namespace
+
+BoatFace boatFace(const Vechicle& boat, bool pirate) {
+  BoatFace face;
+  face.boatImage = BoatItemActions::boatImage(pirate);
+  face.inventory = number(boat.maxInventoryCapacity);
+  face.health = number(boat.health) + QLatin1Char('/') + number(boat.maxHealth);
+  face.crew = number(boat.crewCount);
+  face.label = boat.base ? boat.base->label.value_or(QString()) : QString();
+  face.level = QStringLiteral("Lvl: ") + (boat.base ? number(boat.base->level) : QStringLiteral("0"));
+  face.anchored = boat.isAnchored.value_or(false);
+  face.location = BoatItemActions::locationText(boat);
+  if (!face.anchored) {
+    face.destination = BoatItemActions::destinationText(boat);
+    face.progress = (boat.route ? number(boat.route->distanceDone) : QStringLiteral("0")) + QLatin1Char('%');
+  }
+  face.cargo = BoatItemActions::cargoIcon(boat);
+  return face;
+}
+
+BoatItem::BoatItem(const Vechicle& boat, QWidget* parent)
+    : QWidget(parent), m_boat(boat), m_pirate(BoatItemActions::pirateWorld()) {
+  setObjectName(QStringLiteral("boatItem_") + code());
+  setCursor(Qt::PointingHandCursor);
+  m_options = BoatItemActions::readOptions(code());
+  m_face = boatFace(m_boat, m_pirate);
+  loadPictures();
+}
+
+QString BoatItem::code() const { return m_boat.base ? m_boat.base->code.value_or(QString()) : QString(); }
+
+void BoatItem::setBoat(const Vechicle& boat) {
+  m_boat = boat;
+  const BoatFace previous = m_face;
+  m_face = boatFace(m_boat, m_pirate);
+  if (previous.cargo.path != m_face.cargo.path) loadPictures();
+  m_laidOut = false;
+  update();
+}
+
+void BoatItem::loadPictures() {
+  m_boatPicture = ShellImages::pixmap(m_face.boatImage);
+  m_cargoPicture = ShellImages::pixmap(m_face.cargo.path);
+}
+
+std::vector<BoatItemActions::BoatMenuEntry> BoatItem::getMenuItems() const {
+  return BoatItemActions::getMenuItems(m_boat, *m_options);
+}
+
+void BoatItem::runMenuItem(const BoatItemActions::BoatMenuEntry& entry) {
+  QPointer<BoatItem> self(this);
+  BoatItemActions::CardContext context{this, m_boat, m_options, m_pirate, [self] {
+                                         if (self) self->updateWorldData();
+                                       }};
+  BoatItemActions::run(context, entry);
+}
+
+void BoatItem::openMenu() {
+  QPointer<BoatItem> self(this);
+  openBoatMenu(this, getMenuItems(), m_face.label, m_boat.health, m_boat.maxHealth,
+               [self](const BoatItemActions::BoatMenuEntry& entry) {
+                 if (self) self->runMenuItem(entry);
+               });
+}
+
+void BoatItem::updateWorldData() {
+  m_options = BoatItemActions::updateWorldData(code());
+  update();
+}
+
+void BoatItem::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    guarded("boat card tap", [this] { openMenu(); });
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+// The white card with its border and shadow, drawn once per size: every card
+// of a grid has the same.
+QPixmap BoatItem::background() const {
+  const qreal ratio = devicePixelRatioF();
+  const QString key = QStringLiteral("boatCard:%1x%2@%3").arg(width()).arg(height()).arg(ratio);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  pixmap = QPixmap(size() * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box(border / 2.0, border / 2.0, width() - shadow - border, height() - shadow - border);
+  QPainterPath outline;
+  outline.addRoundedRect(box, Theme::cardRadius, Theme::cardRadius);
+  p.fillPath(outline.translated(shadow, shadow), Theme::color(Theme::cardShadow));
+  p.fillPath(outline, Qt::white);
+  p.setPen(QPen(Theme::color(Theme::cardBorder), border));
+  p.drawPath(outline);
+  p.end();
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+void BoatItem::addRun(const QString& text, const QFont& font, const QColor& colour, QPointF topLeft) {
+  QStaticText run(text);
+  run.setTextFormat(Qt::PlainText);
+  run.prepare(QTransform(), font);
+  m_runs.push_back(TextRun{std::move(run), font, colour, topLeft});
+}
+
+// Works out where every text and picture of the face stands at the card's
+// size; done at the first paint after a change, so cards never seen cost
+// nothing.
+void BoatItem::layOut() {
+  m_runs.clear();
+  m_laidOut = true;
+  const QRectF box(border / 2.0, border / 2.0, width() - shadow - border, height() - shadow - border);
+  const QRectF inner = box.adjusted(insetX + border, insetY + border, -insetX - border, -insetY - border);
+  const qreal upperHeight = inner.height() * 8 / 13;
+  const QRectF upper(inner.left(), inner.top(), inner.width(), upperHeight);
+  const QRectF lower(inner.left(), upper.bottom(), inner.width(), inner.height() - upperHeight);
+  const QColor accent = Theme::color(Theme::accent);
+  const QColor green = Theme::color(Theme::anchoredGreen);
+  const QFont regular = baloo(textSize, QFont::Normal);
+  const QFont bold = baloo(textSize, QFont::Bold);
+  const QFontMetricsF regularMetrics(regular);
+  const QFontMetricsF boldMetrics(bold);
+  const auto topFor = [](const QRectF& row, const QFontMetricsF& metrics) {
+    return row.center().y() - metrics.height() / 2;
+  };
+
+  // The picture, 50 high, fitted, centred in the upper part's height.
+  m_boatBox = QRectF();
+  if (!m_boatPicture.isNull()) {
+    const QSizeF fitted = QSizeF(m_boatPicture.size())
+                              .scaled(QSizeF(upper.width() / 2, std::min<qreal>(50, upperHeight)), Qt::KeepAspectRatio);
+    m_boatBox = QRectF(QPointF(upper.left(), upper.center().y() - fitted.height() / 2), fitted);
+  }
+  // Three lines spread evenly, right-aligned: the label, then its value in bold.
+  const std::array<std::pair<QString, QString>, 3> lines{std::pair{QStringLiteral("Inv(max): "), m_face.inventory},
+                                                         std::pair{QStringLiteral("HP: "), m_face.health},
+                                                         std::pair{QStringLiteral("Crew: "), m_face.crew}};
+  const qreal lineHeight = upperHeight / 3;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const QRectF row(upper.left(), upper.top() + lineHeight * static_cast<qreal>(i), upper.width(), lineHeight);
+    const qreal labelWidth = regularMetrics.horizontalAdvance(lines[i].first);
+    const qreal valueWidth = boldMetrics.horizontalAdvance(lines[i].second);
+    const qreal x = row.right() - labelWidth - valueWidth;
+    addRun(lines[i].first, regular, accent, QPointF(x, topFor(row, regularMetrics)));
+    addRun(lines[i].second, bold, accent, QPointF(x + labelWidth, topFor(row, boldMetrics)));
+  }
+
+  // The name (down to 9 to fit two lines) and the level.
+  const qreal rowHeight = lower.height() / 2;
+  const QRectF nameRow(lower.left(), lower.top(), lower.width(), rowHeight);
+  const qreal levelWidth = boldMetrics.horizontalAdvance(m_face.level);
+  addRun(m_face.level, bold, accent, QPointF(nameRow.right() - levelWidth, topFor(nameRow, boldMetrics)));
+  const qreal labelWidth = std::max<qreal>(10, lower.width() - levelWidth - 8);
+  const TextFit::Fitted label = TextFit::fit(m_face.label, bold, textSize, smallestLabel, labelWidth, 2, rowHeight + 4);
+  const int size = label.font.pixelSize();
+  const qreal labelLineHeight = QFontMetricsF(label.font).height();
+  const qreal firstLine = nameRow.center().y() - label.lines.size() * size / 2.0;
+  for (int i = 0; i < label.lines.size(); ++i) {
+    addRun(label.lines[i], label.font, m_face.anchored ? green : accent,
+           QPointF(nameRow.left(), firstLine + i * size + size / 2.0 - labelLineHeight / 2));
+  }
+
+  // Where it lies or sails, and the cargo picture at the right.
+  const QRectF row(lower.left(), lower.top() + rowHeight, lower.width(), rowHeight);
+  m_cargoBox = QRectF();
+  if (!m_cargoPicture.isNull()) {
+    const QSizeF fitted = QSizeF(m_cargoPicture.size()).scaled(QSizeF(60, m_face.cargo.height), Qt::KeepAspectRatio);
+    m_cargoBox = QRectF(QPointF(row.right() - fitted.width(), row.center().y() - fitted.height() / 2), fitted);
+  }
+  const qreal end = row.right() - m_cargoBox.width() - 5;
+  qreal x = row.left();
+  const auto text = [&](const QString& value, const QColor& colour) {
+    const QString shown = boldMetrics.elidedText(value, Qt::ElideRight, std::max<qreal>(0, end - x));
+    addRun(shown, bold, colour, QPointF(x, topFor(row, boldMetrics)));
+    x += boldMetrics.horizontalAdvance(shown) + 5;
+  };
+  m_arrowBox = QRectF();
+  if (m_face.anchored) {
+    text(m_face.location, green);
+    text(QStringLiteral("anchor"), green);
+  } else {
+    text(m_face.location, accent);
+    if (x + 20 < end) m_arrowBox = QRectF(x, row.center().y() - 10, 20, 20);
+    x += 25;
+    text(m_face.destination, accent);
+    text(m_face.progress, accent);
+  }
+}
+
+void BoatItem::resizeEvent(QResizeEvent* event) {
+  m_laidOut = false;
+  QWidget::resizeEvent(event);
+}
+
+void BoatItem::paintEvent(QPaintEvent*) {
+  if (!m_laidOut) layOut();
+  QPainter p(this);
+  p.drawPixmap(0, 0, background());
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (!m_boatBox.isNull()) p.drawPixmap(m_boatBox, m_boatPicture, m_boatPicture.rect());
+  if (!m_cargoBox.isNull()) p.drawPixmap(m_cargoBox, m_cargoPicture, m_cargoPicture.rect());
+  if (!m_arrowBox.isNull()) {
+    const QString key = QStringLiteral("boatCard:arrow");
+    QPixmap arrow;
+    if (!QPixmapCache::find(key, &arrow)) {
+      arrow = glyphPixmap(Glyph::ArrowForward, Theme::color(Theme::accent), 40);
+      QPixmapCache::insert(key, arrow);
+    }
+    p.drawPixmap(m_arrowBox, arrow, QRectF(0, 0, 40, 40));
+  }
+  for (const TextRun& run : m_runs) {
+    p.setFont(run.font);
+    p.setPen(run.colour);
+    p.drawStaticText(run.topLeft, run.text);
+  }
+}

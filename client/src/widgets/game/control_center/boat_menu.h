@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "models/record_types.h"
+#include "widgets/game/control_center/boat_item_actions.h"
+
+// Opens the menu of a boat card over `card`: its items, with the boat's name
+// and health in the centre and the hovered item's caption in its place. A tap
+// on an item closes the menu and then calls `onTap` with it. Never waits.
+// Interim form: a popup list of the items until the radial menu lands.
+void openBoatMenu(QWidget* card, const std::vector<BoatItemActions::BoatMenuEntry>& items, const QString& label,
+                  OptInt health, OptInt maxHealth, std::function<void(const BoatItemActions::BoatMenuEntry&)> onTap);

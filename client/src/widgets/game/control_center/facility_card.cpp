@@ -1,0 +1,345 @@
+#include "widgets/game/control_center/facility_card.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "models/providers/global_state.h"
+#include "models/providers/world_loop_provider.h"
+#include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "widgets/game/control_center/facility_actions.h"
+#include "widgets/game/control_center/facility_commands.h"
+#include "widgets/game/control_center/facility_info_panel.h"
+#include "widgets/game/help_widgets/auto_size_label.h"
+#include "widgets/game/help_widgets/plain_label.h"
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFFu;
+
+QString icon(const char* name, bool active) {
+  return QStringLiteral("assets/icons/") + QString::fromLatin1(name) +
+         (active ? QStringLiteral(".png") : QStringLiteral("-non-active.png"));
+}
+
+// "Lvl: " in regular weight, then the value in bold, white 14.
+QWidget* statLine(const QString& caption, const QString& value, const QString& name) {
+  auto* line = new QWidget;
+  line->setObjectName(name);
+  auto* row = new QHBoxLayout(line);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(plainLabel(caption, balooFont(14), white, QStringLiteral("caption"), line));
+  row->addWidget(plainLabel(value, balooFont(14, QFont::Bold), white, QStringLiteral("value"), line));
+  row->addStretch();
+  return line;
+}
+
+// A tap target that runs `onTap` on a click released inside it.
+class TapArea : public QWidget {
+ public:
+  explicit TapArea(std::function<void()> onTap) : m_onTap(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) m_onTap();
+  }
+
+ private:
+  std::function<void()> m_onTap;
+};
+
+QVBoxLayout* columnOf(QWidget* widget, int spacing = 0) {
+  auto* column = new QVBoxLayout(widget);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(spacing);
+  return column;
+}
+
+}  // namespace
+
+std::optional<Facility> facilityOf(const WorldCity& city, Type type) {
+  if (!city.facilities) return std::nullopt;
+  for (const Facility& facility : *city.facilities)
+    if (facility.type == type) return facility;
+  return std::nullopt;
+}
+
+FacilityCard* makeFacilityCard(Type type, const QString& cityCode, const QString& cityLabel,
+                               std::optional<Facility> facility, QWidget* parent) {
+  switch (type) {
+    case Type::FACTORY:
+      return new FactoryItem(cityCode, cityLabel, std::move(facility), parent);
+    case Type::MINE:
+      return new MineItem(cityCode, cityLabel, std::move(facility), parent);
+    case Type::RESEARCH_CENTRE:
+      return new ResearchItem(cityCode, cityLabel, std::move(facility), parent);
+  }
+  return nullptr;
+}
+
+FacilityCard::FacilityCard(Type type, const QString& cityCode, const QString& cityLabel,
+                           std::optional<Facility> facility, QWidget* parent)
+    : QWidget(parent),
+      m_family(familyOf(type)),
+      m_cityCode(cityCode),
+      m_cityLabel(cityLabel),
+      m_facility(std::move(facility)) {
+  setObjectName(m_family.objectWord + QStringLiteral("Card_") + cityCode);
+  columnOf(this);
+  readOptions();
+  rebuild();
+}
+
+void FacilityCard::readOptions() {
+  if (isBuilt()) {
+    m_facilityOptions = FacilityActions::facilityOptions(m_cityCode, m_family.type);
+  } else {
+    m_cityOptions = FacilityActions::cityOptions(m_cityCode);
+  }
+}
+
+void FacilityCard::setFacility(const QString& cityLabel, std::optional<Facility> facility) {
+  m_cityLabel = cityLabel;
+  m_facility = std::move(facility);
+  rebuild();
+}
+
+void FacilityCard::rebuild() {
+  delete m_face;
+  m_menu = nullptr;
+  m_face = isBuilt() ? builtFace() : notBuiltFace();
+  layout()->addWidget(m_face);
+}
+
+QWidget* FacilityCard::notBuiltFace() {
+  auto* face = new TapArea([this] { tapBuild(); });
+  face->setObjectName(QStringLiteral("notBuilt"));
+  QVBoxLayout* column = columnOf(face, 8);
+  column->setContentsMargins(0, 10, 0, 10);
+  QLabel* title = plainLabel(QStringLiteral("Build ") + m_cityLabel + QStringLiteral(" ") + m_family.buildNoun,
+                             balooFont(18, QFont::DemiBold), white, QStringLiteral("buildTitle"), face);
+  title->setWordWrap(true);
+  column->addWidget(title);
+  const Shared<CostOfAdding> price = m_cityOptions ? m_family.buildPrice(*m_cityOptions) : nullptr;
+  const CostOfAdding cost = price ? *price : CostOfAdding{};
+  const auto number = [](const OptInt& value) { return QString::number(value.value_or(0)); };
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  if (m_family.showsAllBuildPrices) {
+    auto* prices = new QGridLayout;
+    prices->setSpacing(2);
+    const auto addPrice = [&](int column, int row, const char* iconName, const QString& text, const char* name) {
+      prices->addWidget(pictureLabel(QStringLiteral("assets/icons/") + QString::fromLatin1(iconName), 25,
+                                     QStringLiteral("priceIcon"), face, 25),
+                        row * 2, column, Qt::AlignHCenter);
+      prices->addWidget(plainLabel(text, balooFont(12, QFont::Normal, true), white, QString::fromLatin1(name), face),
+                        row * 2 + 1, column);
+    };
+    addPrice(0, 0, "Fe.png", QStringLiteral("Cost: ") + number(cost.fe), "priceFe");
+    addPrice(0, 1, "al.png", QStringLiteral("Cost: ") + number(cost.al), "priceAl");
+    addPrice(1, 0, "cu.png", number(cost.cu), "priceCu");
+    addPrice(1, 1, "ti.png", number(cost.ti), "priceTi");
+    row->addLayout(prices);
+  } else {
+    auto* iron = new QVBoxLayout;
+    iron->addWidget(pictureLabel(QStringLiteral("assets/icons/Fe.png"), 40, QStringLiteral("priceIcon"), face, 40), 0,
+                    Qt::AlignHCenter);
+    iron->addWidget(plainLabel(QStringLiteral("Cost: ") + number(cost.fe), balooFont(14, QFont::Normal, true), white,
+                               QStringLiteral("priceFe"), face));
+    row->addLayout(iron);
+  }
+  row->addStretch();
+  row->addWidget(pictureLabel(QStringLiteral("assets/icons/level-up-arrow.png"), 32, QStringLiteral("arrow"), face));
+  row->addStretch();
+  row->addWidget(pictureLabel(m_family.levelImage(1), 60, QStringLiteral("levelOnePicture"), face));
+  row->addStretch();
+  column->addLayout(row);
+  return face;
+}
+
+QWidget* FacilityCard::builtFace() {
+  const Facility& facility = *m_facility;
+  const Base base = facility.base ? *facility.base : Base{};
+  auto* face = new QWidget;
+  face->setObjectName(QStringLiteral("built"));
+  QVBoxLayout* column = columnOf(face);
+  column->setContentsMargins(0, 8, 0, 8);
+  auto* label = new AutoSizeLabel(base.label.value_or(QString()), balooFont(18, QFont::DemiBold), 10, 2, white,
+                                  QStringLiteral("facilityLabel"), face);
+  label->setAlignment(Qt::AlignHCenter);
+  column->addWidget(label);
+  column->addSpacing(2);
+  column->addWidget(plainLabel(QStringLiteral("(") + m_cityLabel + QStringLiteral(")"),
+                               balooFont(15, QFont::Normal, true), white, QStringLiteral("cityLabel"), face));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(4);
+  row->addWidget(pictureLabel(base.image.value_or(QString()), 60, QStringLiteral("facilityPicture"), face));
+  auto* stats = new QVBoxLayout;
+  stats->setSpacing(5);
+  stats->addStretch();
+  stats->addWidget(statLine(QStringLiteral("Lvl: "), QString::number(base.level.value_or(0)), QStringLiteral("level")));
+  stats->addWidget(
+      statLine(QStringLiteral("Rate: "), QString::number(facility.rate.value_or(0)), QStringLiteral("rate")));
+  if (facility.work) {
+    stats->addWidget(statLine(QStringLiteral("Work: "),
+                              QString::number(facility.work->workCompletness.value_or(0)) + QStringLiteral("%"),
+                              QStringLiteral("work")));
+  }
+  stats->addStretch();
+  row->addLayout(stats, 1);
+  auto* product = new QVBoxLayout;
+  product->setSpacing(2);
+  const Shared<Base> made = facility.work ? facility.work->product : nullptr;
+  if (m_family.type == Type::MINE) {
+    if (made)
+      product->addWidget(pictureLabel(made->image.value_or(QString()), 60, QStringLiteral("productPicture"), face), 0,
+                         Qt::AlignHCenter);
+    product->addWidget(plainLabel(QStringLiteral("Ore: ") + facility.oreType.value_or(QString()),
+                                  balooFont(14, QFont::Normal, true), white, QStringLiteral("oreType"), face));
+  } else if (made) {
+    product->addWidget(pictureLabel(made->image.value_or(QString()), 60, QStringLiteral("productPicture"), face), 0,
+                       Qt::AlignHCenter);
+    auto* name = new AutoSizeLabel(made->label.value_or(QString()), balooFont(13, QFont::Normal, true), 13, 2, white,
+                                   QStringLiteral("productLabel"), face);
+    name->setAlignment(Qt::AlignHCenter);
+    name->setFixedWidth(110);
+    name->setContentsMargins(2, 0, 0, 0);
+    product->addWidget(name);
+  } else {
+    const bool factory = m_family.type == Type::FACTORY;
+    product->addWidget(pictureLabel(factory ? QStringLiteral("assets/images/game/factory-not-working.png")
+                                            : QStringLiteral("assets/images/game/research.png"),
+                                    factory ? 60 : 40, QStringLiteral("idlePicture"), face),
+                       0, Qt::AlignHCenter);
+    product->addWidget(plainLabel(QStringLiteral("Not working"), balooFont(14, QFont::Normal, true), white,
+                                  QStringLiteral("notWorking"), face));
+  }
+  row->addLayout(product);
+  column->addLayout(row);
+
+  m_menu = new ControlRadialMenu(face);
+  m_menu->setObjectName(QStringLiteral("menu"));
+  m_menu->setDuration(std::chrono::milliseconds(1200));
+  m_menu->setTapCallback([this] { buildInfoWidget(defaultInfoText(), true); });
+  m_menu->setCloseCallback([] {});
+  fillMenu();
+  return m_menu;
+}
+
+QString FacilityCard::defaultInfoText() const { return m_cityCode + m_family.nameSuffix; }
+
+void FacilityCard::buildInfoWidget(const QString& text, bool showInfo) {
+  globalStateContainer().write(controlInfoWidgetProvider, facilityInfoPanel(m_family.type, m_cityCode, text, showInfo));
+}
+
+void FacilityCard::fillMenu() {
+  const FacilityOptions options = m_facilityOptions ? *m_facilityOptions : FacilityOptions{};
+  const FacilityCommands::Target target{m_cityCode, m_cityLabel, m_family.type};
+  QPointer<FacilityCard> self(this);
+  std::vector<RadialMenuItem> items;
+  const auto add = [&](const QString& name, const QString& caption, const QString& image, std::function<void()> command,
+                       std::function<QString()> hoverCaption = {}) {
+    RadialMenuItem item;
+    item.name = name;
+    item.imagePath = image;
+    item.onTap = std::move(command);
+    item.onHoverEnter = [self, caption, hoverCaption] {
+      if (self) self->buildInfoWidget(hoverCaption ? hoverCaption() : caption);
+    };
+    item.onHoverExit = [self] {
+      if (self) self->buildInfoWidget(self->defaultInfoText(), true);
+    };
+    items.push_back(std::move(item));
+  };
+  const auto refreshing = [self](auto run) {
+    return [self, run] {
+      if (self) self->refreshAfter(run(self.data()));
+    };
+  };
+  add(QStringLiteral("dismantle"), QStringLiteral("Dismantle"),
+      icon("CanDismantle", options.canDismantle.value_or(false)), refreshing([target, options](FacilityCard* card) {
+        QPointer<FacilityCard> kept(card);
+        return FacilityCommands::dismantle(card->window(), target, options, card->worldLevel(), [kept] {
+          if (kept) kept->m_cityOptions = FacilityActions::cityOptions(kept->m_cityCode);
+        });
+      }));
+  add(QStringLiteral("upgrade"), QStringLiteral("Upgrade"), icon("CanUpgrade", options.canUpgrade.value_or(false)),
+      refreshing([target, options](FacilityCard* card) {
+        return FacilityCommands::upgrade(card->window(), target, options, card->worldLevel());
+      }));
+  if (m_family.hasWork) {
+    add(QStringLiteral("assignWork"), QStringLiteral("Assign\nwork"),
+        icon("CanAssignNewWork", options.canAssignNewWork.value_or(false)),
+        refreshing([target, options](FacilityCard* card) {
+          return FacilityCommands::assignWork(card->window(), target, options);
+        }));
+    add(QStringLiteral("cancelWork"), QStringLiteral("Cancel\nwork"),
+        icon("CanCancelWork", options.canCancelWork.value_or(false)), refreshing([target, options](FacilityCard* card) {
+          return FacilityCommands::cancelWork(card->window(), target, options);
+        }));
+  }
+  if (m_family.hasAutoWork) {
+    const bool on = options.isAutoWorkSet.value_or(false);
+    const bool settable = options.canSetAutoWork.value_or(false);
+    const QString image = on         ? QStringLiteral("assets/icons/IsAutoWorkSet.png")
+                          : settable ? QStringLiteral("assets/icons/CanSetAutoWork.png")
+                                     : QStringLiteral("assets/icons/CanSetAutoWork-non-active.png");
+    add(
+        QStringLiteral("autoWork"), QString(), image,
+        [self, options] {
+          if (!self) return;
+          FacilityActions::toggleAutoWork(self->m_cityCode, options);
+          self->updateWorldData(self->isBuilt());
+        },
+        [self] {
+          const FacilityOptions now = self && self->m_facilityOptions ? *self->m_facilityOptions : FacilityOptions{};
+          if (now.isAutoWorkSet.value_or(false)) return QStringLiteral("Auto work:\nON");
+          if (now.canSetAutoWork.value_or(false)) return QStringLiteral("Auto work:\nOFF");
+          return QStringLiteral("Auto work:\nunavailable");
+        });
+  }
+  m_menu->setItems(std::move(items));
+}
+
+void FacilityCard::tapBuild() {
+  const FacilityCommands::Target target{m_cityCode, m_cityLabel, m_family.type};
+  const CityOptions options = m_cityOptions ? *m_cityOptions : CityOptions{};
+  QPointer<FacilityCard> self(this);
+  refreshAfter(FacilityCommands::build(window(), target, options, [self] {
+    if (self) self->m_facilityOptions = FacilityActions::facilityOptions(self->m_cityCode, self->m_family.type);
+  }));
+}
+
+void FacilityCard::refreshAfter(const Completion& closed) {
+  const bool wasBuilt = isBuilt();
+  closed.then(this, [this, wasBuilt](const QVariant& opened) {
+    if (opened.toBool()) updateWorldData(wasBuilt);
+  });
+}
+
+void FacilityCard::updateWorldData(bool wasBuilt) {
+  FacilityActions::updateWorldData();
+  if (wasBuilt) {
+    m_facilityOptions = FacilityActions::facilityOptions(m_cityCode, m_family.type);
+  } else {
+    m_cityOptions = FacilityActions::cityOptions(m_cityCode);
+  }
+  rebuild();
+}
+
+std::optional<std::int64_t> FacilityCard::worldLevel() const {
+  const auto& world = globalStateContainer().value(worldLoopProvider);
+  if (!world || !world->cities) return std::nullopt;
+  for (const WorldCity& city : *world->cities) {
+    if (!city.base || city.base->code != m_cityCode) continue;
+    const std::optional<Facility> facility = facilityOf(city, m_family.type);
+    if (facility && facility->base && facility->base->level) return facility->base->level;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "models/providers/backend_isolate.h"
+#include "models/providers/fetch_data_api.h"
+#include "app_layout.h"
+#include "models/providers/global_state.h"
+#include "helper/dialog_hooks.h"
+#include "models/providers/preferences.h"
+#include "my_app.h"
+#include "support/stand_in_fixture.h"
+#include "support/wait_until.h"
+#include "widgets/common_widgets/shell_hooks.h"
+#include "widgets/navigation/navigator.h"
+
+// The whole client over the stand-in library in a fresh data folder, with
+// its own preference store and a fast poll.
+class AppTest : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_prefsDir.path());
+    Preferences::closeForTesting();
+    globalStateContainer().clear();
+    globalStateContainer().read(sharedPrefsProvider).init();
+    BackendIsolate::instance().resetForTesting(std::chrono::milliseconds(150));
+    control({{"cmd", "sound"}, {"sink", "record"}});
+  }
+  void TearDown() override {
+    closeApp();
+    resetDialogHooks();
+    Preferences::closeForTesting();
+    StandInTest::TearDown();
+  }
+
+  void startApp(QSize size = MyApp::minimumWindow) {
+    MyApp::applyTheme();
+    m_app = std::make_unique<MyApp>(MyApp::startServices());
+    installShellHooks();
+    m_app->resize(size);
+    m_app->show();
+  }
+  // Ends this "run" of the client: the poll stops, the window goes, and the
+  // library forgets its session as a new process would. `betweenRuns` runs
+  // while neither the client nor the library has the data open.
+  void restartApp(const std::function<void()>& betweenRuns = {}) {
+    closeApp();
+    control({{"cmd", "reopen"}});
+    if (betweenRuns) betweenRuns();
+    globalStateContainer().clear();
+    globalStateContainer().read(sharedPrefsProvider).init();
+    BackendIsolate::instance().resetForTesting(std::chrono::milliseconds(150));
+    startApp();
+  }
+  void closeApp() {
+    BackendIsolate::instance().stop();
+    m_app.reset();
+    drainCellReactions();
+  }
+
+  ModalRoute* top() const {
+    return navigatorKey().currentNavigator() ? navigatorKey().currentNavigator()->top() : nullptr;
+  }
+  bool topIs(const char* route) const { return top() && top()->objectName() == QLatin1String(route); }
+  template <typename T>
+  T* inTop(const char* name) const {
+    return top() ? top()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+  void click(QWidget* widget) const {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  }
+  void type(const char* field, const QString& text) const {
+    auto* edit = inTop<QLineEdit>(field);
+    ASSERT_NE(edit, nullptr) << field;
+    QTest::keyClicks(edit, text);
+  }
+  static bool mainShown() { return globalStateContainer().value(allDataLoadedProvider); }
+  void shot(const QString& name) const {
+    const QString dir = qEnvironmentVariable("BCR_SHOTS_DIR");
+    if (dir.isEmpty() || !m_app) return;
+    QDir().mkpath(dir);
+    m_app->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  }
+  // The export names the library has seen, in order.
+  static QStringList calledSymbols() {
+    QStringList symbols;
+    for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
+      if (call.is_object() && call.contains("symbol"))
+        symbols << QString::fromStdString(call["symbol"].get<std::string>());
+    }
+    return symbols;
+  }
+
+  // Starts the client on a fresh library and goes through the first run to
+  // the main layout.
+  void loginFirstRun(const QString& user = QStringLiteral("captain1"),
+                     const QString& secret = QStringLiteral("sea-secret")) {
+    startApp();
+    ASSERT_TRUE(waitUntil([&] { return topIs("eulaDialogRoute"); }));
+    click(inTop<QWidget>("eulaDialogYes"));
+    ASSERT_TRUE(
+        waitUntil([&] { return topIs("passphraseDialogRoute") && inTop<QLineEdit>("passphraseDialogUserName"); }));
+    type("passphraseDialogUserName", user);
+    type("passphraseDialogPassphrase", secret);
+    type("passphraseDialogRepeat", secret);
+    click(inTop<QWidget>("passphraseDialogConfirm"));
+    ASSERT_TRUE(waitUntil([] { return mainShown(); }, std::chrono::seconds(20)));
+    // The main layout is built a step after the data arrives: wait for its widgets.
+    ASSERT_TRUE(waitUntil([&] { return mainLayoutShown(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
+  }
+  // Whether the main layout stands with its top bar and a page.
+  bool mainLayoutShown() const {
+    const auto* layout = m_app ? m_app->findChild<AppLayout*>() : nullptr;
+    return layout && layout->isVisible() && layout->topBar() && layout->page();
+  }
+  template <typename T>
+  T* find(const char* name) const {
+    return m_app ? m_app->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+  // The sounds the library played (paths), in order.
+  static QStringList playedSounds() {
+    QStringList played;
+    for (const auto& entry : control({{"cmd", "soundlog"}}).value("log", nlohmann::json::array())) {
+      played << QString::fromStdString(entry.is_string() ? entry.get<std::string>() : entry.dump());
+    }
+    return played;
+  }
+
+  std::unique_ptr<MyApp> m_app;
+
+ private:
+  QTemporaryDir m_prefsDir;
+};

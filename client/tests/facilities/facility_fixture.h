@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/stand_in_fixture.h"
+#include "support/wait_until.h"
+#include "widgets/navigation/navigator.h"
+
+// The stand-in library in a fresh folder and a 1100 x 650 window with the
+// root navigator, for the facility screens and dialogs. Answers the tests
+// need are injected into the library by symbol.
+class FacilityTest : public StandInTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  QWidget* window() const { return m_window.get(); }
+  Navigator* navigator() const { return m_navigator; }
+  ModalRoute* top() const { return m_navigator->top(); }
+  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
+
+  // `symbol` answers `answer` the next `times` calls.
+  static void inject(const char* symbol, const std::string& answer, int times = 1000);
+  static void inject(const char* symbol, const nlohmann::json& answer, int times = 1000) {
+    inject(symbol, answer.dump(), times);
+  }
+  // The arguments of every call of `symbol` since the last `clearCalls`.
+  static std::vector<std::vector<std::string>> callsOf(const char* symbol);
+  static void clearCalls();
+
+  // Clicks the widget named `name` inside the top route.
+  void clickInTop(const QString& name) const;
+  static void settle();
+
+ private:
+  std::unique_ptr<QWidget> m_window;
+  Navigator* m_navigator = nullptr;
+};

@@ -1,0 +1,154 @@
+// The facility dialogs, the facility page and a card's open radial menu over
+// a window of 1100 x 650 and of 1920 x 1080: each dialog's card shows whole
+// inside the window. With BCR_SHOTS_DIR set, each picture is saved there for
+// a look by eye (run it under Xvfb with QT_QPA_PLATFORM=xcb to see the
+// screen's own drawing).
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "facilities/facility_fixture.h"
+#include "models/game/factory_items.h"
+#include "widgets/common_widgets/add_facility_dialog.h"
+#include "widgets/common_widgets/assign_work/assign_work_dialog.h"
+#include "widgets/kit/dialog_card.h"
+#include "widgets/common_widgets/dismantle_facility_dialog.h"
+#include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "widgets/common_widgets/upgrade_facility_dialog.h"
+#include "widgets/game/control_center/control_item.h"
+#include "widgets/game/control_center/facility_actions.h"
+#include "widgets/game/control_center/facility_card.h"
+#include "widgets/game/control_center/world_control.h"
+#include "widgets/navigation/modal_route.h"
+#include "widgets/pages/control_center.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+struct Shot {
+  const char* name;
+  std::function<void(QWidget*)> open;
+};
+
+SharedList<FactoryItems> products() {
+  json list = json::array();
+  const char* labels[] = {"Cannon", "Heavy cannon of the northern shipyards with extra long barrel", "Hull plate",
+                          "Cargo plate", "Engine"};
+  int i = 0;
+  for (const char* label : labels) {
+    list.push_back({{"code", "prod-" + std::to_string(i)},
+                    {"label", label},
+                    {"imgUrl", "constructs/fe.png"},
+                    {"tier", 1 + i},
+                    {"workRequired", 20 * (i + 1)},
+                    {"cost", {{"fe", 50 * i}, {"al", 10}, {"cu", 0}, {"ti", i}}}});
+    ++i;
+  }
+  return factoryItemsFromJson(QString::fromStdString(list.dump()));
+}
+
+json facility(const std::string& city, const std::string& type, int level, bool working) {
+  json record = {{"base",
+                  {{"code", city + "-" + type},
+                   {"label", city + " " + type},
+                   {"level", level},
+                   {"image", "constructs/" + type + "-lvl-" + std::to_string(level) + ".png"}}},
+                 {"type", type},
+                 {"rate", level * 2},
+                 {"oreType", "fe"}};
+  if (working) {
+    record["work"] = {{"product", {{"code", "cannon-mk1"}, {"label", "Cannon"}, {"image", "constructs/fe.png"}}},
+                      {"workCompletness", 55}};
+  }
+  return record;
+}
+
+// Three cities: Alderon with every facility, Cudworth with none, Fengxiang with an idle factory.
+json galleryWorld() {
+  json cities = json::array();
+  cities.push_back({{"base", {{"code", "AL"}, {"label", "Alderon"}}},
+                    {"facilities",
+                     {facility("AL", "mine", 2, true), facility("AL", "factory", 3, true),
+                      facility("AL", "research-centre", 1, false)}}});
+  cities.push_back({{"base", {{"code", "CU"}, {"label", "Cudworth"}}}});
+  cities.push_back(
+      {{"base", {{"code", "FE"}, {"label", "Fengxiang"}}}, {"facilities", {facility("FE", "factory", 5, false)}}});
+  return {{"cities", cities}};
+}
+
+// The facility page over the gallery's world.
+WorldControl* showPage(QWidget* window) {
+  FacilityActions::updateWorldData();
+  auto* page = new WorldControl(window);
+  page->setGeometry((window->width() - 930) / 2, (window->height() - 490) / 2, 930, 490);
+  page->show();
+  return page;
+}
+
+class FacilityGallery : public FacilityTest, public ::testing::WithParamInterface<std::tuple<Shot, QSize>> {};
+
+TEST_P(FacilityGallery, ShowsWholeInTheWindow) {
+  const auto& [shot, size] = GetParam();
+  window()->resize(size);
+  window()->setStyleSheet(QStringLiteral("QWidget#testWindow { background: #004A5B; }"));
+  inject("M58", galleryWorld());
+  settle();
+  shot.open(window());
+  QTest::qWait(200);
+  if (auto* card = top() ? top()->findChild<DialogCard*>() : nullptr) {
+    const QRect inWindow(card->mapTo(window(), QPoint(0, 0)), card->size());
+    EXPECT_TRUE(window()->rect().contains(inWindow)) << shot.name;
+  }
+  const QString dir = qEnvironmentVariable("BCR_SHOTS_DIR");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  window()->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, shot.name).arg(size.width()));
+  if (const int hold = qEnvironmentVariableIntValue("BCR_SHOT_HOLD_MS")) QTest::qWait(hold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Facilities, FacilityGallery,
+    ::testing::Combine(
+        ::testing::
+            Values(Shot{"add",
+                        [](QWidget* w) {
+                          showAddFacilityDialog(w, "Build a research centre",
+                                                "assets/constructs/research-centre-lvl-1.png",
+                                                "Alderon research centre", 50, 30, 150, 10, Type::RESEARCH_CENTRE, {});
+                        }},
+                   Shot{"upgrade",
+                        [](QWidget* w) {
+                          showUpgradeFacilityDialog(w, "Upgrade factory", 3, "assets/constructs/factory-lvl-3.png",
+                                                    "assets/constructs/factory-lvl-4.png", 30, 10, 150, 0, {});
+                        }},
+                   Shot{"dismantle",
+                        [](QWidget* w) {
+                          showDismantleFacilityDialog(w, "Dismantle mine", 2, "assets/constructs/mine-lvl-2.png",
+                                                      "AL mine", 0, 0, 75, 0, {});
+                        }},
+                   Shot{"assignFactory", [](QWidget* w) { showAssignWorkDialog(w, {}, products()); }},
+                   Shot{"assignResearchNone", [](QWidget* w) { showAssignWorkDialog(w, {}, nullptr, nullptr); }},
+                   Shot{"page", [](QWidget* w) { showPage(w); }},
+            Shot{"controlCenterPage",
+                 [](QWidget* w) {
+                   FacilityActions::updateWorldData();
+                   auto* page = new ControlCenter(w);
+                   page->setGeometry(w->rect());
+                   page->show();
+                 }},
+                   Shot{
+                       "menu",
+                       [](QWidget* w) {
+                         WorldControl* page = showPage(w);
+                         FacilityCard* card = page->column(1)->cards().at(0);
+                         card->buildInfoWidget(card->defaultInfoText(), true);
+                         card->menu()->openMenu();
+                         card->menu()->openDetail()->setProgress(1.0);
+                       }}),
+        ::testing::Values(QSize(1100, 650), QSize(1920, 1080))),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param).width());
+    });
+
+}  // namespace

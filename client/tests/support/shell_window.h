@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "models/providers/global_state.h"
+#include "models/providers/preferences.h"
+
+#include "support/wait_until.h"
+#include "widgets/kit/dialog_card.h"
+#include "widgets/navigation/navigator.h"
+
+// Points the preference store at a temporary folder for one test and opens
+// it there, so tests never touch the user's own settings.
+class PreferencesSandbox {
+ public:
+  PreferencesSandbox() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    Preferences::closeForTesting();
+    globalStateContainer().read(sharedPrefsProvider).init();
+  }
+  ~PreferencesSandbox() { Preferences::closeForTesting(); }
+  Preferences& prefs() const { return globalStateContainer().read(sharedPrefsProvider); }
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+// Makes `window` the test's main window: 1100 x 650, shown and active, with
+// the root navigator attached, which it returns.
+inline Navigator* openShellWindow(QWidget& window) {
+  window.setObjectName(QStringLiteral("testWindow"));
+  window.resize(1100, 650);
+  auto* navigator = new Navigator(&window);
+  navigatorKey().attach(navigator);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  return navigator;
+}
+
+// A main window of 1100 x 650 with the root navigator attached, for tests
+// that open and click through real dialogs.
+class ShellWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_window = std::make_unique<QWidget>();
+    m_navigator = openShellWindow(*m_window);
+  }
+  void TearDown() override { m_window.reset(); }
+
+  QWidget* window() const { return m_window.get(); }
+  Navigator* navigator() const { return m_navigator; }
+  ModalRoute* top() const { return m_navigator->top(); }
+  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
+
+  template <typename T>
+  T* find(const QString& name) const {
+    return m_window->findChild<T*>(name);
+  }
+  // Clicks `name` inside the top route.
+  template <typename T = QWidget>
+  void clickInTop(const QString& name) const {
+    ASSERT_NE(top(), nullptr);
+    auto* widget = top()->findChild<T*>(name);
+    ASSERT_NE(widget, nullptr) << name.toStdString();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  }
+  // A tap on the barrier at the window's top-left corner (outside any dialog).
+  void tapOutside() const {
+    ASSERT_NE(top(), nullptr);
+    QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(3, 3));
+  }
+  void pressEscape() const {
+    ASSERT_NE(top(), nullptr);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top();
+    QTest::keyClick(target, Qt::Key_Escape);
+  }
+
+ private:
+  std::unique_ptr<QWidget> m_window;
+  Navigator* m_navigator = nullptr;
+};
