@@ -338,8 +338,9 @@ TEST_F(SeaMapScreen, ANewSeaMapTakesTapsAgainAfterAMoveThatNeverEnded) {
   EXPECT_FALSE(SeaMapObject::mapObjectTapBusy());
 }
 
-// Each battle that may run opens its report once from the map's battle step;
-// a second battle of the same boat waits until the first report is closed.
+// The map's timers drive the battles: boats lying at an anchorage cannot be
+// replayed, so each battle that may run opens its report once after three
+// tries; a second battle of the same boat waits until the first report is closed.
 TEST_F(SeaMapScreen, EachRunnableBattleOpensItsReportOnceAndTheNextWaits) {
   injectWorld(busyWorld());
   QStringList shown;

@@ -1,8 +1,8 @@
 #include "widgets/game/sea_map/battle/battle_setup.h"
 
-#include <QStringList>
-
 #include <cmath>
+
+#include "widgets/game/sea_map/world_render_plan.h"
 
 namespace BattleSetup {
 
@@ -19,12 +19,9 @@ inline constexpr int missBase = 25;
 }  // namespace
 
 std::optional<RouteStep> routeStep(const QString& anchorName) {
-  const QStringList parts = anchorName.split(QLatin1Char('_'));
-  if (parts.size() != 2 || parts[0].isEmpty()) return std::nullopt;
-  bool ok = false;
-  const int step = parts[1].toInt(&ok);
-  if (!ok) return std::nullopt;
-  return RouteStep{parts[0], step};
+  const auto split = WorldRenderPlan::splitAnchorName(anchorName);
+  if (!split) return std::nullopt;
+  return RouteStep{split->first, split->second};
 }
 
 std::optional<QString> opponentAnchorName(const BoatLocation& location, double distanceDone) {

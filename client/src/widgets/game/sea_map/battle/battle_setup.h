@@ -19,8 +19,9 @@
 namespace BattleSetup {
 
 // A route anchor or map-object id read as its route prefix and step ("ax_4" is
-// ("ax", 4)). Ids without "_", with more than one "_" part before the step, or
-// whose step is not a whole number ("AL_anchor", "for-delete") give none.
+// ("ax", 4)), as the sea map reads its anchor names: ids without "_" or whose
+// step is not a whole number ("AL_anchor", "for-delete", "ax_4_" + a fight
+// key) give none.
 struct RouteStep {
   QString prefix;
   int step = 0;
