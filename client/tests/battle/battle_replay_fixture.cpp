@@ -11,6 +11,7 @@
 #include "mapforge/player/player.h"
 #include "mapforge/util/camera.h"
 #include "mapforge/widgets/game_view.h"
+#include "mapforge/widgets/loading_view.h"
 #include "mapforge/widgets/mapforge_tiled_widget.h"
 #include "models/backend/a_loop.h"
 #include "models/providers/game_data_provider.h"
@@ -135,5 +136,8 @@ void BattleReplayTest::saveShot(const QString& name) {
   const QString dir = qEnvironmentVariable("BCR_SHOTS_DIR");
   if (dir.isEmpty()) return;
   QDir().mkpath(dir);
+  // the map's loading view fades out in real time
+  auto* loading = m_screen->findChild<mapforge::LoadingView*>();
+  EXPECT_TRUE(waitUntil([&] { return !loading || !loading->isVisible(); }));
   m_screen->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

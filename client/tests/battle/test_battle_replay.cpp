@@ -100,9 +100,12 @@ TEST_F(BattleReplayTest, AFightIsPlayedRoundByRoundOnTheBoatsRouteAndEndsInItsRe
   const QImage during = shotAt(middle);
   saveShot(QStringLiteral("battle-replay"));
   const QPointF toScreen = QPointF(during.width() / 2.0, during.height() / 2.0) - middle;
+  m_screen->battles().roundStep();
+  frames(900ms);  // the second round's shot on its way
+  saveShot(QStringLiteral("battle-replay-shot"));
 
   const int steps = roundsUntilReport();
-  EXPECT_EQ(steps, rounds + 1);  // every round, the finalize step, then the report
+  EXPECT_EQ(steps, rounds);  // the other rounds, the finalize step, then the report
   EXPECT_EQ(m_reports, QStringList{key});
   EXPECT_TRUE(battle(key)->waitForDialog);
   EXPECT_TRUE(m_sounds.contains(QStringLiteral("cannon_fire.mp3")));
@@ -154,8 +157,16 @@ TEST_F(BattleReplayTest, EachShotFollowsItsRoundAndASunkSideExplodes) {
   EXPECT_FALSE(m_sounds.contains(QStringLiteral("cannon_hit.mp3")));
 
   // Round 1, the pirate hits for 12: the number shows over the fishing boat.
-  roundStep();
+  m_screen->battles().roundStep();
+  for (int frame = 0; frame < 60 && fisher->life == 10000; ++frame) frames(50ms);
   EXPECT_DOUBLE_EQ(fisher->life, 10000 - 12);
+  frames(50ms);  // the number joins at the next frame
+  auto numbers = componentsOf<mapforge::TextDamageComponent>(*m_screen);
+  ASSERT_EQ(numbers.size(), 1u);
+  EXPECT_EQ(numbers[0]->text(), QStringLiteral("12"));
+  frames(100ms);
+  saveShot(QStringLiteral("battle-replay-damage"));
+  frames(3s);
   EXPECT_TRUE(m_sounds.contains(QStringLiteral("cannon_hit.mp3")));
   EXPECT_DOUBLE_EQ(pirate->life, 10000);
 
@@ -180,6 +191,8 @@ TEST_F(BattleReplayTest, EachShotFollowsItsRoundAndASunkSideExplodes) {
   EXPECT_EQ(m_sounds.count(QStringLiteral("sunk_ship.mp3")), 1);
   m_ticker->advance(50ms);
   EXPECT_EQ(componentsOf<mapforge::AnimatedObjectOnce>(*m_screen).size(), 1u);
+  frames(400ms);
+  saveShot(QStringLiteral("battle-replay-sinking"));
   EXPECT_TRUE(m_reports.isEmpty());
   m_screen->battles().roundStep();
   EXPECT_EQ(m_reports, QStringList{key});
