@@ -66,7 +66,8 @@ void queueBattle(const char* fightKey, const char* boat) {
                      {"spoils", json::array()}}}};
   auto event = std::make_shared<VehicleInBattleEvent>();
   event->fightKey = QString::fromLatin1(fightKey);
-  globalStateContainer().read(fightLogDataProvider)
+  globalStateContainer()
+      .read(fightLogDataProvider)
       .addBattle(event, std::make_shared<const FightLogEntry>(FightLogEntry::fromJson(entry)));
 }
 
@@ -107,8 +108,8 @@ struct Scene {
 void BM_SeaMapFrameWithTwoBattles(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
   for (auto _ : state) scene.frame();
-  state.counters["battleBoats"] = static_cast<double>(scene.map->controller().players().size() +
-                                                      scene.map->controller().livingEnemies().size());
+  state.counters["battleBoats"] =
+      static_cast<double>(scene.map->controller().players().size() + scene.map->controller().livingEnemies().size());
 }
 // The last argument is the number of battles: the same map without them for comparison.
 BENCHMARK(BM_SeaMapFrameWithTwoBattles)
