@@ -46,3 +46,15 @@ nlohmann::json StandInTest::playScenario(const char* name) {
   EXPECT_TRUE(loaded.value("ok", false)) << loaded.dump();
   return loaded;
 }
+
+QList<QStringList> StandInTest::callsOf(const char* symbol) {
+  QList<QStringList> found;
+  for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
+    if (!call.is_object() || call.value("symbol", "") != symbol) continue;
+    QStringList args;
+    for (const auto& arg : call.value("args", nlohmann::json::array()))
+      args << QString::fromStdString(arg.is_string() ? arg.get<std::string>() : arg.dump());
+    found << args;
+  }
+  return found;
+}
