@@ -13,6 +13,9 @@
 //       every later journey meets an opponent with that chance, at that
 //       percentage; without the keys the game's own chances come back
 //   {"cmd":"event","kind":"battle",...}  a fight of a boat (test_battle.h)
+//   {"cmd":"catch","answer":[{"code":..,"quantity":n,"isObtainable":b}]|null}
+//       the next fishing trip past its cooldown lands exactly this catch
+//       (auto-released kinds still left out), or nothing
 //   {"cmd":"inject","symbol":"M58","answer":...,"times":n}
 //       the next calls of an export answer exactly that text
 namespace bcr::testing {
