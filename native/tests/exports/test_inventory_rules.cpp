@@ -112,6 +112,13 @@ TEST_F(InventoryRules, ItemsKeepTheirKindsTiersAndPictures) {
   EXPECT_TRUE(fishTiers.count(4) && !otherTiers.count(4)) << "tier 4 holds only fish";
   for (std::int64_t tier : {1, 2, 3}) EXPECT_TRUE(fishTiers.count(tier) || otherTiers.count(tier)) << tier;
   EXPECT_EQ(held("AL", "golden-carp"), 1);
+  const std::vector<std::string> order = {"ID",       "Code", "Label",   "Description", "Image",
+                                          "Quantity", "Tier", "XpValue", "Type",        "Volume"};
+  for (const auto& item : nlohmann::ordered_json::parse(call("M28", "AL")).at("Items")) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : item.items()) keys.push_back(key);
+    EXPECT_EQ(keys, order);
+  }
   EXPECT_NE(call("M28", "AL").find("\"Volume\":0.0"), std::string::npos) << "volume 0 is written as a real";
 }
 

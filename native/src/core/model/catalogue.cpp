@@ -1,6 +1,7 @@
 #include "core/model/catalogue.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace bcr::catalogue {
 
@@ -114,7 +115,16 @@ const std::vector<ItemDef>& items() {
   return list;
 }
 
-const ItemDef* findItem(std::string_view code) { return findBy(items(), code, &ItemDef::code); }
+const ItemDef* findItem(std::string_view code) {
+  // Asked for every stored item of every view: an index, made once.
+  static const std::unordered_map<std::string_view, const ItemDef*> index = [] {
+    std::unordered_map<std::string_view, const ItemDef*> out;
+    for (const ItemDef& def : items()) out.emplace(def.code, &def);
+    return out;
+  }();
+  auto found = index.find(code);
+  return found == index.end() ? nullptr : found->second;
+}
 
 const std::vector<CityDef>& cities() {
   static const std::vector<CityDef> list = {

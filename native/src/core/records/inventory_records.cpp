@@ -1,6 +1,7 @@
 #include "core/records/inventory_records.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/base/hashes.h"
 #include "core/model/catalogue.h"
@@ -65,19 +66,67 @@ Json meldsOf(const GameState& state, const std::string& location, const std::str
   return out;
 }
 
+// The parts of an Item record that depend on its code alone, written once
+// per catalogue item: what stands before "Quantity" and what follows it.
+struct ItemText {
+  std::string head;  // "Code":..,"Label":..,"Description":..,"Image":..,
+  std::string tail;  // ,"Tier":..,"XpValue":..,"Type":..,"Volume":..}
+};
+
+const ItemText* itemText(const std::string& code) {
+  static const std::unordered_map<std::string_view, ItemText> texts = [] {
+    std::unordered_map<std::string_view, ItemText> out;
+    for (const catalogue::ItemDef& def : catalogue::items()) {
+      const Json whole = item({0, def.code, 1});
+      std::string text = whole.dump();
+      const std::size_t code = text.find(",\"Code\":") + 1;
+      const std::size_t quantity = text.find("\"Quantity\":");
+      const std::size_t tier = text.find(",\"Tier\":");
+      out.emplace(def.code, ItemText{text.substr(code, quantity - code), text.substr(tier)});
+    }
+    return out;
+  }();
+  auto found = texts.find(code);
+  return found == texts.end() ? nullptr : &found->second;
+}
+
+// One Item record as text: the same as item(stored).dump(), written from
+// the parts above (a store of a thousand items is read after every change).
+void appendItem(std::string& out, const StoredItem& stored) {
+  const ItemText* text = itemText(stored.code);
+  if (!text) {
+    out += item(stored).dump();
+    return;
+  }
+  out += "{\"ID\":";
+  out += std::to_string(stored.id);
+  out += ',';
+  out += text->head;
+  out += "\"Quantity\":";
+  out += std::to_string(stored.quantity);
+  out += text->tail;
+}
+
 }  // namespace
 
-Json inventory(const GameState& state, const InventoryLocation& location) {
-  Json items = Json::array();
-  items.get_ref<Json::array_t&>().reserve(location.items.size());
+std::string inventoryText(const GameState& state, const InventoryLocation& location) {
+  Json head{{"LocationCode", location.code},
+            {"LocationLabel", stores::locationLabel(state, location.code)},
+            {"MaxCapacity", static_cast<double>(location.capacity)},
+            {"CurrentCapacity", volumeReal(usedHundredths(location))},
+            {"Items", Json::array()}};
+  std::string out = head.dump();
+  out.resize(out.size() - 2);  // the empty list's "]}"
+  out.reserve(out.size() + location.items.size() * 240 + 2);
+  bool first = true;
   for (const auto& stored : location.items) {
-    if (stored.quantity > 0) items.push_back(item(stored));
+    if (stored.quantity <= 0) continue;
+    if (!first) out += ',';
+    first = false;
+    appendItem(out, stored);
   }
-  return Json{{"LocationCode", location.code},
-              {"LocationLabel", stores::locationLabel(state, location.code)},
-              {"MaxCapacity", static_cast<double>(location.capacity)},
-              {"CurrentCapacity", volumeReal(usedHundredths(location))},
-              {"Items", std::move(items)}};
+  out += "]}";
+  return out;
 }
 
 Json capacity(const InventoryLocation& location) {

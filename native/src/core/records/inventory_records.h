@@ -8,8 +8,8 @@
 
 namespace bcr::records {
 
-// InventoryContent of one location.
-Json inventory(const GameState& state, const InventoryLocation& location);
+// InventoryContent of one location, as JSON text.
+std::string inventoryText(const GameState& state, const InventoryLocation& location);
 // InventoryCapacity of one location.
 Json capacity(const InventoryLocation& location);
 // InventoryItemOptions of an item at a location; `location` may be a code the

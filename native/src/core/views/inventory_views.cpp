@@ -18,7 +18,7 @@ const InventoryLocation* resolve(const GameState& state, const std::string& loca
 std::string inventory(const std::string& location) {
   return withState([&](const GameState& s) {
     const InventoryLocation* found = resolve(s, location);
-    return found ? records::inventory(s, *found).dump() : std::string("null");
+    return found ? records::inventoryText(s, *found) : std::string("null");
   });
 }
 
