@@ -4,25 +4,17 @@
 // meld-content view, in the test control's "inventory-branches" world.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "bench_core.h"
 #include "core/model/catalogue.h"
-#include "core/services/account_service.h"
-#include "core/testing/test_commands.h"
 #include "core/views/inventory_views.h"
 
 namespace {
 
+using bench_core::command;
 using nlohmann::json;
-
-json command(const json& c) {
-  json answer = bcr::testing::runCommand(c);
-  if (!answer.value("ok", false)) throw std::runtime_error(answer.dump());
-  return answer;
-}
 
 // The inventory-branches world whose home store at Alderon holds 1,000
 // items: the catalogue's items over and over, each entry as the view writes
@@ -31,18 +23,7 @@ void bigStore() {
   static bool made = false;
   if (made) return;
   made = true;
-  static const std::filesystem::path dir = [] {
-    char pattern[] = "/tmp/brinecrest-bench-inventory-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (!folder) throw std::runtime_error("no temporary folder");
-    return std::filesystem::path(folder) / "data";
-  }();
-  std::atexit([] { std::filesystem::remove_all(dir.parent_path()); });
-  setenv("BCR_AUDIO", "null", 1);
-  command({{"cmd", "reset"}, {"dataDir", dir.string()}});
-  bcr::account::initialize("bench passphrase", "BenchPlayer");
-  command({{"cmd", "chatter"}, {"enabled", false}});
-  command({{"cmd", "clock"}, {"mode", "manual"}});
+  bench_core::startPlayer("/tmp/brinecrest-bench-inventory-XXXXXX");
   command({{"cmd", "scenario"}, {"name", "inventory-branches"}});
   json stores = command({{"cmd", "dump"}}).at("state").at("inventories");
   const auto& catalogue = bcr::catalogue::items();
