@@ -56,7 +56,8 @@ std::vector<CatchEntry> scriptedCatch(const nlohmann::json& script) {
   std::vector<CatchEntry> entries;
   if (!script.is_array()) return entries;
   for (const auto& entry : script) {
-    const std::string code = entry.value("code", "");
+    // "eventCode" as in the catch records the trip answers, or "code".
+    const std::string code = entry.value("code", entry.value("eventCode", ""));
     if (!catalogue::findItem(code) && !catalogue::findCatchEvent(code)) throw Refusal("Unknown catch " + code + ".");
     const std::int64_t quantity = std::clamp<std::int64_t>(entry.value("quantity", std::int64_t{1}), 1, 12);
     entries.push_back({0, code, quantity, entry.value("isObtainable", true), 0});

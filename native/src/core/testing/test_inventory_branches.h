@@ -42,6 +42,8 @@ struct Context;
 // {"ok":true,"catches":{"nothing":null,"find":[...],"mixed":[...],
 //  "tooBig":[...],"exact":[...]}}: a find alone (not obtainable), volumes
 // 2.5, 0 and 0.5 with quantities 5 and 6, 12.5 where 10 is free, exactly 10.
+// The anti-cheat verdict is an injected answer of the trip:
+// {"cmd":"inject","symbol":"M27","answer":"{\"errorId\":1,...}"}.
 namespace bcr::testing {
 
 nlohmann::json loadInventoryBranches(Context& context);
