@@ -318,13 +318,14 @@ TEST_F(SeaMapScreen, ASpotOfSeveralBoatsOpensTheControlCenterOnItsBoats) {
   EXPECT_TRUE(m_screen->controller().gameRef->camera().recentreOnClick);
   ASSERT_TRUE(waitUntil([] { return !globalStateContainer().value(selectedBoatGroupProvider); }));
   EXPECT_EQ(globalStateContainer().value(selectedControlMenuProvider), 1);
-  // a single boat glides the camera to itself at zoom 1 and takes taps again after the move
+  // a single boat glides the camera to itself at zoom 1, and takes taps again
+  // when its menu cannot open (there is no window here to open it over)
   single->onTap();
   EXPECT_FALSE(single->acceptsTap);
   EXPECT_FALSE(openedWith);
   frames(1000ms);
   EXPECT_FALSE(SeaMapObject::mapObjectTapBusy());
-  EXPECT_TRUE(single->acceptsTap);
+  ASSERT_TRUE(waitUntil([&] { return single->acceptsTap; }));
   const spritecore::Position& camera = m_screen->controller().gameRef->camera().position;
   EXPECT_NEAR(camera.x(), single->rect->center().x(), 0.5);
   EXPECT_NEAR(camera.y(), single->rect->center().y(), 0.5);
