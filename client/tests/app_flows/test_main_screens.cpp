@@ -104,6 +104,7 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
 
 TEST_F(AppTest, FishingStartsOnceAMinute) {
   loginFirstRun();
+  control({{"cmd", "catch"}, {"answer", nullptr}});  // nothing bites: the notice shows
   control({{"cmd", "calls"}, {"clear", true}});
   click(find<QWidget>("fishButton"));
   EXPECT_FALSE(globalStateContainer().value(fishCoolDownProvider));

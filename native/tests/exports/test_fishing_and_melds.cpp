@@ -83,6 +83,18 @@ TEST_F(FishingAndMelds, ACatchIsReleasedInPartAndTheRestKeptAtHome) {
   EXPECT_EQ(release(carp, "1"), "No fishing session is open.");
 }
 
+TEST_F(FishingAndMelds, KeptFishMayRaiseTheTierOnce) {
+  ASSERT_TRUE(control({{"cmd", "set"}, {"pointer", "/xp"}, {"value", 490}}).value("ok", false));
+  loop();
+  fish("exact");
+  EXPECT_EQ(loop().at("tierChangedEvents"), 0) << "experience comes when the catch is kept";
+  ASSERT_EQ(call("M42"), "OK");
+  const json content = loop();
+  EXPECT_EQ(content.at("tierChangedEvents"), 1);
+  EXPECT_EQ(content.at("tier").at("TierID"), 2);
+  EXPECT_EQ(loop().at("tierChangedEvents"), 0);
+}
+
 TEST_F(FishingAndMelds, TheCooldownAnswersNullAndCountsDown) {
   EXPECT_EQ(fish("nothing"), nullptr);
   EXPECT_EQ(loop().at("remainingCooldownTime"), 60);
