@@ -117,3 +117,14 @@ TEST_F(AppTest, FishingStartsOnceAMinute) {
   EXPECT_TRUE(playedSounds().join(QLatin1Char(' ')).contains(QStringLiteral("audio/fish_it.mp3")))
       << playedSounds().join(QLatin1Char(' ')).toStdString();
 }
+
+TEST_F(AppTest, AFindAloneShowsItsEventWithTheExperienceTheLibraryGives) {
+  loginFirstRun();
+  control({{"cmd", "catch"}, {"answer", nlohmann::json::array({{{"code", "bottle"}, {"isObtainable", false}}})}});
+  click(find<QWidget>("fishButton"));
+  ASSERT_TRUE(waitUntil([&] { return topIs("eventDialogRoute"); }));
+  EXPECT_EQ(top()->findChild<QLabel*>(QStringLiteral("eventDialogHeader"))->text(),
+            QStringLiteral("Message in a bottle"));
+  EXPECT_EQ(top()->findChild<QLabel*>(QStringLiteral("eventDialogMessage"))->text(),
+            QStringLiteral("A message in a bottle! XP: 50"));
+}
