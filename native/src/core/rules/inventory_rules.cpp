@@ -4,7 +4,6 @@
 
 #include "core/base/envelope.h"
 #include "core/base/errors.h"
-#include "core/base/text_rules.h"
 #include "core/model/progress.h"
 #include "core/model/store_rules.h"
 #include "core/records/inventory_records.h"
