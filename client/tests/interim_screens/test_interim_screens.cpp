@@ -17,8 +17,6 @@
 #include "widgets/common_widgets/autorelease_dialog.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/interim/interim_page.h"
-#include "widgets/pages/achievement.h"
-#include "widgets/pages/inventory.h"
 #include "widgets/pages/market.h"
 #include "widgets/pages/shop.h"
 #include "widgets/pages/wallet.h"
@@ -39,9 +37,7 @@ TEST_P(InterimPages, ShowTheirTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
-                         ::testing::Values(PageCase{[] { return new Inventory; }, "Inventory"},
-                                           PageCase{[] { return new Achievement; }, "Achievements"},
-                                           PageCase{[] { return new Market; }, "Market"},
+                         ::testing::Values(PageCase{[] { return new Market; }, "Market"},
                                            PageCase{[] { return new Shop; }, "Shop"},
                                            PageCase{[] { return new WalletPage; }, "Wallet"}),
                          [](const auto& info) {

@@ -1,0 +1,35 @@
+#pragma once
+
+// The tile grid of one section of a longer list: equal tiles laid out as
+// `TileGrid::layoutFor` says for the width the list gives it, as high as its
+// rows need (it tells its layout through heightForWidth).
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include "widgets/kit/tile_grid.h"
+
+class TileFlow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TileFlow(TileGrid::Shape shape, const QString& objectName, QWidget* parent = nullptr);
+
+  // The tiles, in order; the flow takes them as children.
+  void setTiles(const QList<QWidget*>& tiles);
+  const QList<QPointer<QWidget>>& tiles() const { return m_tiles; }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void place();
+
+  TileGrid::Shape m_shape;
+  QList<QPointer<QWidget>> m_tiles;
+};
