@@ -19,19 +19,30 @@ namespace {
 constexpr int cardRadius = 30;
 
 
-// The white card with its border and background picture in `rect`.
-void paintCard(QPainter& painter, const QRectF& rect) {
+QImage stripPicture() { return ShellImages::image(QStringLiteral("assets/buttons/information-background.png")); }
+
+// The width of the background strip on a card `height` high.
+qreal stripWidth(qreal height) {
+  const QImage background = stripPicture();
+  if (background.isNull() || background.height() <= 0) return 0;
+  return background.width() * height / background.height();
+}
+
+// The white card with its border and background picture in `rect`; the
+// picture stands at most `stripHeight` high, at the card's bottom left.
+void paintCard(QPainter& painter, const QRectF& rect, qreal stripHeight = 1e9) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   QPainterPath outline;
   outline.addRoundedRect(rect, cardRadius, cardRadius);
   painter.fillPath(outline, Qt::white);
-  const QImage background = ShellImages::image(QStringLiteral("assets/buttons/information-background.png"));
+  const QImage background = stripPicture();
   if (!background.isNull() && background.height() > 0) {
     painter.save();
     painter.setClipPath(outline);
-    const qreal width = background.width() * rect.height() / background.height();
-    painter.drawImage(QRectF(rect.left(), rect.top(), width, rect.height()), background);
+    const qreal height = std::min(rect.height(), stripHeight);
+    const qreal width = background.width() * height / background.height();
+    painter.drawImage(QRectF(rect.left(), rect.bottom() - height, width, height), background);
     painter.restore();
   }
   painter.setPen(QPen(Theme::color(Theme::cardBorder), 1));
@@ -46,7 +57,7 @@ class IntroCard final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    paintCard(painter, QRectF(rect()).adjusted(5.5, 5.5, -5.5, -5.5));
+    paintCard(painter, QRectF(rect()).adjusted(5.5, 5.5, -5.5, -5.5), 200);
   }
 };
 
@@ -59,12 +70,23 @@ InfoBarCard::InfoBarCard(int height, const QString& objectName, std::function<vo
                               objectName + QStringLiteral("Close"), this)) {
   setObjectName(objectName);
   setFixedHeight(height + crossOverlap);
-  m_column->setContentsMargins(20, crossOverlap + 15, crossOverlap + 20, 15);
+  m_column->setContentsMargins(static_cast<int>(stripWidth(height)) + 10, crossOverlap + 15, crossOverlap + 20, 15);
   m_column->setSpacing(6);
   m_close->setCursor(Qt::PointingHandCursor);
   connect(m_close, &QAbstractButton::clicked, this, [onClose = std::move(onClose)] {
     if (onClose) onClose();
   });
+}
+
+void InfoBarCard::setPicture(const QString& path, int width) {
+  m_picture = ShellImages::image(path);
+  m_pictureWidth = width;
+  update();
+}
+
+QRectF InfoBarCard::stripRect() const {
+  const QRectF card = cardRect();
+  return QRectF(card.topLeft(), QSizeF(stripWidth(card.height()), card.height()));
 }
 
 QRectF InfoBarCard::cardRect() const {
@@ -74,6 +96,12 @@ QRectF InfoBarCard::cardRect() const {
 void InfoBarCard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   paintCard(painter, cardRect());
+  if (m_picture.isNull()) return;
+  const QRectF strip = stripRect().adjusted(6, 12, -6, -12);
+  const QSizeF box(std::min<qreal>(m_pictureWidth, strip.width()), strip.height() / 2);
+  QSizeF size = QSizeF(m_picture.size());
+  if (size.width() > box.width() || size.height() > box.height()) size = size.scaled(box, Qt::KeepAspectRatio);
+  painter.drawImage(QRectF(QPointF(strip.center().x() - size.width() / 2, strip.top()), size), m_picture);
 }
 
 void InfoBarCard::resizeEvent(QResizeEvent*) {
@@ -100,6 +128,7 @@ InfoBarPanel::InfoBarPanel(const QString& introText, const QString& objectName, 
   m_area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   m_area->viewport()->setAutoFillBackground(false);
   m_content->setAutoFillBackground(false);
+  m_content->setStyleSheet(QStringLiteral("background: transparent;"));
   m_list->setContentsMargins(5, 5, 5, 5);
   m_list->setSpacing(10);
   m_area->setWidget(m_content);

@@ -9,6 +9,7 @@
 // cross "assets/buttons/close-x.png" standing 10 over its top-right corner.
 // Every text is "Baloo".
 
+#include <QImage>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -27,8 +28,12 @@ class InfoBarCard : public QWidget {
   static inline constexpr int crossOverlap = 10;
   static inline constexpr int crossSide = 30;
 
+  // The card's picture stands in the background strip at the left, over
+  // the content column.
   InfoBarCard(int height, const QString& objectName, std::function<void()> onClose, QWidget* parent = nullptr);
-  // The card's content column, inside its padding.
+  // The card's picture, `width` wide at most, at the top of the strip.
+  void setPicture(const QString& path, int width);
+  // The card's content column, right of the strip, inside its padding.
   QVBoxLayout* column() const { return m_column; }
   ImageButton* closeButton() const { return m_close; }
 
@@ -38,7 +43,10 @@ class InfoBarCard : public QWidget {
 
  private:
   QRectF cardRect() const;
+  QRectF stripRect() const;
   QVBoxLayout* m_column;
+  QImage m_picture;
+  int m_pictureWidth = 0;
   ImageButton* m_close;
 };
 

@@ -72,10 +72,10 @@ StickySectionList::StickySectionList(const QString& objectName, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   verticalScrollBar()->setStyleSheet(listScrollBarStyle());
   m_content->setObjectName(objectName + QStringLiteral("Content"));
-  m_content->setAttribute(Qt::WA_TranslucentBackground);
   setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   viewport()->setAutoFillBackground(false);
   m_content->setAutoFillBackground(false);
+  m_content->setStyleSheet(QStringLiteral("background: transparent;"));
   m_rows->setContentsMargins(0, 0, 0, 0);
   m_rows->setSpacing(0);
   setWidget(m_content);

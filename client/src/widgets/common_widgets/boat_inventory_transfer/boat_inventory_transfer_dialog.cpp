@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
@@ -16,6 +17,7 @@
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
+#include "widgets/kit/sticky_section_list.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/navigation/modal_route.h"
 
@@ -23,7 +25,8 @@ namespace {
 
 StateContainer& cells() { return globalStateContainer(); }
 
-constexpr TileGrid::Shape transferTiles{225, 1.5625, 8, 6};
+// Tiles of at most 225 (two to a column in the dialog).
+constexpr TileGrid::Shape transferTiles{115, 1.5625, 8, 6};
 
 QLabel* label(const QString& text, int pixelSize, bool bold, bool italic, const QString& objectName, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -142,6 +145,7 @@ QWidget* TransferList::makeColumn(bool boatSide) {
   const QString side = boatSide ? QStringLiteral("transferBoat") : QStringLiteral("transferCity");
   auto* column = new QWidget(this);
   column->setObjectName(side + QStringLiteral("Column"));
+  column->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(capacityLine(content, capacity, side, column));
@@ -157,6 +161,7 @@ QWidget* TransferList::makeColumn(bool boatSide) {
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  area->verticalScrollBar()->setStyleSheet(listScrollBarStyle());
   auto* holder = new QWidget;
   auto* holderColumn = new QVBoxLayout(holder);
   holderColumn->setContentsMargins(0, 0, 0, 0);
@@ -193,6 +198,7 @@ void TransferList::refresh() {
   m_boatColumn = makeColumn(true);
   m_hover = new QWidget(this);
   m_hover->setObjectName(QStringLiteral("transferHover"));
+  m_hover->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   new QVBoxLayout(m_hover);
   m_cityColumn = makeColumn(false);
   row->addWidget(m_boatColumn, 4);

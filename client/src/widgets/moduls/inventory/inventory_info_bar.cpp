@@ -1,12 +1,9 @@
 #include "widgets/moduls/inventory/inventory_info_bar.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 
 #include "helper/app_fonts.h"
 #include "models/providers/info_bar_holders.h"
 #include "widgets/kit/fitted_text.h"
-#include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
 
 namespace {
@@ -16,16 +13,10 @@ StateContainer& cells() { return globalStateContainer(); }
 QWidget* makeCard(const InventoryInfoBarItem& item) {
   auto* card = new InfoBarCard(200, QStringLiteral("inventoryInfoCard_") + item.code,
                                [code = item.code] { cells().read(infoInvItemsProvider).removeItemCode(code); });
-  auto* row = new QHBoxLayout;
-  auto* picture = new QLabel(card);
-  picture->setFixedWidth(100);
-  picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(ShellImages::scaledDown(ShellImages::image(item.image), QSize(100, 80)));
-  row->addWidget(picture);
-  row->addWidget(new FittedText(item.label, AppFonts::font(AppFonts::baloo, 18, QFont::Bold), 18, 11, 6,
-                                QStringLiteral("inventoryInfoLabel_") + item.code, card),
-                 1);
-  card->column()->addLayout(row, 2);
+  card->setPicture(item.image, 100);
+  card->column()->addWidget(new FittedText(item.label, AppFonts::font(AppFonts::baloo, 18, QFont::Bold), 18, 11, 6,
+                                           QStringLiteral("inventoryInfoLabel_") + item.code, card),
+                            2);
   card->column()->addWidget(new FittedText(item.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 8,
                                            QStringLiteral("inventoryInfoDescription_") + item.code, card),
                             3);
