@@ -5,6 +5,7 @@
 #include "models/providers/global_state.h"
 #include "helper/theme.h"
 #include "widgets/interim/interim_page.h"
+#include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
@@ -71,7 +72,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::WalletPageClickEvent:
       return framed<WalletPage>(QStringLiteral("wallet"), QStringLiteral("Wallet information"), parent);
     case NavigationEvents::AchievementPageClickEvent:
-      return framed<Achievement>(QStringLiteral("achievement"), QStringLiteral("Achievement information"), parent);
+      return framedWithBar<Achievement, AchievementInfoBar>(QStringLiteral("achievement"), parent);
     case NavigationEvents::ControlCenterPageClickEvent:
       return new ControlCenter(parent);
     case NavigationEvents::HomePageClickedEvent:

@@ -7,6 +7,7 @@
 #include "helper/app_fonts.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
+#include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/text_fit.h"
 
@@ -31,6 +32,14 @@ PictureTile::PictureTile(const QString& objectName, const QString& image, const 
     : QWidget(parent), m_image(image), m_label(label), m_look(std::move(look)), m_onTap(std::move(onTap)) {
   setObjectName(objectName);
   if (m_onTap) setCursor(Qt::PointingHandCursor);
+}
+
+ImageButton* PictureTile::addInfoButton(const QString& objectName, std::function<void()> onTap) {
+  auto* info = new ImageButton(QStringLiteral("assets/buttons/information-i.png"), QSize(30, 30), objectName, this);
+  info->move(10, 10 + static_cast<int>(cardRect().top()));
+  info->setCursor(Qt::PointingHandCursor);
+  connect(info, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { guarded("information button", onTap); });
+  return info;
 }
 
 QRectF PictureTile::cardRect() const {

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class ImageButton;
+
 class PictureTile : public QWidget {
   Q_OBJECT
 
@@ -39,6 +41,10 @@ class PictureTile : public QWidget {
 
   PictureTile(const QString& objectName, const QString& image, const QString& label, Look look,
               std::function<void()> onTap, QWidget* parent = nullptr);
+
+  // The "i" button (30 px, "assets/buttons/information-i.png") at the
+  // card's top-left corner; its taps do not reach the card.
+  ImageButton* addInfoButton(const QString& objectName, std::function<void()> onTap);
 
   QString label() const { return m_label; }
   const Look& look() const { return m_look; }

@@ -1,7 +1,5 @@
 #include "widgets/moduls/inventory/inventory_list_item.h"
 
-#include "helper/guard.h"
-#include "widgets/kit/image_button.h"
 #include "widgets/moduls/inventory/inventory_actions.h"
 
 namespace {
@@ -23,10 +21,5 @@ InventoryListItem::InventoryListItem(const QString& code, const QString& label, 
                                      Item item, QWidget* parent)
     : PictureTile(QStringLiteral("inventoryItem_") + code, image, label, cardLook(quantity), {}, parent),
       m_item(std::move(item)),
-      m_info(new ImageButton(QStringLiteral("assets/buttons/information-i.png"), QSize(30, 30),
-                             QStringLiteral("inventoryItemInfo_") + code, this)) {
-  m_info->move(10, 10);
-  m_info->setCursor(Qt::PointingHandCursor);
-  connect(m_info, &QAbstractButton::clicked, this,
-          [this] { guarded("pin item", [this] { InventoryActions::pinItem(m_item); }); });
-}
+      m_info(
+          addInfoButton(QStringLiteral("inventoryItemInfo_") + code, [this] { InventoryActions::pinItem(m_item); })) {}
