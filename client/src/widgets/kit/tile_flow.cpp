@@ -1,6 +1,10 @@
 #include "widgets/kit/tile_flow.h"
 
+#include <QScrollBar>
 #include <QSizePolicy>
+#include <QVBoxLayout>
+
+#include "widgets/kit/sticky_section_list.h"
 
 TileFlow::TileFlow(TileGrid::Shape shape, const QString& objectName, QWidget* parent)
     : QWidget(parent), m_shape(shape) {
@@ -39,4 +43,21 @@ void TileFlow::place() {
     }
     ++index;
   }
+}
+
+QScrollArea* TileFlow::scrolling(TileFlow* flow, const QString& objectName, QWidget* parent) {
+  auto* area = new QScrollArea(parent);
+  area->setObjectName(objectName);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  area->verticalScrollBar()->setStyleSheet(listScrollBarStyle());
+  auto* holder = new QWidget;
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(flow);
+  column->addStretch(1);
+  area->setWidget(holder);
+  return area;
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 
 #include "widgets/kit/tile_grid.h"
@@ -19,6 +20,10 @@ class TileFlow : public QWidget {
   // The tiles, in order; the flow takes them as children.
   void setTiles(const QList<QWidget*>& tiles);
   const QList<QPointer<QWidget>>& tiles() const { return m_tiles; }
+
+  // A transparent scroll area over `parent` that holds `flow` at its top,
+  // with the lists' scrollbar.
+  static QScrollArea* scrolling(TileFlow* flow, const QString& objectName, QWidget* parent);
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

@@ -155,19 +155,8 @@ QWidget* TransferList::makeColumn(bool boatSide) {
                       1);
     return column;
   }
-  auto* area = new QScrollArea(column);
-  area->setObjectName(side + QStringLiteral("Area"));
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  area->verticalScrollBar()->setStyleSheet(listScrollBarStyle());
-  auto* holder = new QWidget;
-  auto* holderColumn = new QVBoxLayout(holder);
-  holderColumn->setContentsMargins(0, 0, 0, 0);
-  auto* flow = new TileFlow(transferTiles, side + QStringLiteral("Grid"), holder);
-  holderColumn->addWidget(flow);
-  holderColumn->addStretch(1);
+  auto* flow = new TileFlow(transferTiles, side + QStringLiteral("Grid"));
+  QScrollArea* area = TileFlow::scrolling(flow, side + QStringLiteral("Area"), column);
   const QString location = content->LocationCode.value_or(QString());
   const QPointer<TransferList> self(this);
   QList<QWidget*> tiles;
@@ -180,7 +169,6 @@ QWidget* TransferList::makeColumn(bool boatSide) {
         item.Image.value_or(QString()), flow));
   }
   flow->setTiles(tiles);
-  area->setWidget(holder);
   layout->addWidget(area, 1);
   return column;
 }
