@@ -116,6 +116,21 @@ TEST_F(InventoryPageTest, KindChipsHideTiersOfThatKindAndHeadersCollapseTheirGri
   EXPECT_EQ(tierHeaders(page), QStringList{"Tier 3"});
 }
 
+TEST_F(InventoryPageTest, CardsAreMadeAsTheyScrollIntoViewUnderAPinnedHeader) {
+  Json items = Json::array();
+  for (int i = 0; i < 300; ++i) items.push_back(item("fish-" + std::to_string(i), 1, 1 + i / 150));
+  Inventory* page = show(inventory("AL", "Alderon", 0, 600, items));
+  EXPECT_NE(menuOf("fish-0"), nullptr);
+  EXPECT_EQ(menuOf("fish-299"), nullptr) << "far below the view: not made yet";
+  EXPECT_EQ(calls("M30").size(), 300u) << "but every item's options were read";
+  QScrollBar* bar = page->list()->list()->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  settle();
+  EXPECT_NE(menuOf("fish-299"), nullptr);
+  ASSERT_NE(page->list()->list()->pinned(), nullptr);
+  EXPECT_EQ(page->list()->list()->pinned()->title(), QStringLiteral("Tier 2"));
+}
+
 TEST_F(InventoryPageTest, TheCitySelectorShowsOnlyForCitiesOnceTheSeaIsOpen) {
   Inventory* page = show(inventory("FE", "Fengxiang", 0, 60, Json::array({item("salmon", 2, 1)})));
   auto* selector = find<QComboBox>(QStringLiteral("inventoryCitySelector"));

@@ -9,7 +9,15 @@
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/common_widgets/boat_inventory_transfer/boat_inventory_transfer_dialog.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "models/providers/achievement_data_provider.h"
+#include "models/providers/autorelease_data_provider.h"
+#include "models/providers/meld_data_provider.h"
+#include "widgets/common_widgets/autorelease_dialog.h"
+#include "widgets/common_widgets/boat_inventory_transfer/transfer_quantity_dialog.h"
+#include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/moduls/inventory/drop_dialog.h"
+#include "widgets/moduls/inventory/meld_dialogs.h"
+#include "widgets/moduls/market/listing_form.h"
 #include "widgets/navigation/active_menu.h"
 #include "widgets/navigation/top_bar_actions.h"
 
@@ -45,13 +53,12 @@ class InventoryStandInTest : public AppTest {
                        {"Type", kinds[i % 4]},
                        {"Volume", 0.5}});
     }
-    return inventoryContentFromJson(QString::fromStdString(
-        nlohmann::json{{"LocationCode", "AL"},
-                       {"LocationLabel", "Alderon"},
-                       {"CurrentCapacity", 120.0},
-                       {"MaxCapacity", 120.0},
-                       {"Items", items}}
-            .dump()));
+    return inventoryContentFromJson(QString::fromStdString(nlohmann::json{
+        {"LocationCode", "AL"},
+        {"LocationLabel", "Alderon"},
+        {"CurrentCapacity", 120.0},
+        {"MaxCapacity", 120.0},
+        {"Items", items}}.dump()));
   }
 };
 
@@ -109,8 +116,10 @@ TEST_F(InventoryStandInTest, PicturesOfTheInventoryScreens) {
     globalStateContainer().read(infoInvItemsProvider).removeItemCode("item-1");
     drainCellReactions();
     shot("inventory-infobar-intro" + suffix);
-    globalStateContainer().read(inventoryDataProvider).fillInventory(
-        inventoryContentFromJson(R"({"LocationCode":"V1","LocationLabel":"A boat with a very long name indeed",
+    globalStateContainer()
+        .read(inventoryDataProvider)
+        .fillInventory(
+            inventoryContentFromJson(R"({"LocationCode":"V1","LocationLabel":"A boat with a very long name indeed",
            "CurrentCapacity":0.0,"MaxCapacity":20.0,"Items":[]})"));
     drainCellReactions();
     shot("inventory-empty" + suffix);
@@ -139,6 +148,83 @@ TEST_F(InventoryStandInTest, PicturesOfTheInventoryScreens) {
       drainCellReactions();
       shot("transfer-dialog-hover" + suffix);
     }
+    top()->close();
+    drainCellReactions();
+  }
+}
+
+TEST_F(InventoryStandInTest, PicturesOfTheAchievementAndFishingScreens) {
+  if (qEnvironmentVariableIsEmpty("BCR_SHOTS_DIR")) GTEST_SKIP() << "pictures only on request";
+  loginFirstRun();
+  BackendIsolate::instance().stop();
+  const auto catches = fishingContentFromJson(QStringLiteral(
+      R"([{"eventId":1,"EventLabel":"Salmon","eventTier":1,"eventVolume":2.5,"EventImageUrl":"fishes/15-salmon.png","quantity":5},
+          {"eventId":2,"EventLabel":"A golden carp with a remarkably long name","eventTier":4,"eventVolume":0.0,
+           "EventImageUrl":"assets/fishes/golden-carp.png","quantity":12},
+          {"eventId":3,"EventLabel":"Trout","eventTier":1,"eventVolume":0.5,"EventImageUrl":"fishes/trout.png","quantity":6},
+          {"eventId":4,"EventLabel":"Perch","eventTier":1,"eventVolume":0.5,"EventImageUrl":"fishes/perch.png","quantity":1}])"));
+  const auto releases = autoReleaseDataFromJson(QStringLiteral(
+      R"([{"Code":"salmon","Label":"Salmon","Image":"fishes/15-salmon.png","IsAutoReleaseSet":true},
+          {"Code":"carp","Label":"A carp with a very long name","Image":"fishes/carp.png","IsAutoReleaseSet":false},
+          {"Code":"trout","Label":"Trout","Image":"fishes/trout.png","IsAutoReleaseSet":false}])"));
+  const SharedList<Meld> melds =
+      inventoryItemOptionsFromJson(
+          QStringLiteral(
+              R"({"melds":[{"meldCode":"fish-platter","meldLabel":"Fish platter","meldImageUrl":"constructs/fish-platter.png","isEnabled":true},
+                   {"meldCode":"sea-chest","meldLabel":"Sea chest of the deep","meldImageUrl":"constructs/sea-chest.png","isEnabled":false}]})"))
+          ->melds;
+  for (const QSize size : {QSize(1100, 650), QSize(1920, 1080)}) {
+    const QString suffix = QStringLiteral("-%1").arg(size.width());
+    m_app->resize(size);
+    globalStateContainer().write(chatHiddenProvider, false);
+    TopBarActions::tapPage(ActiveMenu::achievements);
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>("achievementPage") != nullptr; }));
+    drainCellReactions();
+    shot("achievements" + suffix);
+    const auto& meldList = *globalStateContainer().value(meldDataProvider);
+    const auto& achievementList = *globalStateContainer().value(achievementDataProvider);
+    if (!achievementList.empty()) {
+      globalStateContainer().read(infoAchItemsProvider).addItemCode(achievementList.front().code.value_or(""), false);
+    }
+    if (!meldList.empty() && meldList.front().asset) {
+      globalStateContainer().read(infoAchItemsProvider).addItemCode(meldList.front().asset->code.value_or(""), true);
+    }
+    drainCellReactions();
+    QTest::qWait(600);
+    shot("achievements-infobar" + suffix);
+    showFishingDialog(nullptr, catches);
+    drainCellReactions();
+    shot("fishing-dialog" + suffix);
+    click(find<QWidget>("fishingItemRelease_3"));
+    drainCellReactions();
+    shot("fish-quantity-dialog" + suffix);
+    top()->close();
+    click(find<QWidget>("fishingReleaseAll"));
+    drainCellReactions();
+    globalStateContainer().read(autoreleaseDataProvider).fillData(releases);
+    showAutoReleaseDialog(nullptr);
+    drainCellReactions();
+    shot("autorelease-dialog" + suffix);
+    top()->close();
+    showMeldOptionsDialog(nullptr, melds);
+    drainCellReactions();
+    shot("meld-options-dialog" + suffix);
+    top()->close();
+    MeldInfoData info;
+    info.MeldAssetLabel = QStringLiteral("Fish platter");
+    info.MeldAssetImgUrl = QStringLiteral("constructs/fish-platter.png");
+    info.MeldAssetDescription = QStringLiteral("A platter of the finest fish. Gives #XP#120 experience.");
+    showMeldDialog(nullptr, info);
+    drainCellReactions();
+    shot("meld-dialog" + suffix);
+    top()->close();
+    showBidDialog(nullptr, crowded(1)->Items->front());
+    drainCellReactions();
+    shot("listing-form" + suffix);
+    top()->close();
+    showTransferQuantityDialog(nullptr, crowded(1)->Items->front());
+    drainCellReactions();
+    shot("transfer-quantity-dialog" + suffix);
     top()->close();
     drainCellReactions();
   }

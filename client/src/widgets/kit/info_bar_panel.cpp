@@ -18,7 +18,6 @@ namespace {
 
 constexpr int cardRadius = 30;
 
-
 QImage stripPicture() { return ShellImages::image(QStringLiteral("assets/buttons/information-background.png")); }
 
 // The width of the background strip on a card `height` high.
@@ -26,6 +25,12 @@ qreal stripWidth(qreal height) {
   const QImage background = stripPicture();
   if (background.isNull() || background.height() <= 0) return 0;
   return background.width() * height / background.height();
+}
+
+// The strip of a card `rect`: as wide as the picture is at 200 high, at most
+// 30 % of the card.
+qreal stripWidthIn(const QRectF& rect) {
+  return std::min(stripWidth(std::min<qreal>(rect.height(), 200)), rect.width() * 0.3);
 }
 
 // The white card with its border and background picture in `rect`; the
@@ -41,7 +46,7 @@ void paintCard(QPainter& painter, const QRectF& rect, qreal stripHeight = 1e9) {
     painter.save();
     painter.setClipPath(outline);
     const qreal height = std::min(rect.height(), stripHeight);
-    const qreal width = background.width() * height / background.height();
+    const qreal width = stripWidthIn(QRectF(rect.left(), rect.top(), rect.width(), height));
     painter.drawImage(QRectF(rect.left(), rect.bottom() - height, width, height), background);
     painter.restore();
   }
@@ -70,7 +75,8 @@ InfoBarCard::InfoBarCard(int height, const QString& objectName, std::function<vo
                               objectName + QStringLiteral("Close"), this)) {
   setObjectName(objectName);
   setFixedHeight(height + crossOverlap);
-  m_column->setContentsMargins(static_cast<int>(stripWidth(height)) + 10, crossOverlap + 15, crossOverlap + 20, 15);
+  m_column->setContentsMargins(static_cast<int>(stripWidth(std::min(height, 200))) + 10, crossOverlap + 15,
+                               crossOverlap + 20, 15);
   m_column->setSpacing(6);
   m_close->setCursor(Qt::PointingHandCursor);
   connect(m_close, &QAbstractButton::clicked, this, [onClose = std::move(onClose)] {
@@ -86,7 +92,7 @@ void InfoBarCard::setPicture(const QString& path, int width) {
 
 QRectF InfoBarCard::stripRect() const {
   const QRectF card = cardRect();
-  return QRectF(card.topLeft(), QSizeF(stripWidth(card.height()), card.height()));
+  return QRectF(card.topLeft(), QSizeF(stripWidthIn(card), card.height()));
 }
 
 QRectF InfoBarCard::cardRect() const {
@@ -105,6 +111,9 @@ void InfoBarCard::paintEvent(QPaintEvent*) {
 }
 
 void InfoBarCard::resizeEvent(QResizeEvent*) {
+  const QMargins margins = m_column->contentsMargins();
+  m_column->setContentsMargins(static_cast<int>(stripRect().width()) + 10, margins.top(), margins.right(),
+                               margins.bottom());
   m_close->move(width() - crossSide, 0);
   m_close->raise();
 }

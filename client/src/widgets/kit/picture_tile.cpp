@@ -70,25 +70,28 @@ void PictureTile::paintEvent(QPaintEvent*) {
   const QRectF textBox = m_look.labelOnTop
                              ? QRectF(inner.left(), inner.top(), inner.width(), textHeight)
                              : QRectF(inner.left(), inner.top() + pictureHeight, inner.width(), textHeight);
-  const QImage picture = ShellImages::image(m_image);
   if (m_look.pictureSide > 0) {
     const qreal side = std::min<qreal>(m_look.pictureSide, pictureBox.height());
     pictureBox = QRectF(pictureBox.center().x() - side / 2, pictureBox.center().y() - side / 2, side, side);
   }
-  if (!picture.isNull() && pictureBox.height() > 1) {
-    QSizeF size = QSizeF(picture.size());
-    if (size.width() > pictureBox.width() || size.height() > pictureBox.height()) {
-      size = size.scaled(pictureBox.size(), Qt::KeepAspectRatio);
+  if (pictureBox.height() > 1) {
+    const QSize box = pictureBox.size().toSize();
+    if (m_scaledFor != box) {
+      m_scaled = ShellImages::scaledDown(ShellImages::image(m_image), box);
+      m_scaledFor = box;
     }
-    p.drawImage(
-        QRectF(QPointF(pictureBox.center().x() - size.width() / 2, pictureBox.center().y() - size.height() / 2), size),
-        picture);
+    if (!m_scaled.isNull()) {
+      const QSizeF size = QSizeF(m_scaled.size());
+      p.drawPixmap(QPointF(pictureBox.center().x() - size.width() / 2, pictureBox.center().y() - size.height() / 2),
+                   m_scaled);
+    }
   }
 
   p.setPen(Theme::color(Theme::accent));
   const QFont font = AppFonts::font(AppFonts::baloo, m_look.largest, m_look.bold ? QFont::Bold : QFont::Normal);
   const qreal labelWidth = textBox.width() * m_look.labelShare;
-  const QRectF labelBox(textBox.left(), textBox.top(), labelWidth, textBox.height());
+  const QRectF labelBox(textBox.left() + m_look.labelIndent, textBox.top(), labelWidth - m_look.labelIndent,
+                        textBox.height());
   const Qt::Alignment alignment =
       m_look.number.isEmpty() && m_look.labelShare >= 1.0 ? Qt::AlignHCenter : Qt::AlignLeft;
   drawLines(p,

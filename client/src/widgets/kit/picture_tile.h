@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -36,7 +37,9 @@ class PictureTile : public QWidget {
     QString badge;            // picture over the top-right corner
     int badgeSide = 36;
     int inset = 8;
-    int pictureSide = 0;  // the picture's largest side; 0 for the whole box
+    int pictureSide = 0;
+    int labelIndent =
+        0;  // kept free left of the label (for the "i" button)  // the picture's largest side; 0 for the whole box
   };
 
   PictureTile(const QString& objectName, const QString& image, const QString& label, Look look,
@@ -56,6 +59,8 @@ class PictureTile : public QWidget {
  private:
   QRectF cardRect() const;
   QString m_image;
+  QPixmap m_scaled;  // the picture as drawn in a box of `m_scaledFor`
+  QSize m_scaledFor;
   QString m_label;
   Look m_look;
   std::function<void()> m_onTap;

@@ -4,10 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "helper/app_fonts.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
+#include "widgets/kit/tile_flow.h"
 
 namespace {
 
@@ -110,10 +112,7 @@ void StickySectionList::addRow(QWidget* row) {
   m_rows->addWidget(row);
 }
 
-void StickySectionList::finish() {
-  m_rows->addStretch(1);
-  placePinned();
-}
+void StickySectionList::finish() { m_rows->addStretch(1); }
 
 void StickySectionList::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
@@ -121,14 +120,27 @@ void StickySectionList::resizeEvent(QResizeEvent* event) {
 }
 
 bool StickySectionList::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_content && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
-    placePinned();
+  if (watched == m_content && event->type() == QEvent::Resize) placePinned();
+  if (watched == m_content && event->type() == QEvent::LayoutRequest) {
+    // The rows stand where the layout puts them only after this event.
+    if (!m_placeQueued) {
+      m_placeQueued = true;
+      QTimer::singleShot(0, this, [this] {
+        m_placeQueued = false;
+        placePinned();
+      });
+    }
   }
   return QScrollArea::eventFilter(watched, event);
 }
 
 void StickySectionList::placePinned() {
   const int top = verticalScrollBar()->value();
+  // Lazy grids make the tiles that come into view.
+  const QRect view(0, top, viewport()->width(), viewport()->height());
+  for (TileFlow* flow : m_content->findChildren<TileFlow*>(Qt::FindDirectChildrenOnly)) {
+    flow->materialize(view.translated(-flow->pos()).intersected(flow->rect()));
+  }
   StickyHeader* current = nullptr;
   for (const QPointer<StickyHeader>& header : m_headers) {
     if (!header || header->isHidden()) continue;

@@ -66,4 +66,5 @@ class StickySectionList : public QScrollArea {
   QVBoxLayout* m_rows;
   std::vector<QPointer<StickyHeader>> m_headers;
   StickyHeader* m_pinned;
+  bool m_placeQueued = false;
 };

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <functional>
+
 #include "widgets/kit/tile_grid.h"
 
 class TileFlow : public QWidget {
@@ -19,6 +21,14 @@ class TileFlow : public QWidget {
 
   // The tiles, in order; the flow takes them as children.
   void setTiles(const QList<QWidget*>& tiles);
+  // `count` tiles made only once they come into view: `make(index, parent)`
+  // makes tile `index` when `materialize` first finds it in sight.
+  using Factory = std::function<QWidget*(int index, QWidget* parent)>;
+  void setLazyTiles(int count, Factory make);
+  // Makes the lazy tiles that stand within `visible` (this widget's
+  // coordinates) and the rows next to it.
+  void materialize(const QRect& visible);
+  int tileCount() const { return m_count; }
   const QList<QPointer<QWidget>>& tiles() const { return m_tiles; }
 
   // A transparent scroll area over `parent` that holds `flow` at its top,
@@ -37,4 +47,7 @@ class TileFlow : public QWidget {
 
   TileGrid::Shape m_shape;
   QList<QPointer<QWidget>> m_tiles;
+  int m_count = 0;
+  Factory m_make;
+  QRect m_visible;
 };

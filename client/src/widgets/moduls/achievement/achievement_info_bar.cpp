@@ -19,11 +19,11 @@ StateContainer& cells() { return globalStateContainer(); }
 QLabel* cell(const QString& text, bool bold, Qt::Alignment alignment, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
-  const QFont font = AppFonts::font(AppFonts::baloo, 13, bold ? QFont::Bold : QFont::Normal);
+  const QFont font = AppFonts::font(AppFonts::baloo, 11, bold ? QFont::Bold : QFont::Normal);
   label->setFont(font);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  label->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, 140));
-  label->setToolTip(QString());
+  label->setText(text);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Theme::color(Theme::accent));
   label->setPalette(palette);
@@ -44,6 +44,9 @@ QWidget* makeCard(const AchInfoItem& entry, const AchievementActions::InfoCard& 
   if (!table) return card;
   auto* grid = new QGridLayout;
   grid->setContentsMargins(0, 0, 0, 0);
+  grid->setColumnStretch(0, 2);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
   grid->addWidget(cell(QStringLiteral("Fish"), true, Qt::AlignLeft, card), 0, 0);
   grid->addWidget(cell(QStringLiteral("Available"), true, Qt::AlignHCenter, card), 0, 1);
   grid->addWidget(cell(QStringLiteral("Required"), true, Qt::AlignHCenter, card), 0, 2);

@@ -45,6 +45,7 @@ QWidget* achievementCard(const AchievementData& achievement, QWidget* parent) {
   PictureTile::Look look;
   look.radius = 30;
   look.labelOnTop = true;
+  look.labelIndent = 30;
   look.pictureShare = 0.7;
   look.bold = true;
   look.largest = 14;

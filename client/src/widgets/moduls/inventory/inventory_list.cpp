@@ -220,29 +220,39 @@ void InventoryList::addTierGroup(const Shared<InventoryContent>& record, qint64 
       },
       QStringLiteral("inventoryTier_") + tierText);
   const QString location = record->LocationCode.value_or(QString());
-  const bool open = !collapsed.contains(tier);
-  auto* flow = open ? new TileFlow(itemTiles, QStringLiteral("inventoryTierGrid_") + tierText) : nullptr;
-  QList<QWidget*> tiles;
-  const QPointer<InventoryList> self(this);
+  // Every item's options are read at each build, collapsed tiers included;
+  // the cards themselves are made as they come into view.
+  struct Entry {
+    Item item;
+    InventoryItemOptions options;
+  };
+  auto entries = std::make_shared<std::vector<Entry>>();
+  entries->reserve(static_cast<size_t>(items.size()));
   for (const Item* item : items) {
-    const QString code = item->Code.value_or(QString());
-    const InventoryItemOptions options = InventoryActions::getFlags(code, location);
-    if (!flow) continue;
-    auto* card = new InventoryListItem(code, item->Label.value_or(QString()), item->Image.value_or(QString()),
-                                       item->Quantity.value_or(0), *item);
-    auto* menu = new RadialMenu(card, flow);
+    entries->push_back({*item, InventoryActions::getFlags(item->Code.value_or(QString()), location)});
+  }
+  if (collapsed.contains(tier)) return;
+  auto* flow = new TileFlow(itemTiles, QStringLiteral("inventoryTierGrid_") + tierText);
+  const QPointer<InventoryList> self(this);
+  const QSize bounds = size();
+  flow->setLazyTiles(static_cast<int>(entries->size()), [self, entries, record, bounds](int index, QWidget* parent) {
+    const Entry& entry = (*entries)[static_cast<size_t>(index)];
+    const QString code = entry.item.Code.value_or(QString());
+    auto* card = new InventoryListItem(code, entry.item.Label.value_or(QString()), entry.item.Image.value_or(QString()),
+                                       entry.item.Quantity.value_or(0), entry.item);
+    auto* menu = new RadialMenu(card, parent);
     menu->setObjectName(QStringLiteral("inventoryMenu_") + code);
     std::vector<RadialMenuItem> actions;
-    for (const InventoryActions::MenuAction& action : InventoryActions::menuActions(options)) {
-      RadialMenuItem entry;
-      entry.name = action.name;
-      entry.tooltip = true;
-      entry.tooltipText = action.tooltip;
-      entry.imagePath = action.icon;
-      entry.onTap = [self, action, record, item = *item, options] {
-        if (self) InventoryActions::run(action, self, record, item, options);
+    for (const InventoryActions::MenuAction& action : InventoryActions::menuActions(entry.options)) {
+      RadialMenuItem item;
+      item.name = action.name;
+      item.tooltip = true;
+      item.tooltipText = action.tooltip;
+      item.imagePath = action.icon;
+      item.onTap = [self, action, record, it = entry.item, options = entry.options] {
+        if (self) InventoryActions::run(action, self, record, it, options);
       };
-      actions.push_back(std::move(entry));
+      actions.push_back(std::move(item));
     }
     menu->setItems(std::move(actions));
     menu->setTapCallback([self, code] {
@@ -251,11 +261,8 @@ void InventoryList::addTierGroup(const Shared<InventoryContent>& record, qint64 
     menu->setCloseCallback([] {});
     menu->setDuration(std::chrono::milliseconds(1200));
     menu->setScrimColor(QColor(0, 0, 0, 60));
-    menu->setBounds(size());
-    tiles.append(menu);
-  }
-  if (flow) {
-    flow->setTiles(tiles);
-    m_list->addRow(flow);
-  }
+    menu->setBounds(bounds);
+    return menu;
+  });
+  m_list->addRow(flow);
 }
