@@ -33,3 +33,15 @@ void StandInTest::TearDown() { qunsetenv("BCR_DATA_DIR"); }
 nlohmann::json StandInTest::control(const nlohmann::json& command) {
   return nlohmann::json::parse(controlFunction()(command.dump().c_str()));
 }
+
+QList<QStringList> StandInTest::callsOf(const char* symbol) {
+  QList<QStringList> found;
+  for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
+    if (!call.is_object() || call.value("symbol", "") != symbol) continue;
+    QStringList args;
+    for (const auto& arg : call.value("args", nlohmann::json::array()))
+      args << QString::fromStdString(arg.is_string() ? arg.get<std::string>() : arg.dump());
+    found << args;
+  }
+  return found;
+}

@@ -318,13 +318,14 @@ TEST_F(SeaMapScreen, ASpotOfSeveralBoatsOpensTheControlCenterOnItsBoats) {
   EXPECT_TRUE(m_screen->controller().gameRef->camera().recentreOnClick);
   ASSERT_TRUE(waitUntil([] { return !globalStateContainer().value(selectedBoatGroupProvider); }));
   EXPECT_EQ(globalStateContainer().value(selectedControlMenuProvider), 1);
-  // a single boat glides the camera to itself at zoom 1 and takes taps again after the move
+  // a single boat glides the camera to itself at zoom 1, and takes taps again
+  // when its menu cannot open (there is no window here to open it over)
   single->onTap();
   EXPECT_FALSE(single->acceptsTap);
   EXPECT_FALSE(openedWith);
   frames(1000ms);
   EXPECT_FALSE(SeaMapObject::mapObjectTapBusy());
-  EXPECT_TRUE(single->acceptsTap);
+  ASSERT_TRUE(waitUntil([&] { return single->acceptsTap; }));
   const spritecore::Position& camera = m_screen->controller().gameRef->camera().position;
   EXPECT_NEAR(camera.x(), single->rect->center().x(), 0.5);
   EXPECT_NEAR(camera.y(), single->rect->center().y(), 0.5);
@@ -338,8 +339,9 @@ TEST_F(SeaMapScreen, ANewSeaMapTakesTapsAgainAfterAMoveThatNeverEnded) {
   EXPECT_FALSE(SeaMapObject::mapObjectTapBusy());
 }
 
-// Each battle that may run opens its report once from the map's battle step;
-// a second battle of the same boat waits until the first report is closed.
+// The map's timers drive the battles: boats lying at an anchorage cannot be
+// replayed, so each battle that may run opens its report once after three
+// tries; a second battle of the same boat waits until the first report is closed.
 TEST_F(SeaMapScreen, EachRunnableBattleOpensItsReportOnceAndTheNextWaits) {
   injectWorld(busyWorld());
   QStringList shown;
