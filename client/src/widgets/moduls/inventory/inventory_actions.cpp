@@ -83,17 +83,16 @@ void confirmMarket(std::function<void()> done) {
 void createListing(QWidget* context, const Shared<InventoryContent>& record, const Item& item) {
   const QString where = location(record);
   const QString itemCode = code(item);
-  showBidDialog(context, item).then(context, [context, where, itemCode](const QVariant& result) {
+  showBidDialog(context, item).then(context, [where, itemCode](const QVariant& result) {
     QString quantity, price;
     if (!formConfirmed(result, &quantity, &price)) return;
     reported([&] {
       const QString error = envelopeError(facade().Market.mSubmitTokenSell(where, itemCode, quantity, price));
       if (!error.isEmpty()) return raise(error);
-      confirmMarket([context] {
+      confirmMarket([] {
         dialogHooks().showInfoDialog(appString(QStringLiteral("successful_listing")),
                                      appString(QStringLiteral("successful_action")));
         play(QStringLiteral("market_sucess.mp3"));
-        Q_UNUSED(context);
       });
     });
   });
