@@ -15,6 +15,7 @@
 
 #include "api/resource_fetch_install.h"
 #include "bench_app.h"
+#include "bench_battles.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"
 #include "mapforge/tiled/map_cache.h"
@@ -52,25 +53,6 @@ Shared<WorldLoop> battleWorld() {
       json{{"proffesion", {{"code", "FISHERMAN"}}}, {"cities", cities}, {"vechicles", vehicles}}.dump()));
 }
 
-void queueBattle(const char* fightKey, const char* boat) {
-  json rounds = json::array();
-  for (int i = 0; i < roundsPerBattle; ++i)
-    rounds.push_back({{"actor", i % 2 ? "P" : "F"}, {"fired", true}, {"damageDone", i % 3 ? 5 : 0}});
-  const json entry{{"youAre", "WINNER"},
-                   {"winnerVehicleCode", boat},
-                   {"looserVehicleCode", "E1"},
-                   {"log",
-                    {{"rounds", rounds},
-                     {"fishermanAtEnd", {{"isSunken", false}}},
-                     {"pirateAtEnd", {{"isSunken", true}}},
-                     {"spoils", json::array()}}}};
-  auto event = std::make_shared<VehicleInBattleEvent>();
-  event->fightKey = QString::fromLatin1(fightKey);
-  globalStateContainer()
-      .read(fightLogDataProvider)
-      .addBattle(event, std::make_shared<const FightLogEntry>(FightLogEntry::fromJson(entry)));
-}
-
 struct Scene {
   spritecore::ManualTicker* ticker = nullptr;
   std::unique_ptr<SeaMap> map;
@@ -87,8 +69,8 @@ struct Scene {
     const Shared<WorldLoop> world = battleWorld();
     globalStateContainer().read(worldLoopProvider).replace(world);
     map->drawWorld(*world);
-    if (battles > 0) queueBattle("fight-000001", "V1");
-    if (battles > 1) queueBattle("fight-000002", "V2");
+    if (battles > 0) queueBattle("fight-000001", "V1", roundsPerBattle);
+    if (battles > 1) queueBattle("fight-000002", "V2", roundsPerBattle);
     map->battles().startRunnable();
     for (int i = 0; i < 4 * framesPerRound; ++i) frame();  // shots and numbers under way
   }

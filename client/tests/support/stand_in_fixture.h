@@ -18,6 +18,10 @@ class StandInTest : public ::testing::Test {
 
   // Sends a test control command to the library and returns its answer.
   static nlohmann::json control(const nlohmann::json& command);
+  // Logs a player in and loads the test control's scenario `name` (none:
+  // the new player as is) on a clock that moves only when told; the
+  // scenario's answer.
+  static nlohmann::json playScenario(const char* name);
   // The argument lists of every call of the export `symbol`, in order.
   static QList<QStringList> callsOf(const char* symbol);
   QString dataDir() const { return m_dir.path(); }

@@ -109,8 +109,9 @@ void SeaMap::renderWorld(bool startBattles) {
 void SeaMap::drawWorld(const WorldLoop& world) {
   removeChangingObjects();
   const QList<BattleData> battles = cells().value(fightLogDataProvider);
+  const QSet<QString> rendered = WorldMapFrame::renderedIds(*m_controller);
   const WorldRenderPlan::Plan plan =
-      WorldRenderPlan::plan(world, battles, [this](const QString& id) { return decorationRendered(id); });
+      WorldRenderPlan::plan(world, battles, [&rendered](const QString& id) { return rendered.contains(id); });
   for (const auto& facility : plan.facilities) renderFacility(facility);
   for (const auto& dock : plan.docks) renderDock(dock);
   for (const auto& boat : plan.boats) renderBoat(boat);
