@@ -251,15 +251,13 @@ TEST_F(BoatItemTest, TransferOpensOnlyInACityAndRefreshesAfterwards) {
   BoatItem* atX = cardInControlCenter(anchored("V1", "X"), options(false, false, false, false, false));
   atX->runMenuItem(entryOf(atX, Action::Transfer));
   settle();
-  EXPECT_EQ(window()->findChild<QDialog*>(QStringLiteral("inventoryTransferDialog")), nullptr);
+  EXPECT_EQ(window()->findChild<QWidget*>(QStringLiteral("inventoryTransferDialog")), nullptr);
   top()->close();
   BoatItem* atFe = cardInControlCenter(anchored("V2", "FE"), options(false, false, false, false, false));
   atFe->runMenuItem(entryOf(atFe, Action::Transfer));
-  QDialog* transfer = nullptr;
-  ASSERT_TRUE(
-      waitUntil([&] { return (transfer = window()->findChild<QDialog*>(QStringLiteral("inventoryTransferDialog"))); }));
+  ASSERT_TRUE(waitUntil([&] { return window()->findChild<QWidget*>(QStringLiteral("transferClose")) != nullptr; }));
   const size_t optionReads = calls("M61").size();
-  transfer->accept();
+  QTest::mouseClick(window()->findChild<QWidget*>(QStringLiteral("transferClose")), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return calls("M61").size() == optionReads + 1; }));
   EXPECT_EQ(lastCall("M61"), Json{"V2"});
 }

@@ -385,10 +385,9 @@ TEST_F(SeaMapMenus, MarketAndInventoryItemsOpenTheirPageForTheTown) {
   clickInTop("boatEquipClose");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("CU_anchor") && !top(); }));
   tapItem(openMenuOf("CU_anchor"), "boatMenuTransfer");
-  QDialog* transfer = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (transfer = m_window->findChild<QDialog*>("inventoryTransferDialog")); }));
+  ASSERT_TRUE(waitUntil([&] { return top() && top()->findChild<QWidget*>("transferClose"); }));
   EXPECT_TRUE(cells.value(radialMenuOpenProvider));
-  transfer->accept();
+  clickInTop("transferClose");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("CU_anchor"); }));
 }
 
