@@ -5,30 +5,19 @@
 // every call does.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "bench_core.h"
 #include "core/rules/world_rules.h"
-#include "core/services/account_service.h"
 #include "core/services/loop_service.h"
-#include "core/testing/test_commands.h"
 #include "core/views/world_views.h"
 
 namespace {
 
+using bench_core::command;
+using bench_core::expectOk;
 using nlohmann::json;
-
-json command(const json& c) {
-  json answer = bcr::testing::runCommand(c);
-  if (!answer.value("ok", false)) throw std::runtime_error(answer.dump());
-  return answer;
-}
-
-void expectOk(const std::string& answer) {
-  if (answer != "OK") throw std::runtime_error(answer);
-}
 
 // A fresh account with a factory, a mine and a research centre in each of the
 // four cities, 60 boats under way from Alderon to Cudworth, and 10 of them
@@ -37,18 +26,7 @@ void busyWorld() {
   static bool made = false;
   if (made) return;
   made = true;
-  static const std::filesystem::path dir = [] {
-    char pattern[] = "/tmp/brinecrest-bench-world-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (!folder) throw std::runtime_error("no temporary folder");
-    return std::filesystem::path(folder) / "data";
-  }();
-  std::atexit([] { std::filesystem::remove_all(dir.parent_path()); });
-  setenv("BCR_AUDIO", "null", 1);
-  command({{"cmd", "reset"}, {"dataDir", dir.string()}});
-  bcr::account::initialize("bench passphrase", "BenchPlayer");
-  command({{"cmd", "chatter"}, {"enabled", false}});
-  command({{"cmd", "clock"}, {"mode", "manual"}});
+  bench_core::startPlayer("/tmp/brinecrest-bench-world-XXXXXX");
   command({{"cmd", "scenario"}, {"name", "motor-boat"}});
   expectOk(bcr::rules::world::setHomeCity("AL"));
   command({{"cmd", "set"},

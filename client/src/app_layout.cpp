@@ -5,6 +5,8 @@
 #include "models/providers/global_state.h"
 #include "helper/theme.h"
 #include "widgets/interim/interim_page.h"
+#include "widgets/moduls/achievement/achievement_info_bar.h"
+#include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
 #include "widgets/pages/control_center.h"
@@ -27,6 +29,13 @@ template <class Page>
 QWidget* framed(const QString& name, const QString& infoTitle, QWidget* parent) {
   return new PageFrame(new Page, infoBar(infoTitle, name + QStringLiteral("InfoBar")), name + QStringLiteral("Frame"),
                        parent);
+}
+
+// A page with its own information bar.
+template <class Page, class Bar>
+QWidget* framedWithBar(const QString& name, QWidget* parent) {
+  return new PageFrame(
+      new Page, [](QWidget* side) -> QWidget* { return new Bar(side); }, name + QStringLiteral("Frame"), parent);
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::SettingsPageClickedEvent:
       return withSnackbar(new Settings, QStringLiteral("settingsFrame"), parent);
     case NavigationEvents::InventoryPageClickEvent:
-      return framed<Inventory>(QStringLiteral("inventory"), QStringLiteral("Inventory information"), parent);
+      return framedWithBar<Inventory, InventoryInfoBar>(QStringLiteral("inventory"), parent);
     case NavigationEvents::ShopPageClickEvent:
       return framed<Shop>(QStringLiteral("shop"), QStringLiteral("Shop information"), parent);
     case NavigationEvents::MarketPageClickEvent:
@@ -63,7 +72,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::WalletPageClickEvent:
       return framed<WalletPage>(QStringLiteral("wallet"), QStringLiteral("Wallet information"), parent);
     case NavigationEvents::AchievementPageClickEvent:
-      return framed<Achievement>(QStringLiteral("achievement"), QStringLiteral("Achievement information"), parent);
+      return framedWithBar<Achievement, AchievementInfoBar>(QStringLiteral("achievement"), parent);
     case NavigationEvents::ControlCenterPageClickEvent:
       return new ControlCenter(parent);
     case NavigationEvents::HomePageClickedEvent:

@@ -1,6 +1,8 @@
 #include "helper/string_helper.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "helper/resource_fetch.h"
 #include "models/backend/message_strings.h"
@@ -48,4 +50,13 @@ QString StringHelper::compactNumber(qint64 count) {
     if (whole < 1000 || unit + 1 == units.size()) return QString::number(whole) + mark;
   }
   return QString::number(count);
+}
+
+QString StringHelper::shortestDecimal(double value) {
+  if (!std::isfinite(value)) return QString::number(value);
+  std::array<char, 400> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  QString text = QString::fromLatin1(buffer.data(), static_cast<int>(written.ptr - buffer.data()));
+  if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
+  return text;
 }

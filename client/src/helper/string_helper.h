@@ -31,6 +31,10 @@ class StringHelper {
   // written in the next (999,999 gives 1M). Below 1000 (and for negative
   // counts) the plain decimal.
   static QString compactNumber(qint64 count);
+  // A real in the shortest decimal form that reads back as the same value,
+  // never in exponent form, a whole value keeping one decimal zero: 2 gives
+  // "2.0", 0.25 "0.25", 1e20 "100000000000000000000.0".
+  static QString shortestDecimal(double value);
 
  private:
   QHash<QString, std::optional<QString>> m_messages;

@@ -62,6 +62,22 @@ std::optional<E> fromOptional(const std::optional<QString>& text, std::optional<
   return text ? parse(*text) : std::nullopt;
 }
 
+const EnumValues<BattleSide>& battleSideValues() {
+  static const EnumValues<BattleSide> table{
+      {QStringLiteral("F"), BattleSide::Fisherman},
+      {QStringLiteral("P"), BattleSide::Pirate},
+  };
+  return table;
+}
+
+const EnumValues<FightOutcome>& fightOutcomeValues() {
+  static const EnumValues<FightOutcome> table{
+      {QStringLiteral("WINNER"), FightOutcome::Winner},
+      {QStringLiteral("LOOSER"), FightOutcome::Looser},
+  };
+  return table;
+}
+
 }  // namespace
 
 std::optional<EcoSystem> ecoSystemFromInt(std::int64_t value) {
@@ -144,4 +160,18 @@ QString toString(AmmoType type) { return ammoTypeValues().toString(type); }
 std::optional<AmmoType> ammoTypeFromString(const QString& text) { return ammoTypeValues().fromString(text); }
 AmmoType ammoTypeFromLoaded(std::optional<std::int64_t> ammoTypeLoaded) {
   return ammoTypeLoaded == 1 ? AmmoType::ArmorPiercing : AmmoType::AntiInfantry;
+}
+
+QString toString(BattleSide side) { return battleSideValues().toString(side); }
+std::optional<BattleSide> battleSideFromString(const QString& text) { return battleSideValues().fromString(text); }
+std::optional<BattleSide> battleSideFromString(const std::optional<QString>& text) {
+  return fromOptional<BattleSide>(text, battleSideFromString);
+}
+
+QString toString(FightOutcome outcome) { return fightOutcomeValues().toString(outcome); }
+std::optional<FightOutcome> fightOutcomeFromString(const QString& text) {
+  return fightOutcomeValues().fromString(text);
+}
+std::optional<FightOutcome> fightOutcomeFromString(const std::optional<QString>& text) {
+  return fromOptional<FightOutcome>(text, fightOutcomeFromString);
 }

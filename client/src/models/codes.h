@@ -97,3 +97,19 @@ enum class AmmoType { ArmorPiercing, AntiInfantry };
 QString toString(AmmoType type);
 std::optional<AmmoType> ammoTypeFromString(const QString& text);
 AmmoType ammoTypeFromLoaded(std::optional<std::int64_t> ammoTypeLoaded);
+
+// The side of a fight, as a round's actor names it.
+enum class BattleSide { Fisherman, Pirate };
+
+// "F", "P".
+QString toString(BattleSide side);
+std::optional<BattleSide> battleSideFromString(const QString& text);
+std::optional<BattleSide> battleSideFromString(const std::optional<QString>& text);
+
+// How the player's boat came out of a fight (`youAre` of a fight log).
+enum class FightOutcome { Winner, Looser };
+
+// "WINNER", "LOOSER".
+QString toString(FightOutcome outcome);
+std::optional<FightOutcome> fightOutcomeFromString(const QString& text);
+std::optional<FightOutcome> fightOutcomeFromString(const std::optional<QString>& text);

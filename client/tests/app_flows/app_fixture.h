@@ -129,19 +129,6 @@ class AppTest : public StandInTest {
   T* find(const char* name) const {
     return m_app ? m_app->findChild<T*>(QString::fromLatin1(name)) : nullptr;
   }
-  // The argument lists of every call of `symbol`, in order.
-  static QList<QStringList> callsOf(const char* symbol) {
-    QList<QStringList> found;
-    for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
-      if (!call.is_object() || call.value("symbol", "") != symbol) continue;
-      QStringList args;
-      for (const auto& arg : call.value("args", nlohmann::json::array())) {
-        args << QString::fromStdString(arg.is_string() ? arg.get<std::string>() : arg.dump());
-      }
-      found << args;
-    }
-    return found;
-  }
   // The sounds the library played (paths), in order.
   static QStringList playedSounds() {
     QStringList played;

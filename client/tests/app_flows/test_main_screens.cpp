@@ -104,6 +104,7 @@ TEST_F(AppTest, PageButtonsSettingsMuteAndTheWalletData) {
 
 TEST_F(AppTest, FishingStartsOnceAMinute) {
   loginFirstRun();
+  control({{"cmd", "catch"}, {"answer", nullptr}});  // nothing bites: the notice shows
   control({{"cmd", "calls"}, {"clear", true}});
   click(find<QWidget>("fishButton"));
   EXPECT_FALSE(globalStateContainer().value(fishCoolDownProvider));
@@ -115,4 +116,15 @@ TEST_F(AppTest, FishingStartsOnceAMinute) {
   shot(QStringLiteral("fishing"));
   EXPECT_TRUE(playedSounds().join(QLatin1Char(' ')).contains(QStringLiteral("audio/fish_it.mp3")))
       << playedSounds().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(AppTest, AFindAloneShowsItsEventWithTheExperienceTheLibraryGives) {
+  loginFirstRun();
+  control({{"cmd", "catch"}, {"answer", nlohmann::json::array({{{"code", "bottle"}, {"isObtainable", false}}})}});
+  click(find<QWidget>("fishButton"));
+  ASSERT_TRUE(waitUntil([&] { return topIs("eventDialogRoute"); }));
+  EXPECT_EQ(top()->findChild<QLabel*>(QStringLiteral("eventDialogHeader"))->text(),
+            QStringLiteral("Message in a bottle"));
+  EXPECT_EQ(top()->findChild<QLabel*>(QStringLiteral("eventDialogMessage"))->text(),
+            QStringLiteral("A message in a bottle! XP: 50"));
 }

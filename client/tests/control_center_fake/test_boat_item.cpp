@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QThread>
 
 #include "boats_fixture.h"
@@ -10,6 +11,8 @@
 #include "models/providers/event_count_provider.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
 #include "widgets/kit/shell_strings.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_detail.h"
+#include "widgets/game/control_center/boat_info_widget.h"
 #include "widgets/game/control_center/boat_item.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/sea_map/sea_map.h"
@@ -248,15 +251,13 @@ TEST_F(BoatItemTest, TransferOpensOnlyInACityAndRefreshesAfterwards) {
   BoatItem* atX = cardInControlCenter(anchored("V1", "X"), options(false, false, false, false, false));
   atX->runMenuItem(entryOf(atX, Action::Transfer));
   settle();
-  EXPECT_EQ(window()->findChild<QDialog*>(QStringLiteral("inventoryTransferDialog")), nullptr);
+  EXPECT_EQ(window()->findChild<QWidget*>(QStringLiteral("inventoryTransferDialog")), nullptr);
   top()->close();
   BoatItem* atFe = cardInControlCenter(anchored("V2", "FE"), options(false, false, false, false, false));
   atFe->runMenuItem(entryOf(atFe, Action::Transfer));
-  QDialog* transfer = nullptr;
-  ASSERT_TRUE(
-      waitUntil([&] { return (transfer = window()->findChild<QDialog*>(QStringLiteral("inventoryTransferDialog"))); }));
+  ASSERT_TRUE(waitUntil([&] { return window()->findChild<QWidget*>(QStringLiteral("transferClose")) != nullptr; }));
   const size_t optionReads = calls("M61").size();
-  transfer->accept();
+  QTest::mouseClick(window()->findChild<QWidget*>(QStringLiteral("transferClose")), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return calls("M61").size() == optionReads + 1; }));
   EXPECT_EQ(lastCall("M61"), Json{"V2"});
 }
@@ -264,12 +265,29 @@ TEST_F(BoatItemTest, TransferOpensOnlyInACityAndRefreshesAfterwards) {
 TEST_F(BoatItemTest, ATapOpensTheMenuAndAnItemRunsItsAction) {
   BoatItem* card = cardInControlCenter(anchored("V1", "AL"), options(true, false, false, false, false));
   QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-  auto* menu = card->findChild<QWidget*>(QStringLiteral("boatMenu"));
+  auto* menu = window()->findChild<RadialMenuDetail*>(QStringLiteral("boatMenu"));
   ASSERT_NE(menu, nullptr);
-  auto* equip = menu->findChild<QAction*>(QStringLiteral("boatMenuEquip"));
-  ASSERT_NE(equip, nullptr);
-  equip->trigger();
+  EXPECT_EQ(top()->findChild<RadialMenuDetail*>(QStringLiteral("boatMenu")), menu) << "the menu is a route of its own";
+  ASSERT_EQ(menu->count(), 5);
+  // the boat's name and health in the centre, the hovered item's caption in their place
+  auto* info = menu->disc()->findChild<BoatInfoWidget*>(QStringLiteral("boatInfo"));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->text(), QStringLiteral("Boat V1"));
+  EXPECT_TRUE(info->showsHealth());
+  menu->setProgress(1.0);
+  const int equip = menu->indexOf(QStringLiteral("boatMenuEquip"));
+  ASSERT_GE(equip, 0);
+  QMouseEvent move(QEvent::MouseMove, menu->itemCentre(equip), menu->mapToGlobal(menu->itemCentre(equip)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(menu, &move);
+  settle();
+  info = menu->disc()->findChild<BoatInfoWidget*>(QStringLiteral("boatInfo"));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->text(), QStringLiteral("Equipment"));
+  EXPECT_FALSE(info->showsHealth());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemCentre(equip).toPoint());
   ASSERT_TRUE(waitUntil([&] { return window()->findChild<QWidget*>(QStringLiteral("boatEquipDialog")) != nullptr; }));
+  EXPECT_TRUE(waitUntil([&] { return !window()->findChild<RadialMenuDetail*>(QStringLiteral("boatMenu")); }));
 }
 
 }  // namespace

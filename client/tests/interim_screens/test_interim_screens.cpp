@@ -11,14 +11,8 @@
 #include <memory>
 
 #include "models/providers/global_state.h"
-#include "models/providers/autorelease_data_provider.h"
-#include "models/providers/inventory_data_provider.h"
 #include "support/wait_until.h"
-#include "widgets/common_widgets/autorelease_dialog.h"
-#include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/interim/interim_page.h"
-#include "widgets/pages/achievement.h"
-#include "widgets/pages/inventory.h"
 #include "widgets/pages/market.h"
 #include "widgets/pages/shop.h"
 #include "widgets/pages/wallet.h"
@@ -39,9 +33,7 @@ TEST_P(InterimPages, ShowTheirTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
-                         ::testing::Values(PageCase{[] { return new Inventory; }, "Inventory"},
-                                           PageCase{[] { return new Achievement; }, "Achievements"},
-                                           PageCase{[] { return new Market; }, "Market"},
+                         ::testing::Values(PageCase{[] { return new Market; }, "Market"},
                                            PageCase{[] { return new Shop; }, "Shop"},
                                            PageCase{[] { return new WalletPage; }, "Wallet"}),
                          [](const auto& info) {
@@ -70,44 +62,6 @@ TEST(InterimDialog, ShowsItsLinesAsPlainTextAndCompletesOnClose) {
   EXPECT_FALSE(closed.isDone());
   QTest::mouseClick(dialog->findChild<QPushButton*>("probeClose"), Qt::LeftButton);
   EXPECT_TRUE(waitUntil([&] { return closed.isDone(); }));
-}
-
-}  // namespace
-
-namespace {
-
-QStringList labelTexts(QWidget* dialog) {
-  QStringList texts;
-  for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
-  return texts;
-}
-
-class InterimDialogsWithState : public ::testing::Test {
- protected:
-  void SetUp() override { globalStateContainer().clear(); }
-  void TearDown() override { globalStateContainer().clear(); }
-  QWidget m_host;
-};
-
-TEST_F(InterimDialogsWithState, FishingRemembersTheInventoryOnShow) {
-  globalStateContainer()
-      .read(inventoryDataProvider)
-      .fillInventory(inventoryContentFromJson(R"({"LocationCode":"CU"})"));
-  showFishingDialog(&m_host, fishingContentFromJson(R"([{"EventLabel":"Trout","quantity":2}])"));
-  EXPECT_EQ(globalStateContainer().value(prevInventoryLocationProvider), QString("CU"));
-  auto* dialog = m_host.findChild<QDialog*>("fishingDialog");
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(labelTexts(dialog).contains("Trout x2"));
-}
-
-TEST_F(InterimDialogsWithState, AutoReleaseListsTheSettings) {
-  globalStateContainer()
-      .read(autoreleaseDataProvider)
-      .fillData(autoReleaseDataFromJson(R"([{"Code":"fe","Label":"Iron","IsAutoReleaseSet":true}])"));
-  showAutoReleaseDialog(&m_host);
-  auto* dialog = m_host.findChild<QDialog*>("autoReleaseDialog");
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(labelTexts(dialog).contains("Iron: on"));
 }
 
 }  // namespace

@@ -220,3 +220,64 @@ TEST(ImageFlip, TransposesFirstThenMirrorsPixelForPixel) {
     }
   }
 }
+
+namespace {
+
+// A picture with a few opaque and half-transparent marks on a clear ground,
+// or fully opaque stripes.
+QImage pattern(int w, int h, bool opaque) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(opaque ? QColor(Qt::darkCyan) : QColor(Qt::transparent));
+  QPainter painter(&image);
+  for (int x = 0; x < w; x += 7) painter.fillRect(x, (x * 3) % h, 2, 3, QColor(255, 0, 0, opaque ? 255 : 128));
+  painter.fillRect(w - 3, h - 3, 3, 3, Qt::yellow);
+  return image;
+}
+
+struct ScaledCase {
+  const char* name;
+  QSize image;
+  bool opaque;
+  QTransform camera;
+  QRectF target;
+};
+
+// Draws `image` through the engine and through the painter alone onto the
+// same sea-blue ground and compares every pixel.
+void expectSameAsPainter(const QImage& image, const ScaledCase& scaled, const QSize& canvasSize) {
+  QImage engine(canvasSize, QImage::Format_ARGB32_Premultiplied);
+  engine.fill(QColor(0x00, 0xA1, 0xFF));
+  QImage direct = engine.copy();
+  const Paint paint;
+  {
+    QPainter painter(&engine);
+    painter.setTransform(scaled.camera);
+    drawImageRegion(painter, image, scaled.target, QRectF(image.rect()), paint);
+  }
+  {
+    QPainter painter(&direct);
+    painter.setTransform(scaled.camera);
+    painter.drawImage(scaled.target, image, QRectF(image.rect()));
+  }
+  ASSERT_EQ(engine, direct) << scaled.name;
+}
+
+}  // namespace
+
+TEST(Sprite, ScaledDrawingMatchesThePainterFrameAfterFrame) {
+  const QSize canvasSize(640, 360);
+  const ScaledCase cases[] = {
+      {"small boat", {40, 30}, false, QTransform::fromScale(0.638, 0.638).translate(-3.5, 2.25), {100.5, 60, 81, 59}},
+      {"opaque sea", {188, 128}, true, QTransform::fromScale(0.638, 0.638), {-10, -20, 1100, 750}},
+      {"sparse layer", {188, 128}, false, QTransform::fromScale(0.4, 0.45).translate(7, 3), {0.75, 0, 1504, 1024}},
+      {"partly off screen", {64, 64}, false, QTransform::fromScale(2.5, 2.5), {230, 120, 64, 64}},
+      {"mirrored", {40, 30}, false, QTransform::fromScale(-1.5, 1.5).translate(-400, 10), {10, 10, 40, 30}},
+  };
+  for (const ScaledCase& scaled : cases) {
+    QImage image = pattern(scaled.image.width(), scaled.image.height(), scaled.opaque);
+    // the first frames draw directly, the later ones from the copy
+    for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, scaled, canvasSize);
+    image.setPixelColor(image.width() / 2, image.height() / 2, Qt::green);  // a changed picture is drawn anew
+    for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, scaled, canvasSize);
+  }
+}

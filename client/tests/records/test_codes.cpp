@@ -56,6 +56,9 @@ TEST(Codes, EveryValueRoundTripsThroughItsWireText) {
   expectRoundTrips<AmmoType>(
       {{AmmoType::ArmorPiercing, "armor-piercing-ammo"}, {AmmoType::AntiInfantry, "anti-infantry-ammo"}},
       ammoTypeFromString);
+  expectRoundTrips<BattleSide>({{BattleSide::Fisherman, "F"}, {BattleSide::Pirate, "P"}}, battleSideFromString);
+  expectRoundTrips<FightOutcome>({{FightOutcome::Winner, "WINNER"}, {FightOutcome::Looser, "LOOSER"}},
+                                 fightOutcomeFromString);
 }
 
 TEST(Codes, OnlyALoadedOneIsArmourPiercing) {
@@ -68,7 +71,7 @@ TEST(Codes, OnlyALoadedOneIsArmourPiercing) {
 
 TEST(Codes, UnknownOrMissingTextsNameNothing) {
   for (const char* text : {"", " ", "ready", "Ready", "READY ", "pirate", "sat-lake", "SAT_LAKE", "0", "3", "Home",
-                           "FACTORY", "ZZ", "all", "On Route", "Weapon"}) {
+                           "FACTORY", "ZZ", "all", "On Route", "Weapon", "f", "LOSER"}) {
     const QString unknown = QString::fromLatin1(text);
     EXPECT_FALSE(ecoSystemFromString(unknown)) << text;
     EXPECT_FALSE(pageFromString(unknown)) << text;
@@ -79,11 +82,15 @@ TEST(Codes, UnknownOrMissingTextsNameNothing) {
     EXPECT_FALSE(boatFilterFromString(unknown)) << text;
     EXPECT_FALSE(slotTypeFromString(unknown)) << text;
     EXPECT_FALSE(ammoTypeFromString(unknown)) << text;
+    EXPECT_FALSE(battleSideFromString(unknown)) << text;
+    EXPECT_FALSE(fightOutcomeFromString(unknown)) << text;
   }
   const std::optional<QString> missing;
   EXPECT_FALSE(professionFromString(missing));
   EXPECT_FALSE(statusWordFromString(missing));
   EXPECT_FALSE(locationCodeFromString(missing));
+  EXPECT_FALSE(battleSideFromString(missing));
+  EXPECT_FALSE(fightOutcomeFromString(missing));
   EXPECT_EQ(statusWordFromString(std::optional<QString>(QStringLiteral("READY"))), StatusWord::Ready);
 }
 

@@ -47,13 +47,10 @@ TEST_F(FishButtonTest, OtherListsOpenTheFishingDialogAndBadAnswersNothing) {
   for (const char* answer : {R"([{"EventLabel": "Trout", "isObtainable": true}])",
                              R"([{"EventLabel": "Trout"}, {"EventLabel": "Pike", "isObtainable": false}])", "[]"}) {
     m_fish->handleCatch(QString::fromUtf8(answer));
-    QDialog* fishing = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->objectName() == QLatin1String("fishingDialog") && widget->isVisible())
-        fishing = qobject_cast<QDialog*>(widget);
-    }
-    ASSERT_NE(fishing, nullptr) << answer;
-    fishing->accept();
+    drainCellReactions();
+    ASSERT_NE(top(), nullptr) << answer;
+    ASSERT_EQ(top()->objectName(), QStringLiteral("fishingDialogRoute")) << answer;
+    QTest::mouseClick(top()->findChild<QWidget*>(QStringLiteral("fishingReleaseAll")), Qt::LeftButton);
     drainCellReactions();
   }
   m_fish->handleCatch(QStringLiteral(R"({"errorId": 0, "errorDescription": "", "Content": ""})"));

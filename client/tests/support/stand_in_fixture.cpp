@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "api/backend.h"
+
 namespace {
 
 using ControlFn = const char* (*)(const char*);
@@ -32,4 +34,27 @@ void StandInTest::TearDown() { qunsetenv("BCR_DATA_DIR"); }
 
 nlohmann::json StandInTest::control(const nlohmann::json& command) {
   return nlohmann::json::parse(controlFunction()(command.dump().c_str()));
+}
+
+nlohmann::json StandInTest::playScenario(const char* name) {
+  const QString login =
+      Backend::backendFacade().Game.aInitialize(QStringLiteral("correct horse"), QStringLiteral("captain"));
+  EXPECT_EQ(nlohmann::json::parse(login.toStdString()).value("errorDescription", "?"), "") << login.toStdString();
+  control({{"cmd", "clock"}, {"mode", "manual"}});
+  if (!name) return {{"ok", true}};
+  const nlohmann::json loaded = control({{"cmd", "scenario"}, {"name", name}});
+  EXPECT_TRUE(loaded.value("ok", false)) << loaded.dump();
+  return loaded;
+}
+
+QList<QStringList> StandInTest::callsOf(const char* symbol) {
+  QList<QStringList> found;
+  for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
+    if (!call.is_object() || call.value("symbol", "") != symbol) continue;
+    QStringList args;
+    for (const auto& arg : call.value("args", nlohmann::json::array()))
+      args << QString::fromStdString(arg.is_string() ? arg.get<std::string>() : arg.dump());
+    found << args;
+  }
+  return found;
 }

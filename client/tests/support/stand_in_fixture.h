@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,12 @@ class StandInTest : public ::testing::Test {
 
   // Sends a test control command to the library and returns its answer.
   static nlohmann::json control(const nlohmann::json& command);
+  // Logs a player in and loads the test control's scenario `name` (none:
+  // the new player as is) on a clock that moves only when told; the
+  // scenario's answer.
+  static nlohmann::json playScenario(const char* name);
+  // The argument lists of every call of the export `symbol`, in order.
+  static QList<QStringList> callsOf(const char* symbol);
   QString dataDir() const { return m_dir.path(); }
 
  private:

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,6 +24,9 @@
 #include "models/providers/game_data_provider.h"
 #include "models/providers/news_feed_provider.h"
 #include "models/providers/world_loop_provider.h"
+#include "helper/boat_route_lenght.h"
+#include "helper/dialog_hooks.h"
+#include "widgets/navigation/top_bar_actions.h"
 #include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
@@ -46,11 +50,13 @@ class WorldDialogs : public ShellWindowTest {
   }
   void TearDown() override {
     ShellWindowTest::TearDown();
+    resetDialogHooks();
     m_prefs.reset();
     globalStateContainer().clear();
     m_standIn.TearDown();
   }
   static json control(const json& command) { return Control::control(command); }
+  static void playScenario(const char* name) { Control::playScenario(name); }
   // The arguments of every call of `symbol` since the log was cleared.
   static std::vector<json> callsOf(const char* symbol) {
     std::vector<json> out;
@@ -69,6 +75,7 @@ class WorldDialogs : public ShellWindowTest {
  private:
   struct Control : StandInTest {
     using StandInTest::control;
+    using StandInTest::playScenario;
     void TestBody() override {}
     using StandInTest::SetUp;
     using StandInTest::TearDown;
@@ -187,6 +194,31 @@ TEST_F(WorldDialogs, AFeedWithoutRoutesHasNoNewsAndAnEmptyListAnEmptyTimeline) {
   showNewsFeedDialog(window());
   EXPECT_FALSE(labels().contains("No news available."));
   EXPECT_NE(top()->findChild<QWidget*>(QStringLiteral("newsFeedTimeline")), nullptr);
+}
+
+TEST_F(WorldDialogs, TheNewsButtonShowsTheLibrarysRoutesAsATimelineOrNoNews) {
+  playScenario("sea-branches");
+  dialogHooks().showNewsFeedDialog = [](QWidget* context) { return showNewsFeedDialog(context); };
+  TopBarActions::showNewsFeed(window());
+  ASSERT_TRUE(waitUntil([&] { return routeCount() == 1; }));
+  QStringList nodes;
+  for (QLabel* label : top()->findChildren<QLabel*>(QStringLiteral("newsFeedRouteLabel"))) nodes << label->text();
+  // one node per sea route, in the library's order
+  QStringList routes;
+  for (const BoatRoute& route : BoatRouteHelper::boatRoutes())
+    routes << route.startPoint + QStringLiteral(" → ") + route.destinationPoint;
+  EXPECT_EQ(QSet<QString>(nodes.begin(), nodes.end()), QSet<QString>(routes.begin(), routes.end()));
+  EXPECT_EQ(nodes.size(), routes.size());
+  EXPECT_EQ(top()->findChildren<QWidget*>(QStringLiteral("newsFeedRouteCard")).size(), routes.size());
+  EXPECT_FALSE(labels().contains("No news available."));
+  clickInTop(QStringLiteral("newsFeedClose"));
+  ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
+  // a feed without routes has no news
+  control({{"cmd", "inject"}, {"symbol", "M81"}, {"answer", "{}"}, {"times", 1}});
+  TopBarActions::showNewsFeed(window());
+  ASSERT_TRUE(waitUntil([&] { return routeCount() == 1; }));
+  EXPECT_TRUE(labels().contains("No news available."));
+  EXPECT_TRUE(top()->findChildren<QWidget*>(QStringLiteral("newsFeedRouteCard")).isEmpty());
 }
 
 namespace {

@@ -29,6 +29,7 @@
 #include "widgets/game/lake_map/map_resize.h"
 #include "widgets/game/sea_map/decoration/sea_objects.h"
 #include "widgets/game/sea_map/sea_map.h"
+#include "world_maps/map_screen.h"
 
 using nlohmann::json;
 using namespace std::chrono_literals;
@@ -67,67 +68,6 @@ json busyWorld() {
                                      vehicle("V6", false, "", route("AL", "X", 30)),
                                      vehicle("V7", false, "", route("X", "AL", 30))})}};
 }
-
-template <class Map>
-class MapScreen : public StandInTest {
- protected:
-  void SetUp() override {
-    globalStateContainer().clear();
-    StandInTest::SetUp();
-  }
-  void TearDown() override {
-    m_screen.reset();
-    resetDialogHooks();
-    globalStateContainer().clear();
-    StandInTest::TearDown();
-  }
-
-  // Builds the screen at 1100 × 650 and runs the game to its first map update.
-  void open() {
-    m_screen = std::make_unique<Map>(nullptr, spritecore::ManualTicker::factory(&m_ticker));
-    m_screen->resize(1100, 650);
-    m_screen->show();
-    ASSERT_TRUE(waitUntil([&] { return !m_screen->mapWidget()->loading(); }));
-    ASSERT_TRUE(m_ticker);
-    frames(250ms);
-  }
-  // Runs the game frame by frame for `span`.
-  void frames(std::chrono::milliseconds span) {
-    for (auto done = 0ms; done < span; done += 50ms) m_ticker->advance(50ms);
-  }
-  QStringList ids() const {
-    QStringList out;
-    for (const auto& decoration : m_screen->controller().allDecorations()) {
-      if (decoration->decorationId && !decoration->shouldRemove()) out << *decoration->decorationId;
-    }
-    out.sort();
-    return out;
-  }
-  template <class T>
-  std::vector<std::shared_ptr<T>> all() const {
-    std::vector<std::shared_ptr<T>> out;
-    for (const auto& decoration : m_screen->controller().allDecorations()) {
-      if (auto found = std::dynamic_pointer_cast<T>(decoration); found && !found->shouldRemove()) out.push_back(found);
-    }
-    return out;
-  }
-  // The screen as drawn now, with the camera on `point` of the map at zoom 1.
-  QImage shotAt(const spritecore::Position& point) {
-    mapforge::Camera& camera = m_screen->controller().gameRef->camera();
-    camera.position = point;
-    camera.zoom = 1;
-    frames(50ms);
-    return m_screen->mapWidget()->gameView()->grab().toImage();
-  }
-
-  // The library answers `world` to the next world reads.
-  static void injectWorld(const json& world, int times = 100) {
-    StandInTest::control({{"cmd", "inject"}, {"symbol", "M58"}, {"answer", world.dump()}, {"times", times}});
-  }
-
-  spritecore::ManualTicker* m_ticker = nullptr;
-  std::unique_ptr<Map> m_screen;
-};
 
 using LakeMapScreen = MapScreen<LakeMap>;
 using SeaMapScreen = MapScreen<SeaMap>;
@@ -318,13 +258,14 @@ TEST_F(SeaMapScreen, ASpotOfSeveralBoatsOpensTheControlCenterOnItsBoats) {
   EXPECT_TRUE(m_screen->controller().gameRef->camera().recentreOnClick);
   ASSERT_TRUE(waitUntil([] { return !globalStateContainer().value(selectedBoatGroupProvider); }));
   EXPECT_EQ(globalStateContainer().value(selectedControlMenuProvider), 1);
-  // a single boat glides the camera to itself at zoom 1 and takes taps again after the move
+  // a single boat glides the camera to itself at zoom 1, and takes taps again
+  // when its menu cannot open (there is no window here to open it over)
   single->onTap();
   EXPECT_FALSE(single->acceptsTap);
   EXPECT_FALSE(openedWith);
   frames(1000ms);
   EXPECT_FALSE(SeaMapObject::mapObjectTapBusy());
-  EXPECT_TRUE(single->acceptsTap);
+  ASSERT_TRUE(waitUntil([&] { return single->acceptsTap; }));
   const spritecore::Position& camera = m_screen->controller().gameRef->camera().position;
   EXPECT_NEAR(camera.x(), single->rect->center().x(), 0.5);
   EXPECT_NEAR(camera.y(), single->rect->center().y(), 0.5);
@@ -338,8 +279,9 @@ TEST_F(SeaMapScreen, ANewSeaMapTakesTapsAgainAfterAMoveThatNeverEnded) {
   EXPECT_FALSE(SeaMapObject::mapObjectTapBusy());
 }
 
-// Each battle that may run opens its report once from the map's battle step;
-// a second battle of the same boat waits until the first report is closed.
+// The map's timers drive the battles: boats lying at an anchorage cannot be
+// replayed, so each battle that may run opens its report once after three
+// tries; a second battle of the same boat waits until the first report is closed.
 TEST_F(SeaMapScreen, EachRunnableBattleOpensItsReportOnceAndTheNextWaits) {
   injectWorld(busyWorld());
   QStringList shown;

@@ -453,9 +453,12 @@ def main():
                     f'stroke="{SKY}" stroke-width="4" stroke-linecap="round"/>\n' for a in range(0, 360, 45))
           + f'  <circle cx="30" cy="30" r="12" fill="none" stroke="{SKY}" stroke-width="4"/>\n'
             f'  <circle cx="30" cy="30" r="4" fill="{GOLD}"/>\n')
-    write("boat-number-background.svg", 45, 40, "Badge behind the number of boats at one spot.",
-          f'  <rect x="1.5" y="3" width="42" height="35" rx="12" fill="#002A35"/>\n'
-          f'  <rect x="1.5" y="1.5" width="42" height="34" rx="12" fill="{RED}" stroke="{WHITE}" stroke-width="2.5"/>\n')
+    # The count is drawn at the picture's top-left corner in a 40 px Baloo, whose tall ascent puts the digits
+    # about 21 to 44 px down and 24 to 40 px across (two digits start 11 px further left): the badge sits
+    # round that box, not in the picture's corner.
+    write("boat-number-background.svg", 62, 54, "Badge behind the number of boats at one spot.",
+          f'  <rect x="9" y="16" width="44" height="35" rx="12" fill="#002A35"/>\n'
+          f'  <rect x="9" y="14.5" width="44" height="34" rx="12" fill="{RED}" stroke="{WHITE}" stroke-width="2.5"/>\n')
 
 
 if __name__ == "__main__":

@@ -180,10 +180,12 @@ TEST_F(LoopAnswer, AnInjectedAnswerIsReturnedVerbatim) {
 }
 
 TEST_F(LoopAnswer, TheNextFishingStartAnswersAGivenCatch) {
-  const json catchList = json::array({{{"eventId", 1}, {"eventCode", "salmon"}, {"quantity", 2}}});
-  control({{"cmd", "catch"}, {"answer", catchList}});
-  EXPECT_EQ(json::parse(call("M27")), catchList);
-  EXPECT_EQ(call("M27"), "null");
+  control({{"cmd", "catch"}, {"answer", json::array({{{"code", "salmon"}, {"quantity", 2}}})}});
+  const json caught = json::parse(call("M27"));
+  ASSERT_EQ(caught.size(), 1u);
+  EXPECT_EQ(caught[0].at("eventCode"), "salmon");
+  EXPECT_EQ(caught[0].at("quantity"), 2);
+  EXPECT_EQ(call("M27"), "null") << "the cooldown runs";
 }
 
 }  // namespace

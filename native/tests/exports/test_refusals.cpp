@@ -59,11 +59,9 @@ const std::vector<Export>& notYetAvailable() {
   static const std::vector<Export> list = {
       {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},       {"M22", 1, Form::Ok},
       {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope}, {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope},
-      {"M27", 0, Form::Null},     {"M29", 3, Form::Envelope}, {"M31", 2, Form::Ok},       {"M33", 1, Form::Unread},
-      {"M34", 1, Form::Unread},   {"M37", 1, Form::Envelope}, {"M38", 2, Form::Envelope}, {"M39", 2, Form::Envelope},
-      {"M40", 3, Form::Ok},       {"M41", 4, Form::Ok},       {"M42", 0, Form::Unread},   {"M48", 4, Form::Envelope},
-      {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope}, {"M52", 1, Form::Envelope},
-      {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M93", 6, Form::Ok},       {"M93c", 0, Form::Ok},
+      {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope},
+      {"M52", 1, Form::Envelope}, {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M93", 6, Form::Ok},
+      {"M93c", 0, Form::Ok},
   };
   return list;
 }
@@ -80,21 +78,33 @@ const std::vector<Export>& worldCommands() {
   return list;
 }
 
+// The commands of the inventory that a new player at the lake, with no boat,
+// no catch and nothing to meld, cannot use with the arguments callAny gives.
+const std::vector<Export>& inventoryCommands() {
+  static const std::vector<Export> list = {
+      {"M29", 3, Form::Envelope}, {"M31", 2, Form::Ok}, {"M37", 1, Form::Envelope}, {"M38", 2, Form::Envelope},
+      {"M39", 2, Form::Envelope}, {"M40", 3, Form::Ok}, {"M41", 4, Form::Ok},       {"M42", 0, Form::Unread},
+  };
+  return list;
+}
+
 // Every export that needs a session, with the form of its failure.
 const std::vector<Export>& sessionExports() {
   static const std::vector<Export> list = [] {
     std::vector<Export> all = notYetAvailable();
     all.insert(all.end(), worldCommands().begin(), worldCommands().end());
+    all.insert(all.end(), inventoryCommands().begin(), inventoryCommands().end());
     const std::vector<Export> views = {
-        {"M10", 0, Form::Null},     {"M11", 0, Form::View},     {"M15", 0, Form::Envelope}, {"M16", 1, Form::Empty},
-        {"M17", 1, Form::Envelope}, {"M19", 2, Form::Envelope}, {"M21", 0, Form::View},     {"M28", 1, Form::View},
-        {"M30", 2, Form::View},     {"M32", 0, Form::View},     {"M35", 1, Form::Bool},     {"M36", 0, Form::PlayerId},
-        {"M43", 1, Form::View},     {"M44", 2, Form::Null},     {"M45", 0, Form::Empty},    {"M46", 0, Form::Empty},
-        {"M47", 0, Form::Empty},    {"M56", 0, Form::HomeCity}, {"M57", 0, Form::Bool},     {"M58", 0, Form::View},
-        {"M59", 1, Form::View},     {"M60", 2, Form::View},     {"M61", 1, Form::View},     {"M65", 1, Form::View},
-        {"M66", 1, Form::View},     {"M81", 0, Form::Null},     {"M82", 1, Form::View},     {"M83", 1, Form::View},
-        {"M84", 1, Form::View},     {"M85", 1, Form::View},     {"M86", 1, Form::View},     {"M87", 1, Form::View},
-        {"M88", 0, Form::View},     {"M89", 0, Form::View},     {"M94", 1, Form::Bool},     {"M97", 1, Form::View},
+        {"M27", 0, Form::Null},     {"M33", 1, Form::Unread},   {"M34", 1, Form::Unread},   {"M10", 0, Form::Null},
+        {"M11", 0, Form::View},     {"M15", 0, Form::Envelope}, {"M16", 1, Form::Empty},    {"M17", 1, Form::Envelope},
+        {"M19", 2, Form::Envelope}, {"M21", 0, Form::View},     {"M28", 1, Form::View},     {"M30", 2, Form::View},
+        {"M32", 0, Form::View},     {"M35", 1, Form::Bool},     {"M36", 0, Form::PlayerId}, {"M43", 1, Form::View},
+        {"M44", 2, Form::Null},     {"M45", 0, Form::Empty},    {"M46", 0, Form::Empty},    {"M47", 0, Form::Empty},
+        {"M56", 0, Form::HomeCity}, {"M57", 0, Form::Bool},     {"M58", 0, Form::View},     {"M59", 1, Form::View},
+        {"M60", 2, Form::View},     {"M61", 1, Form::View},     {"M65", 1, Form::View},     {"M66", 1, Form::View},
+        {"M81", 0, Form::Null},     {"M82", 1, Form::View},     {"M83", 1, Form::View},     {"M84", 1, Form::View},
+        {"M85", 1, Form::View},     {"M86", 1, Form::View},     {"M87", 1, Form::View},     {"M88", 0, Form::View},
+        {"M89", 0, Form::View},     {"M94", 1, Form::Bool},     {"M97", 1, Form::View},
     };
     all.insert(all.end(), views.begin(), views.end());
     return all;
@@ -182,10 +192,12 @@ TEST_F(Refusals, CommandsOfLaterRulesRefuseAndChangeNothing) {
   EXPECT_EQ(state(), before);
 }
 
-TEST_F(Refusals, WorldCommandsRefuseWhatANewPlayerCannotDoAndChangeNothing) {
+TEST_F(Refusals, WorldAndInventoryCommandsRefuseWhatANewPlayerCannotDoAndChangeNothing) {
   login();
   const json before = state();
-  for (const Export& e : worldCommands()) {
+  std::vector<Export> commands = worldCommands();
+  commands.insert(commands.end(), inventoryCommands().begin(), inventoryCommands().end());
+  for (const Export& e : commands) {
     for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --", "99999999999999999999999"}) {
       const std::string answer = callAny(e, argument);
       EXPECT_NE(answer, "OK") << e.symbol << " " << argument;

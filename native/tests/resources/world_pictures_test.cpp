@@ -35,7 +35,7 @@ const picture_checks::ExpectedPicture kMapPictures[] = {
     {"images/game/town-cu-ti.png", 79, 59},
     {"images/game/magic_pixel.png", 1, 1},
     {"images/game/control-non-active.png", 60, 60},
-    {"images/game/boat-number-background.png", 45, 40},
+    {"images/game/boat-number-background.png", 62, 54},
     {"images/game/mala-mapa.png", 500, 340},
     {"images/game/mala-mapa-AL.png", 500, 340},
     {"images/game/mala-mapa-CU.png", 500, 340},

@@ -35,6 +35,12 @@ std::string LibraryHandle::call(const char* name, const std::string& a, const st
   return reinterpret_cast<Fn>(symbol(name))(a.c_str(), b.c_str());
 }
 
+std::string LibraryHandle::call(const char* name, const std::string& a, const std::string& b,
+                                const std::string& c) const {
+  using Fn = const char* (*)(const char*, const char*, const char*);
+  return reinterpret_cast<Fn>(symbol(name))(a.c_str(), b.c_str(), c.c_str());
+}
+
 std::string LibraryHandle::call(const char* name, const std::string& a, const std::string& b, const std::string& c,
                                 const std::string& d) const {
   using Fn = const char* (*)(const char*, const char*, const char*, const char*);

@@ -15,6 +15,7 @@ class LibraryHandle {
   std::string call(const char* name) const;
   std::string call(const char* name, const std::string& a) const;
   std::string call(const char* name, const std::string& a, const std::string& b) const;
+  std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c) const;
   std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c,
                    const std::string& d) const;
 

@@ -113,6 +113,27 @@ inline constexpr const char* kInventoryContent = R"({
 
 inline constexpr const char* kInventoryCapacity = R"({"CurrentCapacity": "real", "MaxCapacity": "real"})";
 
+inline constexpr const char* kItemOptions = R"({
+  "isDroppable": "bool", "isListable": "bool", "isBidable": "bool", "IsRecycleable": "bool",
+  "isAutoReleaseSet": "bool", "isMeldable": "bool", "isEquipable": "bool", "isAutoReleasable": "bool",
+  "melds": [{"meldCode": "text", "meldLabel": "text", "meldImageUrl": "text", "meldDescription": "text",
+             "isEnabled": "bool"}]
+})";
+
+inline constexpr const char* kMeldInfo = R"({
+  "InventoryItems": [{"ID": "int", "AssetCode": "text", "RndBumper": "int", "Tier": "int", "EcoSystem": "int",
+                      "Quantity": "int", "AssetTypeID": "int", "TokenHex": "text", "TokenTicker": "text",
+                      "Name": "text", "RqQuantity": "int"}],
+  "MaxQuantity": "int", "MeldAssetCode": "text", "MeldAssetImgUrl": "text", "MeldAssetLabel": "text",
+  "MeldAssetDescription": "text"
+})";
+
+inline constexpr const char* kFishingContentList = R"([{
+  "eventId": "int", "eventSource": "text", "eventCode": "text", "EventLabel": "text", "eventTier": "int",
+  "eventVolume": "real", "EventDescription": "text", "EventImageUrl": "text", "script": "text", "quantity": "int",
+  "isObtainable": "bool", "isExclusive": "bool", "isRemoved": "bool", "rndNumber": "int", "xpValue": "int"
+}])";
+
 inline constexpr const char* kMeldContentList = R"([{
   "asset": {"ID": "int", "code": "text", "label": "text", "description": "text", "power": "int", "image": "text",
             "rndBumper": "int", "tier": "int", "volume": "int", "ecosystem": "int", "rndScript": "text",

@@ -33,6 +33,13 @@ class StandInTest : public ::testing::Test {
   std::string call(const char* name) { return lib().call(name); }
   std::string call(const char* name, const std::string& a) { return lib().call(name, a); }
   std::string call(const char* name, const std::string& a, const std::string& b) { return lib().call(name, a, b); }
+  std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c) {
+    return lib().call(name, a, b, c);
+  }
+  std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d) {
+    return lib().call(name, a, b, c, d);
+  }
 
   nlohmann::json control(const nlohmann::json& command) { return lib().control(command); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "helper/dialog_hooks.h"
+#include "models/codes.h"
 #include "models/providers/preferences.h"
 #include "models/providers/event_count_provider.h"
 
@@ -32,8 +33,8 @@ void FightLogDataNotifier::addBattle(const Shared<VehicleInBattleEvent>& event, 
     dialogHooks().showBattleAftermathDialog(battle);
     return;
   }
-  battle.playerBoatCode =
-      entry->youAre == QStringLiteral("LOOSER") ? entry->looserVehicleCode : entry->winnerVehicleCode;
+  battle.playerBoatCode = fightOutcomeFromString(entry->youAre) == FightOutcome::Looser ? entry->looserVehicleCode
+                                                                                        : entry->winnerVehicleCode;
   bool blocked = false;
   for (const BattleData& other : state())
     blocked = blocked || (other.playerBoatCode == battle.playerBoatCode && other.canActivateBattle);

@@ -1,21 +1,30 @@
 #include "widgets/common_widgets/autorelease_dialog.h"
 
-#include "helper/guard.h"
-#include "helper/string_helper.h"
-#include "models/providers/autorelease_data_provider.h"
-#include "widgets/interim/interim_page.h"
+#include <QVBoxLayout>
+
+#include "widgets/common_widgets/autorelease_list.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/image_button.h"
+#include "widgets/kit/shell_strings.h"
+#include "widgets/navigation/modal_route.h"
 
 Completion showAutoReleaseDialog(QWidget* context) {
-  QString header = QStringLiteral("Auto-release");
-  QStringList lines;
-  guarded("auto-release texts", [&] {
-    header = StringHelper::instance().getAppString(QStringLiteral("autorelease_header"));
-    lines << StringHelper::instance().getAppString(QStringLiteral("autorelease_content"));
-  });
-  const SharedList<AutoReleaseData> settings = globalStateContainer().value(autoreleaseDataProvider);
-  for (const AutoReleaseData& item : *settings) {
-    lines << item.Label.value_or(item.Code.value_or(QString())) +
-                 (item.IsAutoReleaseSet.value_or(false) ? QStringLiteral(": on") : QStringLiteral(": off"));
-  }
-  return showInterimDialog(context, QStringLiteral("autoReleaseDialog"), header, lines, QSize(700, 550));
+  auto* frame = new DialogFrame(QSize(600, 500), {}, QMargins(20, 15, 20, 15), QStringLiteral("autoReleaseDialog"));
+  DialogCard* card = frame->card();
+  QVBoxLayout* column = frame->makeColumn(0);
+  column->addWidget(DialogCard::makeHeader(appString(QStringLiteral("autorelease_header")),
+                                           QStringLiteral("autoReleaseHeader"), card));
+  column->addStretch();
+  column->addWidget(DialogCard::makeBody(appString(QStringLiteral("autorelease_content")), 14, true, Qt::AlignCenter,
+                                         QStringLiteral("autoReleaseContent"), card));
+  column->addStretch();
+  column->addWidget(new AutoReleaseList(card));
+  column->addStretch();
+  auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
+                                QStringLiteral("autoReleaseClose"), card);
+  column->addWidget(close, 0, Qt::AlignHCenter);
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("autoReleaseDialog"));
+  if (route) QObject::connect(close, &QAbstractButton::clicked, route, [route] { route->close(); });
+  return DialogRoute::completionOf(route);
 }

@@ -4,9 +4,8 @@
 
 #include "helper/completion.h"
 
-// The auto-release settings over `context`: the app strings
+// The auto-release settings over `context` (600 x 500): the app strings
 // "autorelease_header" and "autorelease_content", the list of
-// `autoreleaseDataProvider` and a close button; a tap outside also closes it.
-// Never waits: its completion finishes when the dialog has closed.
-// Interim form: one line per item with its setting.
+// `autoreleaseDataProvider` and the close button; a tap outside also closes
+// it. The completion finishes when the dialog has closed.
 Completion showAutoReleaseDialog(QWidget* context);

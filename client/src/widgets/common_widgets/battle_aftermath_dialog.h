@@ -1,27 +1,21 @@
 #pragma once
 
-#include <QFuture>
-#include <QString>
 #include <QWidget>
 
-#include "models/providers/global_state.h"
 #include "helper/completion.h"
-#include "models/backend/combat_spoils.h"
-#include "models/record_types.h"
+#include "models/providers/global_state.h"
+#include "widgets/common_widgets/battle_spoils_dialog.h"
 
 struct BattleData;
 
-// Set true by a battle report whose player won; auto-disposed, so each
-// report starts from false.
+// Whether the report open now is about a fight the player's boat won; false
+// again for each new report.
 inline const CellDef<Cell<bool>> winnerSetProvider = simpleCell("winnerSetProvider", false, true);
 
-// The report of one battle over `context` (625 by 575): both boats and
-// players, the rounds table, both sides at the end and, when something was
-// won, the spoils button. Only its close cross closes it: the battle leaves
-// the queue, the library is told the fight is finished (gFinishCombat) and
-// the dialog closes. Never waits: the completion finishes when it has closed.
+// The report of one battle over `context`: card 625 x 575 with who fought
+// whom, the rounds table, both sides at the end and, when something was won,
+// the button to the spoils. Only its corner cross closes it: the battle then
+// leaves the queue, the game library is told the fight is finished
+// (gFinishCombat) and the dialog closes. Never waits: its completion finishes
+// when the dialog has closed.
 Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle);
-
-// The assets won in a fight as a grid of cards (500 by 425), headed by the
-// win or the loss. The cross or a tap outside closes it.
-Completion showBattleSpoilsDialog(QWidget* context, const SharedList<CombatSpoilAsset>& spoils, bool won);

@@ -1,5 +1,6 @@
 #include "widgets/kit/shell_images.h"
 
+#include <QPixmapCache>
 #include <QtGlobal>
 
 #include "helper/guard.h"
@@ -23,7 +24,17 @@ QImage image(const QString& path) {
   return picture ? picture->image() : QImage();
 }
 
-QPixmap pixmap(const QString& path) { return path.isEmpty() ? QPixmap() : QPixmap::fromImage(image(path)); }
+// Converted once per picture and kept in the pixmap cache: every card of a
+// grid shows the same few pictures.
+QPixmap pixmap(const QString& path) {
+  if (path.isEmpty()) return QPixmap();
+  const QString key = QStringLiteral("shellImage:") + path;
+  QPixmap converted;
+  if (QPixmapCache::find(key, &converted)) return converted;
+  converted = QPixmap::fromImage(image(path));
+  if (!converted.isNull()) QPixmapCache::insert(key, converted);
+  return converted;
+}
 
 QByteArray bytes(const QString& path) {
   const auto picture = cached(path);

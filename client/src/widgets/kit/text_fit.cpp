@@ -1,7 +1,11 @@
 #include "widgets/kit/text_fit.h"
 
+#include <QCache>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QTextLayout>
+
+#include <memory>
 
 namespace TextFit {
 
@@ -34,9 +38,29 @@ QStringList linesOf(const QString& text, const QFont& font, qreal width, int max
   return lines;
 }
 
-}  // namespace
+// What `fit` was asked, to answer a repeated question (a card laid out again
+// after its record changed, the same name on many cards) without laying out
+// the text again.
+struct Question {
+  QString text;
+  QFont font;
+  int largest;
+  int smallest;
+  qreal width;
+  int maxLines;
+  qreal height;
+  bool operator==(const Question& other) const {
+    return text == other.text && font == other.font && largest == other.largest && smallest == other.smallest &&
+           width == other.width && maxLines == other.maxLines && height == other.height;
+  }
+};
 
-Fitted fit(const QString& text, QFont font, int largest, int smallest, qreal width, int maxLines, qreal height) {
+size_t qHash(const Question& question, size_t seed = 0) {
+  return qHashMulti(seed, question.text, question.font, question.largest, question.smallest, question.width,
+                    question.maxLines, question.height);
+}
+
+Fitted measure(const QString& text, QFont font, int largest, int smallest, qreal width, int maxLines, qreal height) {
   QString shown = text;
   shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
   Fitted fitted;
@@ -48,6 +72,18 @@ Fitted fit(const QString& text, QFont font, int largest, int smallest, qreal wid
     if (fits && fitted.lines.size() * size <= height) break;
   }
   return fitted;
+}
+
+}  // namespace
+
+Fitted fit(const QString& text, QFont font, int largest, int smallest, qreal width, int maxLines, qreal height) {
+  thread_local QCache<Question, Fitted> answers(2000);
+  const Question question{text, font, largest, smallest, width, maxLines, height};
+  if (const Fitted* known = answers.object(question)) return *known;
+  auto fitted = std::make_unique<Fitted>(measure(text, std::move(font), largest, smallest, width, maxLines, height));
+  Fitted answer = *fitted;
+  answers.insert(question, fitted.release());
+  return answer;
 }
 
 }  // namespace TextFit

@@ -1,4 +1,12 @@
 #include "widgets/pages/achievement.h"
 
-Achievement::Achievement(QWidget* parent)
-    : InterimPage(QStringLiteral("Achievements"), QStringLiteral("achievementPage"), parent) {}
+#include <QVBoxLayout>
+
+#include "widgets/moduls/achievement/achievement_list.h"
+
+Achievement::Achievement(QWidget* parent) : QWidget(parent), m_list(new AchievementList(this)) {
+  setObjectName(QStringLiteral("achievementPage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(m_list);
+}

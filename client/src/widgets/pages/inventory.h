@@ -2,13 +2,17 @@
 
 #include <QWidget>
 
-#include "widgets/interim/interim_page.h"
+class InventoryList;
 
-// The inventory page of one location.
-// Interim form: shows the page's title until the real screen lands.
-class Inventory : public InterimPage {
+// The inventory page's content: the list of the location on show. The main
+// layout frames it with the chat or the inventory information bar.
+class Inventory : public QWidget {
   Q_OBJECT
 
  public:
   explicit Inventory(QWidget* parent = nullptr);
+  InventoryList* list() const { return m_list; }
+
+ private:
+  InventoryList* m_list;
 };

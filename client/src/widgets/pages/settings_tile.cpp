@@ -16,7 +16,7 @@
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/switch_button.h"
-#include "widgets/interim/interim_page.h"
+#include "widgets/common_widgets/autorelease_dialog.h"
 #include "widgets/pages/settings.h"
 #include "widgets/pages/settings_actions.h"
 
@@ -112,8 +112,7 @@ void SettingsTile::buildGeneral(Settings* page, QVBoxLayout* column, QLabel** ve
                                      QStringLiteral("Auto release settings"), nullptr, nullptr,
                                      QStringLiteral("autoReleaseTile"), [page] {
                                        if (!SettingsActions::loadAutoReleaseData()) return;
-                                       showInterimDialog(page, QStringLiteral("autoReleaseDialog"),
-                                                         QStringLiteral("Auto release settings"), {}, QSize(500, 400));
+                                       showAutoReleaseDialog(page);
                                      }));
 }
 

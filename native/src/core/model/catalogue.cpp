@@ -1,6 +1,7 @@
 #include "core/model/catalogue.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace bcr::catalogue {
 
@@ -13,12 +14,30 @@ const T* findBy(const std::vector<T>& list, std::string_view code, std::string T
 }
 
 ItemDef fish(std::string code, std::string label, int tier, std::int64_t volume, std::int64_t xp, std::string text) {
-  return {std::move(code), std::move(label), ItemType::Fish, tier, volume, xp, std::move(text) + " #VOL# #tier#", true};
+  return {
+      std::move(code), std::move(label), ItemType::Fish, tier, volume, xp, std::move(text) + " #VOL# #tier#", true, {}};
 }
 
+// An item of any other kind; it is recycled into `yield` (nothing: never).
 ItemDef thing(std::string code, std::string label, ItemType type, int tier, std::int64_t volume, std::int64_t xp,
-              std::string text) {
-  return {std::move(code), std::move(label), type, tier, volume, xp, std::move(text) + " #VOL# #tier#", false};
+              std::string text, Ores yield = {}) {
+  ItemRules rules;
+  rules.recycleYield = yield;
+  return {std::move(code), std::move(label), type, tier, volume, xp, std::move(text) + " #VOL# #tier#", false, rules};
+}
+
+// An item whose description places "#VOL#" and "#tier#" itself (or not at all).
+ItemDef describedAs(ItemDef def, std::string description) {
+  def.description = std::move(description);
+  return def;
+}
+
+ItemDef withRules(ItemDef def, bool droppable, bool listable, bool bidable, std::int64_t boxCapacity = 0) {
+  def.rules.droppable = droppable;
+  def.rules.listable = listable;
+  def.rules.bidable = bidable;
+  def.rules.boxCapacity = boxCapacity;
+  return def;
 }
 
 }  // namespace
@@ -33,12 +52,15 @@ std::string_view toString(ItemType type) {
       return "SALVAGE";
     case ItemType::Resource:
       return "RESOURCE";
+    case ItemType::Token:
+      return "TOKEN";
   }
   return "RESOURCE";
 }
 
 std::string ItemDef::image() const {
   if (code == "salmon") return "fishes/15-salmon.png";
+  if (type == ItemType::Token) return "assets/constructs/ore-ti.png";
   return (type == ItemType::Fish ? "fishes/" : "constructs/") + code + ".png";
 }
 
@@ -56,29 +78,53 @@ const std::vector<ItemDef>& items() {
       fish("eel", "Eel", 2, 100, 22, "A slippery sea eel."),
       fish("cod", "Cod", 3, 150, 35, "A fat cod from the deep banks."),
       fish("tuna", "Tuna", 4, 250, 60, "A mighty tuna, the pride of any catch."),
-      fish("golden-carp", "Golden carp", 4, 0, 150, "A rare golden carp. It weighs nothing in the hold."),
-      thing("boat", "Rowing boat", T::Equipment, 1, 300, 25, "A small rowing boat for the lake."),
-      thing("motor-boat", "Motor boat", T::Equipment, 2, 300, 60, "A motor boat strong enough for the sea."),
-      thing("cannon-mk1", "Cannon Mk1", T::Equipment, 1, 200, 15, "A light deck cannon."),
-      thing("cannon-mk2", "Cannon Mk2", T::Equipment, 3, 200, 45, "A heavy deck cannon with a long reach."),
-      thing("hull-plate-mk1", "Hull plate Mk1", T::Equipment, 1, 200, 15, "An iron plate that guards the hull."),
-      thing("cargo-plate-mk1", "Cargo plate Mk1", T::Equipment, 1, 200, 15, "An expansion that adds cargo room."),
-      thing("engine-mk1", "Engine Mk1", T::Equipment, 1, 300, 20, "A steady steam engine."),
-      thing("engine-mk2", "Engine Mk2", T::Equipment, 3, 300, 50, "A fast diesel engine."),
+      // Too precious to throw away or to ask for: it is only caught.
+      withRules(fish("golden-carp", "Golden carp", 4, 0, 150, "A rare golden carp. It weighs nothing in the hold."),
+                false, true, false),
+      thing("boat", "Rowing boat", T::Equipment, 1, 300, 25, "A small rowing boat for the lake.", {20, 0, 0, 0}),
+      thing("motor-boat", "Motor boat", T::Equipment, 2, 300, 60, "A motor boat strong enough for the sea.",
+            {60, 20, 0, 0}),
+      thing("cannon-mk1", "Cannon Mk1", T::Equipment, 1, 200, 15, "A light deck cannon.", {15, 0, 0, 0}),
+      thing("cannon-mk2", "Cannon Mk2", T::Equipment, 3, 200, 45, "A heavy deck cannon with a long reach.",
+            {30, 0, 0, 2}),
+      thing("hull-plate-mk1", "Hull plate Mk1", T::Equipment, 1, 200, 15, "An iron plate that guards the hull.",
+            {30, 0, 0, 0}),
+      thing("cargo-plate-mk1", "Cargo plate Mk1", T::Equipment, 1, 200, 15, "An expansion that adds cargo room.",
+            {0, 20, 0, 0}),
+      thing("engine-mk1", "Engine Mk1", T::Equipment, 1, 300, 20, "A steady steam engine.", {20, 0, 5, 0}),
+      thing("engine-mk2", "Engine Mk2", T::Equipment, 3, 300, 50, "A fast diesel engine.", {40, 0, 10, 2}),
       thing("armor-piercing-ammo", "Armor-piercing ammo", T::Equipment, 1, 25, 2, "Shells that break hull plates."),
       thing("anti-infantry-ammo", "Anti-infantry ammo", T::Equipment, 1, 25, 2, "Shot that clears an enemy deck."),
-      thing("box-small", "Small storage box", T::Equipment, 1, 100, 10, "Adds 20 units of room to a city store."),
-      thing("scrap-metal", "Scrap metal", T::Salvage, 1, 100, 5, "Twisted metal that a factory can recycle."),
-      thing("old-anchor", "Old anchor", T::Salvage, 2, 300, 15, "A rusty anchor from the sea floor."),
-      thing("bait", "Bait", T::Resource, 1, 25, 1, "A tin of worms."),
+      withRules(thing("box-small", "Small storage box", T::Equipment, 1, 100, 10,
+                      "Adds 20 units of room to a city store.", {20, 0, 0, 0}),
+                true, true, true, 20),
+      thing("scrap-metal", "Scrap metal", T::Salvage, 1, 100, 5, "Twisted metal that a factory can recycle.",
+            {5, 0, 0, 0}),
+      thing("old-anchor", "Old anchor", T::Salvage, 2, 300, 15, "A rusty anchor from the sea floor.", {12, 0, 0, 2}),
+      describedAs(thing("bait", "Bait", T::Resource, 1, 25, 1, ""),
+                  "A tin of worms. #VOL# a tin, #tier#. Fish bite best on fresh bait: #VOL# lasts a day, #tier#."),
       thing("rope", "Rope", T::Resource, 1, 25, 1, "A coil of sturdy rope."),
       thing("fish-platter", "Fish platter", T::Equipment, 2, 100, 40, "A feast of lake fish. #XP#"),
-      thing("sea-chest", "Sea chest", T::Equipment, 3, 100, 80, "A chest for a sailor's treasures. #XP#"),
+      thing("sea-chest", "Sea chest", T::Equipment, 3, 100, 80, "A chest for a sailor's treasures. #XP#",
+            {10, 0, 0, 0}),
+      // Only the test control's data sets hold it: no kind the screens know,
+      // and nothing may be done with it.
+      withRules(describedAs(thing("lucky-token", "Lucky token", T::Token, 1, 33, 0, ""), "A token of good luck."),
+                false, false, false),
   };
   return list;
 }
 
-const ItemDef* findItem(std::string_view code) { return findBy(items(), code, &ItemDef::code); }
+const ItemDef* findItem(std::string_view code) {
+  // Asked for every stored item of every view: an index, made once.
+  static const std::unordered_map<std::string_view, const ItemDef*> index = [] {
+    std::unordered_map<std::string_view, const ItemDef*> out;
+    for (const ItemDef& def : items()) out.emplace(def.code, &def);
+    return out;
+  }();
+  auto found = index.find(code);
+  return found == index.end() ? nullptr : found->second;
+}
 
 const std::vector<CityDef>& cities() {
   static const std::vector<CityDef> list = {
@@ -100,14 +146,15 @@ std::string locationLabel(std::string_view code) {
 
 const std::vector<AchievementDef>& achievements() {
   static const std::vector<AchievementDef> list = {
-      {1, "first-catch", "First catch", "Catch your first fish.", "Your first fish is in the bucket!", 20},
-      {2, "keen-angler", "Keen angler", "Catch 50 fish.", "Fifty fish landed. The lake knows your name.", 60},
-      {3, "golden-luck", "Golden luck", "Catch a golden carp.", "A golden carp! Luck is on your side.", 100},
-      {4, "first-meld", "Craftsman", "Make your first meld.", "You made your first meld.", 40},
+      {3, "first-catch", "First catch", "Catch your first fish.", "Your first fish is in the bucket!", 20},
+      {7, "keen-angler", "Keen angler", "Catch 50 fish.", "Fifty fish landed. The lake knows your name.", 60},
+      // Hidden: no title until it is found.
+      {8, "golden-luck", "", "Catch a golden carp.", "A golden carp! Luck is on your side.", 100},
+      {2, "first-meld", "Craftsman", "Make your first meld.", "You made your first meld.", 40},
       {5, "sea-legs", "Sea legs", "Choose a home city and go to sea.", "The sea is yours to explore.", 80},
-      {6, "first-trade", "Trader", "Complete a trade on the market.", "Your first trade is done.", 40},
-      {7, "first-battle", "Into battle", "Take part in a sea battle.", "You survived your first battle.", 60},
-      {8, "builder", "Builder", "Build a facility in a city.", "Your first facility stands.", 50},
+      {1, "first-trade", "Trader", "Complete a trade on the market.", "Your first trade is done.", 40},
+      {6, "first-battle", "Into battle", "Take part in a sea battle.", "You survived your first battle.", 60},
+      {4, "builder", "Builder", "Build a facility in a city.", "Your first facility stands.", 50},
   };
   return list;
 }
@@ -118,12 +165,29 @@ const AchievementDef* findAchievement(std::string_view code) {
 
 const std::vector<MeldDef>& melds() {
   static const std::vector<MeldDef> list = {
+      {"sea-chest", 2, {{"old-anchor", 2}, {"rope", 5}}},
       {"boat", 1, {{"rope", 4}, {"scrap-metal", 2}}},
-      {"motor-boat", 1, {{"boat", 1}, {"engine-mk1", 1}}},
-      {"fish-platter", 1, {{"salmon", 2}, {"trout", 2}, {"perch", 2}}},
-      {"sea-chest", 2, {{"old-anchor", 1}, {"rope", 3}, {"box-small", 1}}},
+      {"cannon-mk2", 2, {{"cannon-mk1", 2}, {"scrap-metal", 10}}},
+      {"fish-platter", 1, {{"salmon", 3}, {"trout", 2}}},
+      {"motor-boat", 1, {{"boat", 1}, {"salmon", 10}}},
   };
   return list;
+}
+
+const CatchEventDef* findCatchEvent(std::string_view code) {
+  static const std::vector<CatchEventDef> list = {
+      {"bottle", "Message in a bottle", "A message in a bottle! #XP#", "fishes/bottle.png", 50},
+  };
+  return findBy(list, code, &CatchEventDef::code);
+}
+
+const MeldDef* findMeld(std::string_view productCode) { return findBy(melds(), productCode, &MeldDef::productCode); }
+
+bool isMeldIngredient(std::string_view code) {
+  return std::any_of(melds().begin(), melds().end(), [&](const MeldDef& meld) {
+    return std::any_of(meld.ingredients.begin(), meld.ingredients.end(),
+                       [&](const Ingredient& ingredient) { return ingredient.code == code; });
+  });
 }
 
 const PartStats* findPart(std::string_view code) {
@@ -152,9 +216,14 @@ const std::vector<ShopOffer>& shopOffers() {
   return list;
 }
 
+std::string_view servedPath(std::string_view path) {
+  constexpr std::string_view prefix = "assets/";
+  return path.starts_with(prefix) ? path.substr(prefix.size()) : path;
+}
+
 std::vector<std::string> picturePaths() {
   std::vector<std::string> paths;
-  for (const auto& item : items()) paths.push_back(item.image());
+  for (const auto& item : items()) paths.emplace_back(servedPath(item.image()));
   for (const auto& achievement : achievements()) {
     paths.push_back(achievement.imageActive());
     paths.push_back(achievement.imageInactive());

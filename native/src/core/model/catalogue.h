@@ -5,11 +5,25 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/ores.h"
+
 // The fixed game data: items, cities, achievements, melds and the shop.
 namespace bcr::catalogue {
 
-enum class ItemType { Equipment, Fish, Salvage, Resource };
+// `Token` is an asset outside the four kinds the inventory screens know; only
+// the test control's data sets hold one.
+enum class ItemType { Equipment, Fish, Salvage, Resource, Token };
 std::string_view toString(ItemType type);
+
+// What may be done with an item, whatever its place.
+struct ItemRules {
+  bool droppable = true;
+  bool listable = true;          // may be offered for sale on a market
+  bool bidable = true;           // may be asked for on a market
+  Ores recycleYield;             // nothing: it cannot be recycled
+  std::int64_t boxCapacity = 0;  // a storage box: the room it adds to a city store
+  bool recyclable() const { return recycleYield != Ores{}; }
+};
 
 struct ItemDef {
   std::string code;
@@ -20,6 +34,7 @@ struct ItemDef {
   std::int64_t xpValue;
   std::string description;  // may hold "#VOL#" and "#tier#"
   bool autoReleasable;      // fish only
+  ItemRules rules;
   std::string image() const;
 };
 
@@ -45,6 +60,7 @@ struct Ingredient {
   std::int64_t quantity;
 };
 
+// A recipe, named by its product's code (the meld code).
 struct MeldDef {
   std::string productCode;
   int ecosystem;
@@ -86,7 +102,22 @@ std::string locationLabel(std::string_view code);
 const std::vector<AchievementDef>& achievements();
 const AchievementDef* findAchievement(std::string_view code);
 
+// A find of a fishing trip that is not kept (a message in a bottle): its
+// experience counts at once.
+struct CatchEventDef {
+  std::string code;
+  std::string label;
+  std::string description;  // "#XP#" stands where the experience is shown
+  std::string image;
+  std::int64_t xpValue;
+};
+const CatchEventDef* findCatchEvent(std::string_view code);
+
+// Recipes in their fixed order (their products' tiers are not sorted).
 const std::vector<MeldDef>& melds();
+const MeldDef* findMeld(std::string_view productCode);
+// True when the item goes into at least one recipe.
+bool isMeldIngredient(std::string_view code);
 
 const PartStats* findPart(std::string_view code);
 
@@ -94,6 +125,8 @@ const std::vector<ShopOffer>& shopOffers();
 // The date from which the shop's offers count (fixed, so "new" marks fade).
 inline constexpr std::int64_t kShopOffersSince = 1767225600;  // 2026-01-01
 
+// A picture path as the resources serve it: without a leading "assets/".
+std::string_view servedPath(std::string_view path);
 // Every picture path the records above name, for checks against the resources.
 std::vector<std::string> picturePaths();
 

@@ -81,7 +81,33 @@ void GameState::addItem(InventoryLocation& location, const std::string& code, st
       return;
     }
   }
-  location.items.push_back({nextItemId++, code, quantity});
+  auto kept = std::find_if(itemIds.begin(), itemIds.end(),
+                           [&](const ItemId& entry) { return entry.location == location.code && entry.code == code; });
+  if (kept != itemIds.end()) {
+    location.items.push_back({kept->id, code, quantity});
+    itemIds.erase(kept);
+  } else {
+    location.items.push_back({nextItemId++, code, quantity});
+  }
+}
+
+void GameState::removeItem(InventoryLocation& location, const std::string& code, std::int64_t quantity) {
+  auto found = std::find_if(location.items.begin(), location.items.end(),
+                            [&](const StoredItem& item) { return item.code == code; });
+  if (found == location.items.end()) return;
+  found->quantity -= std::min(quantity, found->quantity);
+  if (found->quantity > 0) return;
+  itemIds.push_back({location.code, code, found->id});
+  location.items.erase(found);
+}
+
+std::int64_t GameState::heldAt(const std::string& location, const std::string& code) const {
+  const InventoryLocation* found = findLocation(location);
+  if (!found) return 0;
+  for (const auto& item : found->items) {
+    if (item.code == code) return item.quantity;
+  }
+  return 0;
 }
 
 std::int64_t usedHundredths(const InventoryLocation& location) {
@@ -123,7 +149,8 @@ bool cargoFlagsChanged(const GameState& before, const GameState& after) {
 bool mayGoToSea(const GameState& state) { return state.canGoToSea || state.totalHeld("motor-boat") > 0; }
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoredItem, id, code, quantity)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InventoryLocation, code, capacity, items)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemId, location, code, id)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InventoryLocation, code, capacity, items, boxes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WalletTransaction, id, hash, type, value, tokenTicker, tokenId,
                                                 tokenQuantity, date, status)
 
@@ -137,7 +164,12 @@ void to_json(json& out, const GameState& s) {
              {"ores", s.ores},
              {"meldCount", s.meldCount},
              {"maxMeldCount", s.maxMeldCount},
+             {"meldDay", s.meldDay},
              {"fishingCooldownUntil", s.fishingCooldownUntil},
+             {"fishing", s.fishing},
+             {"fishKnown", s.fishKnown},
+             {"fishCaught", s.fishCaught},
+             {"autoReleaseLocked", s.autoReleaseLocked},
              {"cities", s.cities},
              {"vehicles", s.vehicles},
              {"inventories", s.inventories},
@@ -150,7 +182,9 @@ void to_json(json& out, const GameState& s) {
              {"fights", s.fights},
              {"researchDone", s.researchDone},
              {"routeTallies", s.routeTallies},
+             {"itemIds", s.itemIds},
              {"nextItemId", s.nextItemId},
+             {"nextEventId", s.nextEventId},
              {"nextTransactionId", s.nextTransactionId},
              {"nextOrderId", s.nextOrderId},
              {"nextFightId", s.nextFightId},
@@ -173,7 +207,12 @@ void from_json(const json& in, GameState& s) {
   s.ores = in.value("ores", defaults.ores);
   s.meldCount = in.value("meldCount", defaults.meldCount);
   s.maxMeldCount = in.value("maxMeldCount", defaults.maxMeldCount);
+  s.meldDay = in.value("meldDay", defaults.meldDay);
   s.fishingCooldownUntil = in.value("fishingCooldownUntil", defaults.fishingCooldownUntil);
+  s.fishing = in.value("fishing", defaults.fishing);
+  s.fishKnown = in.value("fishKnown", defaults.fishKnown);
+  s.fishCaught = in.value("fishCaught", defaults.fishCaught);
+  s.autoReleaseLocked = in.value("autoReleaseLocked", defaults.autoReleaseLocked);
   s.cities = in.value("cities", defaults.cities);
   s.vehicles = in.value("vehicles", defaults.vehicles);
   s.inventories = in.value("inventories", defaults.inventories);
@@ -186,7 +225,9 @@ void from_json(const json& in, GameState& s) {
   s.fights = in.value("fights", defaults.fights);
   s.researchDone = in.value("researchDone", defaults.researchDone);
   s.routeTallies = in.value("routeTallies", defaults.routeTallies);
+  s.itemIds = in.value("itemIds", defaults.itemIds);
   s.nextItemId = in.value("nextItemId", defaults.nextItemId);
+  s.nextEventId = in.value("nextEventId", defaults.nextEventId);
   s.nextTransactionId = in.value("nextTransactionId", defaults.nextTransactionId);
   s.nextOrderId = in.value("nextOrderId", defaults.nextOrderId);
   s.nextFightId = in.value("nextFightId", defaults.nextFightId);

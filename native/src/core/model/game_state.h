@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/fight_state.h"
+#include "core/model/fishing_state.h"
 #include "core/model/ores.h"
 #include "core/model/trade_state.h"
 #include "core/model/world_state.h"
@@ -26,11 +27,20 @@ struct StoredItem {
   std::int64_t quantity = 0;
 };
 
+// The id an item had at a location, kept after its last unit left, so that it
+// comes back under the same id.
+struct ItemId {
+  std::string location;
+  std::string code;
+  std::int64_t id = 0;
+};
+
 // A store that holds items: the lake home, a city, or a boat.
 struct InventoryLocation {
   std::string code;
   std::int64_t capacity = 0;  // whole volume units
   std::vector<StoredItem> items;
+  std::int64_t boxes = 0;  // storage boxes equipped (cities)
 };
 
 struct WalletTransaction {
@@ -55,9 +65,14 @@ struct GameState {
   Ores ores;
   int meldCount = 0;
   int maxMeldCount = 10;
+  std::int64_t meldDay = 0;  // the simulated day the meld count belongs to
   std::int64_t fishingCooldownUntil = 0;
-  std::vector<CityState> cities;       // cities where the player has built
-  std::vector<VehicleState> vehicles;  // the player's boats
+  FishingSession fishing;
+  std::vector<std::string> fishKnown;          // fish codes caught at least once, in the order first caught
+  std::int64_t fishCaught = 0;                 // fish kept, all trips together
+  std::vector<std::string> autoReleaseLocked;  // codes whose auto-release flag stays as it is
+  std::vector<CityState> cities;               // cities where the player has built
+  std::vector<VehicleState> vehicles;          // the player's boats
   std::vector<InventoryLocation> inventories;
   std::vector<std::string> autoRelease;         // asset codes
   std::vector<std::string> achievements;        // codes gained, in order
@@ -68,7 +83,9 @@ struct GameState {
   std::vector<FightRecord> fights;        // announced, kept until finished
   std::vector<std::string> researchDone;  // research codes, in the order done
   std::vector<RouteTally> routeTallies;   // boats sunk per route, for the news feed
+  std::vector<ItemId> itemIds;            // ids of items gone from a location
   std::int64_t nextItemId = 1;
+  std::int64_t nextEventId = 1;
   std::int64_t nextTransactionId = 1;
   std::int64_t nextOrderId = 1;
   std::int64_t nextFightId = 1;
@@ -91,8 +108,14 @@ struct GameState {
   const FightRecord* findFight(const std::string& key) const;
   // Units of `code` held anywhere.
   std::int64_t totalHeld(const std::string& code) const;
-  // Adds units at a location, merging with units already there.
+  // Adds units at a location, merging with units already there; an item new
+  // there takes the id it had there before, or a new one.
   void addItem(InventoryLocation& location, const std::string& code, std::int64_t quantity);
+  // Units of `code` at one location (0 when it or the location is absent).
+  std::int64_t heldAt(const std::string& location, const std::string& code) const;
+  // Takes units away from a location (at most what is there); the item goes
+  // at 0 and its id is kept for its return.
+  void removeItem(InventoryLocation& location, const std::string& code, std::int64_t quantity);
 };
 
 // The volume in use at a location, in hundredths of a unit.

@@ -12,6 +12,8 @@ namespace bcr::records {
 
 namespace {
 
+constexpr std::int64_t kCatchHoldsEvents = 600;
+
 Json tier(const GameState& state) {
   const TierInfo info = tierFor(state.xp);
   return Json{{"CurrentXP", info.xp},
@@ -116,7 +118,10 @@ Json loopContent(Context& context, Session& session) {
   out["stockEvents"] = take(events.stockEvents);
   out["tokenBuyEvents"] = take(events.tokenBuyEvents);
   out["newPaymentEvents"] = take(events.newPaymentEvents);
-  out["newInventoryEvents"] = take(events.newInventoryEvents);
+  // While a catch waits to be kept, the fishing dialog reads the home store:
+  // inventory events wait until the catch is kept (or long forgotten).
+  const bool catchOpen = state.fishing.open && now - state.fishing.openedAt < kCatchHoldsEvents;
+  out["newInventoryEvents"] = catchOpen ? 0 : take(events.newInventoryEvents);
   out["newAchievementEvents"] = Json(take(events.newAchievements));
   out["tierChangedEvents"] = take(events.tierChangedEvents);
   out["newShopEvents"] = session.shopRevision;

@@ -4,6 +4,7 @@
 
 #include "core/base/hashes.h"
 #include "core/model/catalogue.h"
+#include "core/model/store_rules.h"
 
 namespace bcr::records {
 
@@ -11,15 +12,6 @@ namespace {
 
 bool contains(const std::vector<std::string>& list, const std::string& code) {
   return std::find(list.begin(), list.end(), code) != list.end();
-}
-
-std::int64_t heldAt(const GameState& state, const std::string& location, const std::string& code) {
-  const InventoryLocation* found = state.findLocation(location);
-  if (!found) return 0;
-  for (const auto& stored : found->items) {
-    if (stored.code == code) return stored.quantity;
-  }
-  return 0;
 }
 
 Json asset(const catalogue::ItemDef& def, std::int64_t id, int ecosystem) {
@@ -35,22 +27,21 @@ Json asset(const catalogue::ItemDef& def, std::int64_t id, int ecosystem) {
               {"ecosystem", static_cast<std::int64_t>(ecosystem)},
               {"rndScript", ""},
               {"obtained", "meld"},
-              {"tokenHex", hashes::sha256Hex("asset:" + def.code).substr(0, 16)},
+              {"tokenHex", hashes::sha256Hex("asset:" + def.code)},
               {"xpValue", def.xpValue},
               {"isListable", std::int64_t{1}}};
 }
 
 Json missingItems(const GameState& state, const catalogue::MeldDef& meld) {
   Json missing = Json::array();
-  for (const auto& ingredient : meld.ingredients) {
-    const std::int64_t held = heldAt(state, state.home, ingredient.code);
-    if (held >= ingredient.quantity) continue;
+  for (const stores::Shortfall& shortfall : stores::missingIngredients(state, meld)) {
+    const catalogue::Ingredient& ingredient = *shortfall.ingredient;
     const catalogue::ItemDef* def = catalogue::findItem(ingredient.code);
     missing.push_back(Json{{"code", ingredient.code},
                            {"label", def ? def->label : ingredient.code},
-                           {"availableQuantity", held},
+                           {"availableQuantity", shortfall.available},
                            {"requiredQuantity", ingredient.quantity},
-                           {"missingQuantity", ingredient.quantity - held}});
+                           {"missingQuantity", ingredient.quantity - shortfall.available}});
   }
   return missing;
 }
@@ -80,13 +71,11 @@ Json melds(const GameState& state) {
   for (const auto& meld : catalogue::melds()) {
     const catalogue::ItemDef* product = catalogue::findItem(meld.productCode);
     if (!product) continue;
-    Json missing = missingItems(state, meld);
-    const bool meldable = missing.empty() && state.meldCount < state.maxMeldCount;
     out.push_back(Json{{"asset", asset(*product, id++, meld.ecosystem)},
                        {"hasMeld", contains(state.meldsDone, meld.productCode)},
-                       {"quantity", state.totalHeld(meld.productCode)},
-                       {"isMeldable", meldable},
-                       {"missingItems", std::move(missing)}});
+                       {"quantity", state.heldAt(state.home, meld.productCode)},
+                       {"isMeldable", stores::meldPossible(state, meld)},
+                       {"missingItems", missingItems(state, meld)}});
   }
   return out;
 }

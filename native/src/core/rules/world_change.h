@@ -3,43 +3,19 @@
 #include <string>
 #include <utility>
 
-#include "core/base/errors.h"
-#include "core/core.h"
+#include "core/rules/rule_change.h"
 
 namespace bcr::rules::world {
 
-// What a change of the world gives the rule that makes it: the copy of the
-// game data it edits, the events it raises, the time and the draws.
-struct Change {
-  Context& context;
-  GameState next;
-  EventQueue events;
-  std::int64_t now;
-};
+using rules::Change;
+using rules::queueEvents;
+using rules::refuseIf;
 
-// Queues the events a saved change raised.
-void queueEvents(EventQueue& queue, EventQueue& raised);
-
-// Runs one command of the world under the core's lock: `work(Change&)` edits
-// a copy of the game data and returns the answer, or throws a Refusal and
-// changes nothing. The copy is saved in one transaction, marked dirty, and
-// only then becomes the session's state and its events are queued, so a
-// failed save leaves state and events as they were.
+// Runs one command of the world (rules::change): every saved change of the
+// world marks it dirty.
 template <typename Work>
 std::string change(Work&& work) {
-  return Core::instance().locked([&](Context& c) {
-    Change ch{c, c.requireSession().state, {}, c.now()};
-    std::string answer = work(ch);
-    ch.next.worldDirty = true;
-    c.commitState(std::move(ch.next));
-    queueEvents(c.requireSession().events, ch.events);
-    return answer;
-  });
-}
-
-// Throws the refusal when there is one.
-inline void refuseIf(const std::optional<std::string>& refused) {
-  if (refused) throw Refusal(*refused);
+  return rules::change(std::forward<Work>(work), true);
 }
 
 }  // namespace bcr::rules::world

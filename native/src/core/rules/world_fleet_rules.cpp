@@ -69,7 +69,7 @@ void takeFromStore(Change& ch, InventoryLocation& store, const std::string& code
   if (found == store.items.end()) {
     throw Refusal(itemName(code) + " is not in the store of " + catalogue::locationLabel(store.code) + ".");
   }
-  if (--found->quantity == 0) store.items.erase(found);
+  ch.next.removeItem(store, code, 1);
   ++ch.events.newInventoryEvents;
 }
 

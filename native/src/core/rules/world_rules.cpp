@@ -43,15 +43,6 @@ std::string setAuto(const std::string& city, bool on) {
 
 }  // namespace
 
-void queueEvents(EventQueue& queue, EventQueue& raised) {
-  for (auto& snack : raised.snacks) queue.snacks.push_back(std::move(snack));
-  for (auto& key : raised.battles) queue.battles.push_back(std::move(key));
-  for (auto& code : raised.newAchievements) queue.newAchievements.push_back(std::move(code));
-  queue.newInventoryEvents += raised.newInventoryEvents;
-  queue.newPaymentEvents += raised.newPaymentEvents;
-  queue.tierChangedEvents += raised.tierChangedEvents;
-}
-
 bool takeWorldDirty() {
   return Core::instance().locked([](Context& c) {
     if (!c.requireSession().state.worldDirty) return false;

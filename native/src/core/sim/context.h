@@ -33,6 +33,10 @@ struct Context {
   // opponent (and where, in percent); nothing set: the game's own chances.
   std::optional<double> encounterChance;
   std::optional<std::int64_t> encounterPercent;
+  // The test control's next catch: a list of {"code","quantity",
+  // "isObtainable"} entries, or null for nothing caught. Empty: the next
+  // fishing trip draws its own.
+  std::optional<nlohmann::json> scriptedCatch;
 
   std::int64_t now() const { return clock.now(); }
   // Opens bcr.db on first use.

@@ -1,5 +1,6 @@
 #include "core/sim/simulation.h"
 
+#include "core/model/store_rules.h"
 #include "core/sim/context.h"
 #include "core/sim/world_sim.h"
 
@@ -11,6 +12,8 @@ void advanceTo(Context& context, std::int64_t now) {
   session.chat.setChatter(context.chatter);
   session.chat.advanceTo(now, session.userName, context.rng, session.events);
   worldsim::advance(session, now);
+  GameState& state = session.state;
+  if (state.meldCount > 0 && stores::meldDayOf(now) != state.meldDay) state.meldCount = 0;
 }
 
 }  // namespace bcr

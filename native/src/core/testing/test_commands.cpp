@@ -167,10 +167,11 @@ json runCommand(const json& command) {
     return ok();
   }
   if (cmd == "catch") {
-    // The next fishing start answers exactly this catch list (or "null").
-    const json& answer = command.at("answer");
-    CallHooks::instance().inject("M27", answer.is_null() ? "null" : answer.dump(), 1);
-    return ok();
+    // The next fishing trip past the cooldown lands this catch (or nothing).
+    return locked([&](Context& c) {
+      c.scriptedCatch = command.at("answer");
+      return ok();
+    });
   }
   if (cmd == "status") return status(command);
   if (cmd == "dump") return dump();

@@ -13,6 +13,10 @@
 //       every later journey meets an opponent with that chance, at that
 //       percentage; without the keys the game's own chances come back
 //   {"cmd":"event","kind":"battle",...}  a fight of a boat (test_battle.h)
+//   {"cmd":"catch","answer":[{"code":..,"quantity":n,"isObtainable":b}]|null}
+//       ("eventCode" may stand for "code", as in the answer's records)
+//       the next fishing trip past its cooldown lands exactly this catch
+//       (auto-released kinds still left out), or nothing
 //   {"cmd":"inject","symbol":"M58","answer":...,"times":n}
 //       the next calls of an export answer exactly that text
 namespace bcr::testing {

@@ -4,9 +4,11 @@
 
 #include "core/base/hashes.h"
 #include "core/keys/wallet_keys.h"
+#include "core/model/store_rules.h"
 #include "core/model/world_catalogue.h"
 #include "core/sim/context.h"
 #include "core/sim/world_sim.h"
+#include "core/testing/test_inventory_branches.h"
 #include "core/testing/test_sea_branches.h"
 
 namespace bcr::testing {
@@ -98,6 +100,7 @@ json loadScenario(Context& c, const std::string& name) {
   } else if (name == "meld-3-of-10") {
     state.meldCount = 3;
     state.maxMeldCount = 10;
+    state.meldDay = stores::meldDayOf(c.now());
   } else if (name == "meld-max-0") {
     state.meldCount = 0;
     state.maxMeldCount = 0;
@@ -115,6 +118,10 @@ json loadScenario(Context& c, const std::string& name) {
     marketOrders(state, c.now());
   } else if (name == "at-sea") {
     goToSea(state, c.now());
+  } else if (name == "inventory-branches") {
+    json answer = loadInventoryBranches(c);
+    c.commit();
+    return answer;
   } else if (name == "sea-branches" || name == "sea-branches-pirate") {
     json answer = loadSeaBranches(c, name == "sea-branches-pirate");
     c.commit();

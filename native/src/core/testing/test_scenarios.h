@@ -15,7 +15,8 @@ namespace bcr::testing {
 // receive addresses, the lake's boats ("ready-for-sea" or its alias
 // "motor-boat": a motor boat, so the player may go to sea; "rowing-boat"),
 // the player at sea with a home city ("at-sea"), and the world's branches
-// ("sea-branches", "sea-branches-pirate": see test_sea_branches.h).
+// ("sea-branches", "sea-branches-pirate": see test_sea_branches.h), and the
+// inventory's ("inventory-branches": see test_inventory_branches.h).
 nlohmann::json loadScenario(Context& context, const std::string& name);
 
 }  // namespace bcr::testing

@@ -1,5 +1,6 @@
 #include "core/views/inventory_views.h"
 
+#include "core/model/store_rules.h"
 #include "core/records/inventory_records.h"
 #include "core/records/progress_records.h"
 #include "core/views/view_state.h"
@@ -9,7 +10,7 @@ namespace bcr::views {
 namespace {
 
 const InventoryLocation* resolve(const GameState& state, const std::string& location) {
-  return state.findLocation(location.empty() ? state.home : location);
+  return state.findLocation(stores::resolve(state, location));
 }
 
 }  // namespace
@@ -17,7 +18,7 @@ const InventoryLocation* resolve(const GameState& state, const std::string& loca
 std::string inventory(const std::string& location) {
   return withState([&](const GameState& s) {
     const InventoryLocation* found = resolve(s, location);
-    return found ? records::inventory(*found).dump() : std::string("null");
+    return found ? records::inventoryText(s, *found) : std::string("null");
   });
 }
 
@@ -28,13 +29,9 @@ std::string capacity(const std::string& location) {
   });
 }
 
-std::string itemOptions(const std::string&, const std::string&) {
-  return withState([](const GameState&) {
-    return Json{{"isDroppable", false},   {"isListable", false},       {"isBidable", false},
-                {"IsRecycleable", false}, {"isAutoReleaseSet", false}, {"isMeldable", false},
-                {"isEquipable", false},   {"melds", Json::array()},    {"isAutoReleasable", false}}
-        .dump();
-  });
+std::string itemOptions(const std::string& location, const std::string& code) {
+  return withState(
+      [&](const GameState& s) { return records::itemOptions(s, stores::resolve(s, location), code).dump(); });
 }
 
 bool hasItem(const std::string& code) {

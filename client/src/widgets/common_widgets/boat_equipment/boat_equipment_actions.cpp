@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "helper/string_helper.h"
 #include "models/providers/global_state.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/boat_equipment_cells.h"
@@ -162,12 +163,7 @@ std::int64_t getAttackPower(const SharedList<Weapon>& weapons) {
                          [](std::int64_t sum, const Weapon& weapon) { return sum + weapon.attackPoints.value_or(0); });
 }
 
-QString formatReal(double value) {
-  if (!std::isfinite(value)) return QString::number(value);
-  QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
-  if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
-  return text;
-}
+QString formatReal(double value) { return StringHelper::shortestDecimal(value); }
 
 QString speedText(const Shared<Vechicle>& boat) {
   if (!boat || !boat->engine || !boat->engine->speedModifier) return QString();

@@ -67,14 +67,22 @@ void RadialMenuTrigger::tap() {
 
 Completion RadialMenuTrigger::openMenu() {
   if (m_detail || !window()) return Completion::done();
+  ModalRoute* route = nullptr;
+  m_detail = openOver(this, Opening{m_variant, m_items, m_onClose, m_duration, m_scrim, m_bounds}, &route);
+  return route ? route->completion() : Completion::done();
+}
+
+RadialMenuDetail* RadialMenuTrigger::openOver(QWidget* area, Opening opening, ModalRoute** route) {
+  *route = nullptr;
+  if (!area || !area->window()) return nullptr;
   RadialMenuDetail::Config config;
-  config.variant = m_variant;
-  config.reference = QRectF(mapTo(window(), QPoint(0, 0)), QSizeF(size()));
-  config.bounds = m_bounds.isValid() ? QSizeF(m_bounds) : QSizeF(window()->size());
-  config.duration = m_duration;
-  config.scrimColor = m_scrim;
-  config.onClose = m_onClose;
-  switch (m_variant) {
+  config.variant = opening.variant;
+  config.reference = QRectF(area->mapTo(area->window(), QPoint(0, 0)), QSizeF(area->size()));
+  config.bounds = opening.bounds.isValid() ? QSizeF(opening.bounds) : QSizeF(area->window()->size());
+  config.duration = opening.duration;
+  config.scrimColor = opening.scrim;
+  config.onClose = std::move(opening.onClose);
+  switch (opening.variant) {
     case Variant::Control:
       config.infoCell = &controlInfoWidgetProvider;
       break;
@@ -82,16 +90,30 @@ Completion RadialMenuTrigger::openMenu() {
       config.infoCell = &vehicleInfoWidgetProvider;
       break;
     case Variant::Inventory:
-      config.childCopy = grab();
+      config.childCopy = area->grab();
       break;
     case Variant::Game:
       config.infoCell = &infoWidgetProvider;
       break;
   }
-  auto* detail = new RadialMenuDetail(m_items, std::move(config));
-  m_detail = detail;
-  ModalRoute* route = RadialMenuDetail::open(this, detail);
-  return route ? route->completion() : Completion::done();
+  auto* detail = new RadialMenuDetail(std::move(opening.items), std::move(config));
+  QPointer<RadialMenuDetail> kept(detail);
+  *route = RadialMenuDetail::open(area, detail);
+  return *route ? kept.data() : nullptr;
+}
+
+Completion VehicleRadialMenu::openOver(QWidget* card, std::vector<RadialMenuItem> items, std::function<void()> onClose,
+                                       const QString& name) {
+  ModalRoute* route = nullptr;
+  Opening opening;
+  opening.variant = Variant::Vehicle;
+  opening.items = std::move(items);
+  opening.onClose = std::move(onClose);
+  opening.duration = std::chrono::milliseconds(1200);
+  RadialMenuDetail* detail = RadialMenuTrigger::openOver(card, std::move(opening), &route);
+  if (!detail || !route) return Completion::done();
+  detail->setObjectName(name);
+  return route->completion();
 }
 
 GameRadialMenu::GameRadialMenu(std::vector<RadialMenuItem> items, std::function<void()> onClose)

@@ -52,6 +52,19 @@ class RadialMenuTrigger : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
+  // What an opening hands the menu.
+  struct Opening {
+    RadialGeometry::Variant variant = RadialGeometry::Variant::Control;
+    std::vector<RadialMenuItem> items;
+    std::function<void()> onClose;
+    std::optional<std::chrono::milliseconds> duration;
+    QColor scrim = Qt::black;
+    QSize bounds;  // the window's size when not valid
+  };
+  // Opens the menu of `opening` over `area` (measured in its window now);
+  // null when `area` has no window or navigator.
+  static RadialMenuDetail* openOver(QWidget* area, Opening opening, ModalRoute** route);
+
  private:
   void tap();
   void longPress();
@@ -81,6 +94,13 @@ class VehicleRadialMenu : public RadialMenuTrigger {
  public:
   explicit VehicleRadialMenu(QWidget* child, QWidget* parent = nullptr)
       : RadialMenuTrigger(RadialGeometry::Variant::Vehicle, child, parent) {}
+
+  // The same menu out of a card that takes its own taps (the boat cards,
+  // which paint themselves): opens now over `card`, 1.2 s, its disc showing
+  // `vehicleInfoWidgetProvider`; the open menu is named `name`. The
+  // completion finishes once the menu has closed.
+  static Completion openOver(QWidget* card, std::vector<RadialMenuItem> items, std::function<void()> onClose,
+                             const QString& name);
 };
 
 class RadialMenu : public RadialMenuTrigger {

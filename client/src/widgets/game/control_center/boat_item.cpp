@@ -1,5 +1,6 @@
 #include "widgets/game/control_center/boat_item.h"
 
+#include <QCache>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "helper/guard.h"
@@ -30,6 +32,62 @@ constexpr int smallestLabel = 9;
 QString number(const OptInt& value) { return QString::number(value.value_or(0)); }
 
 QFont baloo(int size, int weight) { return AppFonts::font(AppFonts::baloo, size, weight); }
+
+// A text shaped once for a font: the prepared glyphs and the advance. The
+// cards of a grid repeat most of their texts ("HP: ", "anchor", the places,
+// the levels), so each is shaped once for all of them.
+struct ShapedText {
+  QStaticText text;
+  qreal advance = 0;
+};
+
+const ShapedText& shaped(const QString& text, const QFont& font) {
+  thread_local QCache<std::pair<QFont, QString>, ShapedText> cache(4000);
+  const std::pair<QFont, QString> key{font, text};
+  if (const ShapedText* found = cache.object(key)) return *found;
+  auto made = std::make_unique<ShapedText>();
+  made->text.setText(text);
+  made->text.setTextFormat(Qt::PlainText);
+  made->text.prepare(QTransform(), font);
+  made->advance = QFontMetricsF(font).horizontalAdvance(text);
+  const ShapedText* kept = made.get();
+  cache.insert(key, made.release());
+  return *kept;
+}
+
+// `picture` drawn smoothly into `box` (its fraction kept), once per picture
+// and box for every card: the cards then copy it.
+struct PlacedPicture {
+  QPoint at;
+  QPixmap pixmap;
+};
+
+struct PictureKey {
+  qint64 picture;
+  QRectF box;
+  bool operator==(const PictureKey& other) const { return picture == other.picture && box == other.box; }
+};
+
+size_t qHash(const PictureKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.picture, key.box.x(), key.box.y(), key.box.width(), key.box.height());
+}
+
+PlacedPicture placed(const QPixmap& picture, const QRectF& box) {
+  thread_local QCache<PictureKey, PlacedPicture> cache(64);
+  const PictureKey key{picture.cacheKey(), box};
+  if (const PlacedPicture* found = cache.object(key)) return *found;
+  const QRect covered = box.toAlignedRect();
+  auto made = std::make_unique<PlacedPicture>(PlacedPicture{covered.topLeft(), QPixmap(covered.size())});
+  made->pixmap.fill(Qt::transparent);
+  QPainter p(&made->pixmap);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.translate(-covered.topLeft());
+  p.drawPixmap(box, picture, picture.rect());
+  p.end();
+  PlacedPicture copy = *made;
+  cache.insert(key, made.release());
+  return copy;
+}
 
 }  // namespace
 
@@ -132,11 +190,10 @@ QPixmap BoatItem::background() const {
   return pixmap;
 }
 
-void BoatItem::addRun(const QString& text, const QFont& font, const QColor& colour, QPointF topLeft) {
-  QStaticText run(text);
-  run.setTextFormat(Qt::PlainText);
-  run.prepare(QTransform(), font);
-  m_runs.push_back(TextRun{std::move(run), font, colour, topLeft});
+qreal BoatItem::addRun(const QString& text, const QFont& font, const QColor& colour, QPointF topLeft) {
+  const ShapedText& run = shaped(text, font);
+  m_runs.push_back(TextRun{run.text, font, colour, topLeft});
+  return run.advance;
 }
 
 // Works out where every text and picture of the face stands at the card's
@@ -174,8 +231,8 @@ void BoatItem::layOut() {
   const qreal lineHeight = upperHeight / 3;
   for (size_t i = 0; i < lines.size(); ++i) {
     const QRectF row(upper.left(), upper.top() + lineHeight * static_cast<qreal>(i), upper.width(), lineHeight);
-    const qreal labelWidth = regularMetrics.horizontalAdvance(lines[i].first);
-    const qreal valueWidth = boldMetrics.horizontalAdvance(lines[i].second);
+    const qreal labelWidth = shaped(lines[i].first, regular).advance;
+    const qreal valueWidth = shaped(lines[i].second, bold).advance;
     const qreal x = row.right() - labelWidth - valueWidth;
     addRun(lines[i].first, regular, accent, QPointF(x, topFor(row, regularMetrics)));
     addRun(lines[i].second, bold, accent, QPointF(x + labelWidth, topFor(row, boldMetrics)));
@@ -184,7 +241,7 @@ void BoatItem::layOut() {
   // The name (down to 9 to fit two lines) and the level.
   const qreal rowHeight = lower.height() / 2;
   const QRectF nameRow(lower.left(), lower.top(), lower.width(), rowHeight);
-  const qreal levelWidth = boldMetrics.horizontalAdvance(m_face.level);
+  const qreal levelWidth = shaped(m_face.level, bold).advance;
   addRun(m_face.level, bold, accent, QPointF(nameRow.right() - levelWidth, topFor(nameRow, boldMetrics)));
   const qreal labelWidth = std::max<qreal>(10, lower.width() - levelWidth - 8);
   const TextFit::Fitted label = TextFit::fit(m_face.label, bold, textSize, smallestLabel, labelWidth, 2, rowHeight + 4);
@@ -206,9 +263,11 @@ void BoatItem::layOut() {
   const qreal end = row.right() - m_cargoBox.width() - 5;
   qreal x = row.left();
   const auto text = [&](const QString& value, const QColor& colour) {
-    const QString shown = boldMetrics.elidedText(value, Qt::ElideRight, std::max<qreal>(0, end - x));
-    addRun(shown, bold, colour, QPointF(x, topFor(row, boldMetrics)));
-    x += boldMetrics.horizontalAdvance(shown) + 5;
+    const qreal room = std::max<qreal>(0, end - x);
+    // a text well inside the room is shown whole, as the elision would
+    const QString shown =
+        shaped(value, bold).advance + 1 < room ? value : boldMetrics.elidedText(value, Qt::ElideRight, room);
+    x += addRun(shown, bold, colour, QPointF(x, topFor(row, boldMetrics))) + 5;
   };
   m_arrowBox = QRectF();
   if (m_face.anchored) {
@@ -233,8 +292,15 @@ void BoatItem::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawPixmap(0, 0, background());
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (!m_boatBox.isNull()) p.drawPixmap(m_boatBox, m_boatPicture, m_boatPicture.rect());
-  if (!m_cargoBox.isNull()) p.drawPixmap(m_cargoBox, m_cargoPicture, m_cargoPicture.rect());
+  for (const auto& [box, picture] : {std::pair{m_boatBox, &m_boatPicture}, std::pair{m_cargoBox, &m_cargoPicture}}) {
+    if (box.isNull()) continue;
+    if (devicePixelRatioF() != 1) {
+      p.drawPixmap(box, *picture, picture->rect());
+      continue;
+    }
+    const PlacedPicture copy = placed(*picture, box);
+    p.drawPixmap(copy.at, copy.pixmap);
+  }
   if (!m_arrowBox.isNull()) {
     const QString key = QStringLiteral("boatCard:arrow");
     QPixmap arrow;

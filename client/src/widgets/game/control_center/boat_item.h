@@ -66,7 +66,8 @@ class BoatItem : public QWidget {
   };
   void loadPictures();
   void layOut();
-  void addRun(const QString& text, const QFont& font, const QColor& colour, QPointF topLeft);
+  // Adds a text to the face; its advance.
+  qreal addRun(const QString& text, const QFont& font, const QColor& colour, QPointF topLeft);
   QPixmap background() const;
   Vechicle m_boat;
   BoatFace m_face;

@@ -42,81 +42,42 @@ bool isAnchorage(const QString& code) {
   return place == LocationCode::X || place == LocationCode::Y;
 }
 
-// Runs `refresh` once `closed` has finished, unless the card is gone by then.
+// Runs `refresh` once `closed` has finished with a dialog that opened,
+// unless the card is gone by then.
 void refreshAfter(const Completion& closed, const CardContext& card) {
-  closed.then(card.card, [refresh = card.refresh](const QVariant&) {
-    if (refresh) guarded("boat card refresh", refresh);
+  closed.then(card.card, [refresh = card.refresh](const QVariant& opened) {
+    if (opened.toBool() && refresh) guarded("boat card refresh", refresh);
   });
 }
 
-void openEquipment(const CardContext& card) {
-  if (!isSet(card.options->canEquip)) return;
-  refreshAfter(showBoatEquipDialog(card.card, card.boat.base->code.value_or(QString())), card);
+QString codeOf(const CardContext& card) { return card.boat.base->code.value_or(QString()); }
+
+// The completion of a dialog that opened: true once it has closed.
+Completion opened(const Completion& closed) {
+  Completion done;
+  closed.then([done](const QVariant&) { done.complete(true); });
+  return done;
 }
 
-void openInventory(const CardContext& card) {
-  if (!isSet(card.options->canOpenInventory)) return;
-  const QString code = card.boat.base->code.value_or(QString());
-  if (ModalRoute* controlCenter = ControlCenterRoute::of(card.card)) controlCenter->close();
-  FetchDataApi().getInventoryData(code);
-  cells().write(cityProvider, std::optional<QString>(code));
-  cells().write(activeMenuProvider, ActiveMenu::inventory);
-  cells().write(canHideChatProvider, true);
-  cells().write(chatHiddenProvider, true);
-  cells().read(eventCountProvider).resetInventoryCount();
-  cells().read(navigationProvider).setState(NavigationEvents::InventoryPageClickEvent);
-}
-
-// Asks `question`; yes closes the question, runs `command` and tells its
-// outcome; whichever way the question closes, the card refreshes.
-void confirmRepair(const CardContext& card, const QString& question, bool paid) {
-  const QString code = card.boat.base->code.value_or(QString());
-  const QString picture = boatImage(card.pirate);
-  const Completion closed =
-      showConfirmDialog(card.card, question, [code, picture, paid](QWidget* context, ModalRoute* dialog) {
+// Asks `question`; yes closes the question, runs the repair and tells its
+// outcome.
+Completion confirmRepair(QWidget* context, const QString& vehicle, bool pirate, const QString& question, bool paid,
+                         const OnOk& onRepaired) {
+  const QString picture = boatImage(pirate);
+  return opened(
+      showConfirmDialog(context, question, [vehicle, picture, paid, onRepaired](QWidget* from, ModalRoute* dialog) {
         dialog->close();
         reported([&] {
-          const QString answer = paid ? game().gStartPaidVehicleRepair(code) : game().gStartVehicleRepair(code);
+          const QString answer = paid ? game().gStartPaidVehicleRepair(vehicle) : game().gStartVehicleRepair(vehicle);
           if (answer != QLatin1String("OK")) {
             raise(answer);
             return;
           }
-          showEventDialog(context, appString(QStringLiteral("boat_repair_header")),
+          showEventDialog(from, appString(QStringLiteral("boat_repair_header")),
                           appString(QStringLiteral("boat_repair_content")), picture);
+          if (onRepaired) onRepaired();
         });
-      });
-  refreshAfter(closed, card);
-}
-
-void openRepairPay(const CardContext& card) {
-  if (!isSet(card.options->canPayForRepair)) return;
-  const QString price = game().getPriceForVehicleRepair(card.boat.base->code.value_or(QString()));
-  if (price.isEmpty() || !price.startsWith(QLatin1Char('{'))) {
-    raise(price);
-    return;
-  }
-  Shared<VehicleRepairPrice> parsed;
-  try {
-    parsed = vehicleRepairPriceFromJson(price);
-  } catch (const std::exception&) {
-    // A price that begins like a record but is none is the library's text.
-    raise(price);
-    return;
-  }
-  QString question = appString(QStringLiteral("boat_repair_pay_text"));
-  const std::int64_t damage = parsed->maxHealth.value_or(0) - parsed->currentHealth.value_or(0);
-  question = replaceFirst(question, QStringLiteral("#dmg"), QString::number(damage));
-  question = replaceFirst(question, QStringLiteral("#price"), QString::number(parsed->total.value_or(0)));
-  confirmRepair(card, question, true);
-}
-
-void openInventoryTransfer(const CardContext& card) {
-  if (!canTransfer(card.boat)) return;
-  const Completion closed = showInventoryTransferDialog(card.card, card.boat.base->code.value_or(QString()),
-                                                        card.boat.anchoredAt.value_or(QString()));
-  closed.then(card.card, [refresh = card.refresh](const QVariant&) {
-    if (refresh) guarded("boat card refresh", refresh);
-  });
+      }));
 }
 
 // How many boats of the world held now lie anchored at `group`.
@@ -127,26 +88,89 @@ int anchoredIn(const QString& group) {
                                         [&group](const Vechicle& boat) { return boat.anchoredAt == group; }));
 }
 
-void openEmbark(const CardContext& card, const BoatMenuEntry& entry) {
-  if (!isSet(card.options->canEmbark)) return;
+}  // namespace
+
+Completion openEquipment(QWidget* context, const QString& vehicle) {
+  return opened(showBoatEquipDialog(context, vehicle));
+}
+
+void openInventoryPage(const QString& location) {
+  FetchDataApi().getInventoryData(location);
+  cells().write(cityProvider, std::optional<QString>(location));
+  cells().write(activeMenuProvider, ActiveMenu::inventory);
+  cells().write(canHideChatProvider, true);
+  cells().write(chatHiddenProvider, true);
+  cells().read(eventCountProvider).resetInventoryCount();
+  cells().read(navigationProvider).setState(NavigationEvents::InventoryPageClickEvent);
+}
+
+Completion askRepair(QWidget* context, const QString& vehicle, bool pirate, OnOk onRepaired) {
+  return confirmRepair(context, vehicle, pirate, appString(QStringLiteral("boat_repair_text")), false, onRepaired);
+}
+
+Completion askPaidRepair(QWidget* context, const QString& vehicle, bool pirate, OnOk onRepaired) {
+  const QString price = game().getPriceForVehicleRepair(vehicle);
+  if (price.isEmpty() || !price.startsWith(QLatin1Char('{'))) {
+    raise(price);
+    return Completion::done(false);
+  }
+  Shared<VehicleRepairPrice> parsed;
+  try {
+    parsed = vehicleRepairPriceFromJson(price);
+  } catch (const std::exception&) {
+    // A price that begins like a record but is none is the library's text.
+    raise(price);
+    return Completion::done(false);
+  }
+  QString question = appString(QStringLiteral("boat_repair_pay_text"));
+  const std::int64_t damage = parsed->maxHealth.value_or(0) - parsed->currentHealth.value_or(0);
+  question = replaceFirst(question, QStringLiteral("#dmg"), QString::number(damage));
+  question = replaceFirst(question, QStringLiteral("#price"), QString::number(parsed->total.value_or(0)));
+  return confirmRepair(context, vehicle, pirate, question, true, onRepaired);
+}
+
+Completion openTransfer(QWidget* context, const QString& vehicle, const QString& city) {
+  return opened(showInventoryTransferDialog(context, vehicle, city));
+}
+
+Completion askEmbark(QWidget* context, const QString& vehicle, const QString& destinationPoint,
+                     const QString& destinationName, std::function<void(bool ok)> answered) {
   const QString question =
-      replaceFirst(appString(QStringLiteral("boat_embark_text")), QStringLiteral("$location"), entry.destinationName);
-  const QStringList argument{card.boat.base->code.value_or(QString()), entry.destinationPoint};
-  QPointer<ModalRoute> controlCenter = ControlCenterRoute::of(card.card);
-  showConfirmDialog(card.card, question, [argument, controlCenter](QWidget*, ModalRoute* dialog) {
+      replaceFirst(appString(QStringLiteral("boat_embark_text")), QStringLiteral("$location"), destinationName);
+  const QStringList argument{vehicle, destinationPoint};
+  return opened(showConfirmDialog(context, question, [argument, answered](QWidget*, ModalRoute* dialog) {
     dialog->close();
+    const auto tell = [answered](bool ok) {
+      if (answered) guarded("embark answered", [&] { answered(ok); });
+    };
     ComputeHelper::computeOperation(argument, &beginJourney)
         .then(qApp,
-              [controlCenter](const QString& answer) {
-                if (answer != QLatin1String("OK")) {
-                  raise(answer);
-                  return;
-                }
-                const std::optional<QString>& group = cells().value(selectedBoatGroupProvider);
-                if (group && anchoredIn(*group) <= 1 && controlCenter) controlCenter->close();
+              [tell](const QString& answer) {
+                const bool ok = answer == QLatin1String("OK");
+                if (!ok) raise(answer);
+                tell(ok);
               })
-        .onFailed(qApp, [](const ComputeError& error) { raise(QString::fromUtf8(error.what())); });
+        .onFailed(qApp, [tell](const ComputeError& error) {
+          raise(QString::fromUtf8(error.what()));
+          tell(false);
+        });
+  }));
+}
+
+namespace {
+
+void runEmbark(const CardContext& card, const BoatMenuEntry& entry) {
+  QPointer<ModalRoute> controlCenter = ControlCenterRoute::of(card.card);
+  askEmbark(card.card, codeOf(card), entry.destinationPoint, entry.destinationName, [controlCenter](bool ok) {
+    if (!ok) return;
+    const std::optional<QString>& group = cells().value(selectedBoatGroupProvider);
+    if (group && anchoredIn(*group) <= 1 && controlCenter) controlCenter->close();
   });
+}
+
+void runInventory(const CardContext& card) {
+  if (ModalRoute* controlCenter = ControlCenterRoute::of(card.card)) controlCenter->close();
+  openInventoryPage(codeOf(card));
 }
 
 }  // namespace
@@ -230,10 +254,16 @@ QString embarkIcon(const QString& destination) {
 }
 
 bool canTransfer(const Vechicle& boat) {
-  return isSet(boat.isAnchored) && boat.anchoredAt && !isAnchorage(*boat.anchoredAt);
+  return canTransferAt(isSet(boat.isAnchored), boat.anchoredAt.value_or(QString()));
 }
 
 std::vector<BoatMenuEntry> getMenuItems(const Vechicle& boat, const VehicleOptions& options) {
+  return getMenuItems(canTransfer(boat), options);
+}
+
+bool canTransferAt(bool anchored, const QString& place) { return anchored && !place.isEmpty() && !isAnchorage(place); }
+
+std::vector<BoatMenuEntry> getMenuItems(bool transferable, const VehicleOptions& options) {
   auto item = [](BoatAction action, const char* name, const char* on, const char* off, bool allowed,
                  const char* caption) {
     return BoatMenuEntry{action,  QString::fromLatin1(name),    QString::fromLatin1(allowed ? on : off),
@@ -250,7 +280,7 @@ std::vector<BoatMenuEntry> getMenuItems(const Vechicle& boat, const VehicleOptio
       item(BoatAction::PayRepair, "boatMenuPayRepair", "assets/icons/CanPayForRepair.png",
            "assets/icons/CanPayForRepair-non-active.png", isSet(options.canPayForRepair), "Pay for\nrepair"),
       item(BoatAction::Transfer, "boatMenuTransfer", "assets/icons/transfer-inventory.png",
-           "assets/icons/transfer-inventory-disabled.png", canTransfer(boat), "Transfer inventory"),
+           "assets/icons/transfer-inventory-disabled.png", transferable, "Transfer inventory"),
   };
   if (isSet(options.canEmbark) && options.embarkableRoutes) {
     for (const EmbarkableRoute& route : *options.embarkableRoutes) {
@@ -265,25 +295,29 @@ std::vector<BoatMenuEntry> getMenuItems(const Vechicle& boat, const VehicleOptio
 
 void run(const CardContext& card, const BoatMenuEntry& entry) {
   if (!card.card || !card.options || !card.boat.base) return;
+  const VehicleOptions& options = *card.options;
   reported([&] {
     switch (entry.action) {
       case BoatAction::Equip:
-        openEquipment(card);
+        if (isSet(options.canEquip)) refreshAfter(openEquipment(card.card, codeOf(card)), card);
         return;
       case BoatAction::Inventory:
-        openInventory(card);
+        if (isSet(options.canOpenInventory)) runInventory(card);
         return;
       case BoatAction::Repair:
-        if (isSet(card.options->canRepair)) confirmRepair(card, appString(QStringLiteral("boat_repair_text")), false);
+        if (isSet(options.canRepair)) refreshAfter(askRepair(card.card, codeOf(card), card.pirate), card);
         return;
       case BoatAction::PayRepair:
-        openRepairPay(card);
+        // The card asks for the paid repair's flag alone.
+        if (isSet(options.canPayForRepair)) refreshAfter(askPaidRepair(card.card, codeOf(card), card.pirate), card);
         return;
       case BoatAction::Transfer:
-        openInventoryTransfer(card);
+        if (canTransfer(card.boat)) {
+          refreshAfter(openTransfer(card.card, codeOf(card), card.boat.anchoredAt.value_or(QString())), card);
+        }
         return;
       case BoatAction::Embark:
-        openEmbark(card, entry);
+        if (isSet(options.canEmbark)) runEmbark(card, entry);
         return;
     }
   });

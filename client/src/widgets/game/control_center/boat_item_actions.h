@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "helper/completion.h"
 #include "models/game/vehicle_options.h"
 #include "models/game/world_loop.h"
 
@@ -62,10 +63,40 @@ struct BoatMenuEntry {
 // repair, Transfer inventory, then one Embark item per embarkable route when
 // embarking is allowed.
 std::vector<BoatMenuEntry> getMenuItems(const Vechicle& boat, const VehicleOptions& options);
+// The same for a boat whose transfer item is active when `transferable`.
+std::vector<BoatMenuEntry> getMenuItems(bool transferable, const VehicleOptions& options);
 // The embark picture of a destination code; "" for any other code.
 QString embarkIcon(const QString& destination);
 // Whether the boat lies in a city, where its cargo can move to the city's store.
 bool canTransfer(const Vechicle& boat);
+// The same for a boat anchored (or not) at `place`.
+bool canTransferAt(bool anchored, const QString& place);
+
+// The commands the boat card and the sea map's boat share. Each opens its
+// dialog over `context`; its completion finishes with true once the dialog
+// has closed (however it closed), or at once with false when nothing opened.
+// `onOk` runs after the library has answered the command with "OK". The
+// callers check the options' flags before.
+using OnOk = std::function<void()>;
+// The boat-equipment editor.
+Completion openEquipment(QWidget* context, const QString& vehicle);
+// The inventory page of `location` (a boat's or a city's code): its
+// inventory is loaded, the page's button lit, the chat may hide, the
+// page's badge cleared and the page shown.
+void openInventoryPage(const QString& location);
+// Free repair: a yes/no question, then the repair and its notice.
+Completion askRepair(QWidget* context, const QString& vehicle, bool pirate, OnOk onRepaired = {});
+// Paid repair: the price first; a price that is no price record is reported
+// and nothing opens; else the question with the damage and the price.
+Completion askPaidRepair(QWidget* context, const QString& vehicle, bool pirate, OnOk onRepaired = {});
+// The transfer between the boat's hold and the city's store.
+Completion openTransfer(QWidget* context, const QString& vehicle, const QString& city);
+// A journey to `destinationPoint`: the question names `destinationName`;
+// yes starts the journey on a compute worker behind the wait dialog, and
+// `answered` runs with whether the library said "OK" (a refusal is
+// reported first).
+Completion askEmbark(QWidget* context, const QString& vehicle, const QString& destinationPoint,
+                     const QString& destinationName, std::function<void(bool ok)> answered = {});
 
 // What a card hands an action: itself (dialogs open over it, and the
 // control-center dialog it sits in is what some actions close), its boat,

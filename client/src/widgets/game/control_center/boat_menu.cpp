@@ -1,36 +1,42 @@
 #include "widgets/game/control_center/boat_menu.h"
 
-#include <QMenu>
-#include <QPointer>
-#include <QWidgetAction>
-
-#include "helper/guard.h"
-#include "widgets/kit/shell_images.h"
+#include "models/providers/global_state.h"
+#include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/game/control_center/boat_info_widget.h"
+
+namespace {
+
+// What the menu's disc shows: `text`, with the health bar when `withHealth`.
+InfoWidget boatInfo(const QString& text, OptInt health, OptInt maxHealth, bool withHealth) {
+  return [=](QWidget* parent) -> QWidget* {
+    auto* info = new BoatInfoWidget(text, health, maxHealth, withHealth, parent);
+    info->setFixedSize(info->sizeHint().boundedTo(QSize(180, 190)));
+    return info;
+  };
+}
+
+}  // namespace
 
 void openBoatMenu(QWidget* card, const std::vector<BoatItemActions::BoatMenuEntry>& items, const QString& label,
                   OptInt health, OptInt maxHealth, std::function<void(const BoatItemActions::BoatMenuEntry&)> onTap) {
-  auto* menu = new QMenu(card);
-  menu->setObjectName(QStringLiteral("boatMenu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  auto* info = new BoatInfoWidget(label, health, maxHealth, true, menu);
-  auto* centre = new QWidgetAction(menu);
-  centre->setDefaultWidget(info);
-  menu->addAction(centre);
-  menu->addSeparator();
-  QPointer<BoatInfoWidget> shown(info);
+  StateContainer& cells = globalStateContainer();
+  const InfoWidget own = boatInfo(label, health, maxHealth, true);
+  cells.write(vehicleInfoWidgetProvider, own);
+  std::vector<RadialMenuItem> menu;
+  menu.reserve(items.size());
   for (const auto& entry : items) {
-    QAction* action = menu->addAction(QIcon(ShellImages::pixmap(entry.icon)),
-                                      QString(entry.caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    action->setObjectName(entry.objectName);
-    QObject::connect(action, &QAction::hovered, menu, [shown, caption = entry.caption] {
-      if (shown) shown->showText(caption, false);
-    });
-    QObject::connect(action, &QAction::triggered, menu,
-                     [entry, onTap] { guarded("boat menu item", [&] { onTap(entry); }); });
+    RadialMenuItem item;
+    item.name = entry.objectName;
+    item.imagePath = entry.icon;
+    item.onTap = [entry, onTap] {
+      if (onTap) onTap(entry);
+    };
+    item.onHoverEnter = [hover = boatInfo(entry.caption, health, maxHealth, false)] {
+      globalStateContainer().write(vehicleInfoWidgetProvider, hover);
+    };
+    item.onHoverExit = [own] { globalStateContainer().write(vehicleInfoWidgetProvider, own); };
+    menu.push_back(std::move(item));
   }
-  QObject::connect(centre, &QAction::hovered, menu, [shown, label] {
-    if (shown) shown->showText(label, true);
-  });
-  menu->popup(card->mapToGlobal(card->rect().center()));
+  VehicleRadialMenu::openOver(
+      card, std::move(menu), [] {}, QStringLiteral("boatMenu"));
 }

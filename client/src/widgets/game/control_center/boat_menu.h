@@ -9,9 +9,9 @@
 #include "models/record_types.h"
 #include "widgets/game/control_center/boat_item_actions.h"
 
-// Opens the menu of a boat card over `card`: its items, with the boat's name
-// and health in the centre and the hovered item's caption in its place. A tap
-// on an item closes the menu and then calls `onTap` with it. Never waits.
-// Interim form: a popup list of the items until the radial menu lands.
+// Opens the radial menu of a boat card over `card` (the boats' variant,
+// named "boatMenu"): its items, with the boat's name and health in the
+// centre and the hovered item's caption in their place. A tap on an item
+// closes the menu and then calls `onTap` with it. Never waits.
 void openBoatMenu(QWidget* card, const std::vector<BoatItemActions::BoatMenuEntry>& items, const QString& label,
                   OptInt health, OptInt maxHealth, std::function<void(const BoatItemActions::BoatMenuEntry&)> onTap);

@@ -19,11 +19,6 @@ namespace {
 
 constexpr QRgb white = 0xFFFFFFFFu;
 
-QString icon(const char* name, bool active) {
-  return QStringLiteral("assets/icons/") + QString::fromLatin1(name) +
-         (active ? QStringLiteral(".png") : QStringLiteral("-non-active.png"));
-}
-
 // "Lvl: " in regular weight, then the value in bold, white 14.
 QWidget* statLine(const QString& caption, const QString& value, const QString& name) {
   auto* line = new QWidget;
@@ -242,66 +237,29 @@ void FacilityCard::fillMenu() {
   const FacilityCommands::Target target{m_cityCode, m_cityLabel, m_family.type};
   QPointer<FacilityCard> self(this);
   std::vector<RadialMenuItem> items;
-  const auto add = [&](const QString& name, const QString& caption, const QString& image, std::function<void()> command,
-                       std::function<QString()> hoverCaption = {}) {
+  for (const FacilityCommands::MenuEntry& entry : FacilityCommands::menuEntries(m_family.type, options)) {
     RadialMenuItem item;
-    item.name = name;
-    item.imagePath = image;
-    item.onTap = std::move(command);
-    item.onHoverEnter = [self, caption, hoverCaption] {
-      if (self) self->buildInfoWidget(hoverCaption ? hoverCaption() : caption);
+    item.name = entry.name;
+    item.imagePath = entry.icon;
+    item.onTap = [self, target, options, command = entry.command] {
+      if (!self) return;
+      // A dismantled facility's card offers the build next, at the city's price.
+      FacilityCommands::OnOk onOk;
+      if (command == FacilityCommands::FacilityCommand::Dismantle) {
+        onOk = [self] {
+          if (self) self->m_cityOptions = FacilityActions::cityOptions(self->m_cityCode);
+        };
+      }
+      self->refreshAfter(
+          FacilityCommands::run(command, self->window(), target, options, self->worldLevel(), std::move(onOk)));
+    };
+    item.onHoverEnter = [self, caption = entry.caption] {
+      if (self) self->buildInfoWidget(caption);
     };
     item.onHoverExit = [self] {
       if (self) self->buildInfoWidget(self->defaultInfoText(), true);
     };
     items.push_back(std::move(item));
-  };
-  const auto refreshing = [self](auto run) {
-    return [self, run] {
-      if (self) self->refreshAfter(run(self.data()));
-    };
-  };
-  add(QStringLiteral("dismantle"), QStringLiteral("Dismantle"),
-      icon("CanDismantle", options.canDismantle.value_or(false)), refreshing([target, options](FacilityCard* card) {
-        QPointer<FacilityCard> kept(card);
-        return FacilityCommands::dismantle(card->window(), target, options, card->worldLevel(), [kept] {
-          if (kept) kept->m_cityOptions = FacilityActions::cityOptions(kept->m_cityCode);
-        });
-      }));
-  add(QStringLiteral("upgrade"), QStringLiteral("Upgrade"), icon("CanUpgrade", options.canUpgrade.value_or(false)),
-      refreshing([target, options](FacilityCard* card) {
-        return FacilityCommands::upgrade(card->window(), target, options, card->worldLevel());
-      }));
-  if (m_family.hasWork) {
-    add(QStringLiteral("assignWork"), QStringLiteral("Assign\nwork"),
-        icon("CanAssignNewWork", options.canAssignNewWork.value_or(false)),
-        refreshing([target, options](FacilityCard* card) {
-          return FacilityCommands::assignWork(card->window(), target, options);
-        }));
-    add(QStringLiteral("cancelWork"), QStringLiteral("Cancel\nwork"),
-        icon("CanCancelWork", options.canCancelWork.value_or(false)), refreshing([target, options](FacilityCard* card) {
-          return FacilityCommands::cancelWork(card->window(), target, options);
-        }));
-  }
-  if (m_family.hasAutoWork) {
-    const bool on = options.isAutoWorkSet.value_or(false);
-    const bool settable = options.canSetAutoWork.value_or(false);
-    const QString image = on         ? QStringLiteral("assets/icons/IsAutoWorkSet.png")
-                          : settable ? QStringLiteral("assets/icons/CanSetAutoWork.png")
-                                     : QStringLiteral("assets/icons/CanSetAutoWork-non-active.png");
-    add(
-        QStringLiteral("autoWork"), QString(), image,
-        [self, options] {
-          if (!self) return;
-          FacilityActions::toggleAutoWork(self->m_cityCode, options);
-          self->updateWorldData(self->isBuilt());
-        },
-        [self] {
-          const FacilityOptions now = self && self->m_facilityOptions ? *self->m_facilityOptions : FacilityOptions{};
-          if (now.isAutoWorkSet.value_or(false)) return QStringLiteral("Auto work:\nON");
-          if (now.canSetAutoWork.value_or(false)) return QStringLiteral("Auto work:\nOFF");
-          return QStringLiteral("Auto work:\nunavailable");
-        });
   }
   m_menu->setItems(std::move(items));
 }
@@ -332,14 +290,18 @@ void FacilityCard::updateWorldData(bool wasBuilt) {
   rebuild();
 }
 
-std::optional<std::int64_t> FacilityCard::worldLevel() const {
+std::optional<std::int64_t> FacilityCard::worldLevel() const { return worldFacilityLevel(m_cityCode, m_family.type); }
+
+std::optional<Facility> worldFacility(const QString& cityCode, Type type) {
   const auto& world = globalStateContainer().value(worldLoopProvider);
   if (!world || !world->cities) return std::nullopt;
-  for (const WorldCity& city : *world->cities) {
-    if (!city.base || city.base->code != m_cityCode) continue;
-    const std::optional<Facility> facility = facilityOf(city, m_family.type);
-    if (facility && facility->base && facility->base->level) return facility->base->level;
-    return std::nullopt;
-  }
+  for (const WorldCity& city : *world->cities)
+    if (city.base && city.base->code == cityCode) return facilityOf(city, type);
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> worldFacilityLevel(const QString& cityCode, Type type) {
+  const std::optional<Facility> facility = worldFacility(cityCode, type);
+  if (facility && facility->base && facility->base->level) return facility->base->level;
   return std::nullopt;
 }

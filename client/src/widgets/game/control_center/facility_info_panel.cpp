@@ -12,15 +12,6 @@
 
 namespace {
 
-// The facility of `type` in the city `cityCode` of the current world.
-std::optional<Facility> worldFacility(Type type, const QString& cityCode) {
-  const auto& world = globalStateContainer().value(worldLoopProvider);
-  if (!world || !world->cities) return std::nullopt;
-  for (const WorldCity& city : *world->cities)
-    if (city.base && city.base->code == cityCode) return facilityOf(city, type);
-  return std::nullopt;
-}
-
 QLabel* line(const QString& text, int size, const QString& name, QWidget* parent) {
   QLabel* label = plainLabel(text, balooFont(size, QFont::Bold), Theme::accent, name, parent);
   label->setWordWrap(true);
@@ -39,8 +30,17 @@ QWidget* columnWidget(QWidget* parent, QVBoxLayout** column) {
 
 }  // namespace
 
+InfoWidget infoTextPanel(const QString& text) {
+  return [text](QWidget* parent) -> QWidget* {
+    QVBoxLayout* column = nullptr;
+    QWidget* panel = columnWidget(parent, &column);
+    column->addWidget(line(text, 24, QStringLiteral("infoText"), panel));
+    return panel;
+  };
+}
+
 InfoWidget facilityInfoPanel(Type type, const QString& cityCode, const QString& text, bool showInfo) {
-  const std::optional<Facility> facility = showInfo ? worldFacility(type, cityCode) : std::nullopt;
+  const std::optional<Facility> facility = showInfo ? worldFacility(cityCode, type) : std::nullopt;
   return [type, cityCode, text, facility](QWidget* parent) -> QWidget* {
     QVBoxLayout* column = nullptr;
     QWidget* panel = columnWidget(parent, &column);

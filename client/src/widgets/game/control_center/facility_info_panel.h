@@ -13,3 +13,5 @@
 // city's ore icon, its level and rate. A facility gone from the world shows
 // `text` alone.
 InfoWidget facilityInfoPanel(Type type, const QString& cityCode, const QString& text, bool showInfo);
+// `text` alone in that style ("Baloo" 24 bold, the accent colour, centred).
+InfoWidget infoTextPanel(const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QScrollArea>
 
 #include "helper/app_fonts.h"
@@ -33,7 +34,14 @@ QLabel* pictureLabel(const QString& path, int width, const QString& objectName, 
   const QImage image = ShellImages::image(path);
   if (!image.isNull() && image.width() > 0) {
     const QSize box = height > 0 ? QSize(width, height) : QSize(width, qMax(1, width * image.height() / image.width()));
-    picture->setPixmap(QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // scaled once per picture and box: the cards of a page show the same few
+    const QString key = QStringLiteral("pictureLabel:%1x%2:").arg(box.width()).arg(box.height()) + path;
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+      scaled = QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      QPixmapCache::insert(key, scaled);
+    }
+    picture->setPixmap(scaled);
     picture->setFixedSize(box);
   } else {
     picture->setFixedSize(width, height > 0 ? height : width);

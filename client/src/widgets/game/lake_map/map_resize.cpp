@@ -88,4 +88,12 @@ bool decorationRendered(const mapforge::GameController& controller, const QStrin
   return false;
 }
 
+QSet<QString> renderedIds(const mapforge::GameController& controller) {
+  QSet<QString> ids;
+  for (const auto& decoration : controller.allDecorations()) {
+    if (decoration->decorationId) ids.insert(*decoration->decorationId);
+  }
+  return ids;
+}
+
 }  // namespace WorldMapFrame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 
@@ -52,5 +53,8 @@ mapforge::MapforgeTiledWidget* build(const std::shared_ptr<mapforge::TiledWorldM
 void centreCamera(mapforge::GameController& controller);
 // True when a decoration of the game has exactly this id.
 bool decorationRendered(const mapforge::GameController& controller, const QString& id);
+// The ids of every decoration on the map, taken at once (a lookup per id would
+// walk the whole component set each time).
+QSet<QString> renderedIds(const mapforge::GameController& controller);
 
 }  // namespace WorldMapFrame

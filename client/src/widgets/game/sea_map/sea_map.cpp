@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 
 #include "models/providers/global_state.h"
-#include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/tiled/tiled_world_map.h"
 #include "models/game/world_loop.h"
 #include "models/providers/fight_log_provider.h"
 #include "widgets/game/lake_map/map_resize.h"
+#include "widgets/game/sea_map/battle/battle_replay.h"
 #include "widgets/game/sea_map/change_proffesion.h"
 #include "widgets/game/sea_map/decoration/sea_objects.h"
 #include "widgets/game/sea_map/sea_map_actions.h"
@@ -28,14 +28,19 @@ SeaMap::SeaMap(QWidget* parent, spritecore::TickerFactory tickerFactory)
     : QWidget(parent),
       m_controller(std::make_shared<mapforge::GameController>()),
       m_map(WorldMapFrame::tiledMap(QStringLiteral("game/tile/ocean_map.json"))),
-      m_hud(std::make_shared<ChangeProffesion>()) {
+      m_hud(std::make_shared<ChangeProffesion>()),
+      m_battles(std::make_unique<BattleReplay>(m_controller, m_map, this, [this] { renderWorld(); })) {
   setObjectName(QStringLiteral("seaMap"));
   SeaMapObject::mapObjectTapBusy() = false;
   m_controller->listener = this;
   m_worldTimer.setInterval(worldCheckInterval);
   m_battleTimer.setInterval(battleRoundInterval);
-  connect(&m_worldTimer, &QTimer::timeout, this, [this] { guarded("sea map world check", [this] { worldCheck(); }); });
-  connect(&m_battleTimer, &QTimer::timeout, this, [] { guarded("sea map battle step", [] { battleStep(); }); });
+  connect(&m_worldTimer, &QTimer::timeout, this, [this] {
+    guarded("sea map world check", [this] { worldCheck(); });
+    guarded("sea map battle activation", [this] { m_battles->activationStep(); });
+  });
+  connect(&m_battleTimer, &QTimer::timeout, this,
+          [this] { guarded("sea map battle step", [this] { m_battles->roundStep(); }); });
   m_mapWidget = WorldMapFrame::build(m_map, seaBackground, m_hud, m_controller, std::move(tickerFactory), this);
 }
 
@@ -59,25 +64,13 @@ void SeaMap::initGameMap() {
   WorldMapFrame::centreCamera(*m_controller);
   const auto lighthouse = m_map->getObjectAnchors(QStringLiteral("y"));
   if (!lighthouse.empty()) m_controller->addGameComponent(makeLightHouse(lighthouse.front().position));
-  renderWorld();
+  renderWorld(true);
   startBackendLoop();
 }
 
 void SeaMap::startBackendLoop() {
   m_worldTimer.start();
   m_battleTimer.start();
-}
-
-// Each battle that may run now opens its report once; closing the report
-// finishes the fight and lets the boat's next battle run. Until the battle is
-// played out on the map, this is how a battle the library announced ends.
-void SeaMap::battleStep() {
-  const QList<BattleData> battles = cells().value(fightLogDataProvider);
-  for (const BattleData& battle : battles) {
-    if (!battle.canActivateBattle || battle.waitForDialog) continue;
-    cells().read(fightLogDataProvider).setWaitForDialog(battle.fightKey(), true);
-    dialogHooks().showBattleAftermathDialog(battle);
-  }
 }
 
 void SeaMap::worldCheck() {
@@ -100,7 +93,7 @@ void SeaMap::removeChangingObjects() {
   }
 }
 
-void SeaMap::renderWorld() {
+void SeaMap::renderWorld(bool startBattles) {
   const Shared<WorldLoop> world = SeaMapActions::reloadWorld(!m_worldFailed);
   m_worldFailed = !world;
   if (!world) {
@@ -108,14 +101,17 @@ void SeaMap::renderWorld() {
     cells().write(localIsDirtyProvider, true);
     return;
   }
+  // the battles that may run start first, so that the boats near them are not drawn
+  if (startBattles) m_battles->startRunnable();
   drawWorld(*world);
 }
 
 void SeaMap::drawWorld(const WorldLoop& world) {
   removeChangingObjects();
   const QList<BattleData> battles = cells().value(fightLogDataProvider);
+  const QSet<QString> rendered = WorldMapFrame::renderedIds(*m_controller);
   const WorldRenderPlan::Plan plan =
-      WorldRenderPlan::plan(world, battles, [this](const QString& id) { return decorationRendered(id); });
+      WorldRenderPlan::plan(world, battles, [&rendered](const QString& id) { return rendered.contains(id); });
   for (const auto& facility : plan.facilities) renderFacility(facility);
   for (const auto& dock : plan.docks) renderDock(dock);
   for (const auto& boat : plan.boats) renderBoat(boat);

@@ -20,6 +20,7 @@ struct DockSpot;
 struct FacilitySpot;
 }  // namespace WorldRenderPlan
 
+class BattleReplay;
 class ChangeProffesion;
 struct WorldLoop;
 
@@ -27,7 +28,8 @@ struct WorldLoop;
 // Tiled ocean with the lighthouse, the four towns with their facilities and
 // the player's boats at their anchorages or route steps. Once a second it asks
 // whether the world changed (or `localIsDirtyProvider` asks for it) and then
-// draws the boats and facilities again from a fresh world record.
+// draws the boats and facilities again from a fresh world record. The
+// battles of the queue are replayed on it (`BattleReplay`).
 class SeaMap : public QWidget, public mapforge::GameListener {
   Q_OBJECT
 
@@ -45,7 +47,6 @@ class SeaMap : public QWidget, public mapforge::GameListener {
   void changeCountLiveEnemies(int) override {}
   // The check of each second: a dirty world (the library's or the local flag) is drawn again.
   void worldCheck();
-  static void battleStep();
   // Removes the boats and facilities and draws them as `world` has them.
   void drawWorld(const WorldLoop& world);
 
@@ -53,11 +54,14 @@ class SeaMap : public QWidget, public mapforge::GameListener {
   mapforge::GameController& controller() const { return *m_controller; }
   const QTimer& worldTimer() const { return m_worldTimer; }
   const QTimer& battleTimer() const { return m_battleTimer; }
+  BattleReplay& battles() const { return *m_battles; }
 
  private:
   void initGameMap();
   void startBackendLoop();
-  void renderWorld();
+  // Reloads the world and draws it; `startBattles` (at the set-up) starts
+  // the battles that may run in between.
+  void renderWorld(bool startBattles = false);
   void removeChangingObjects();
   bool decorationRendered(const QString& id) const;
   void renderFacility(const WorldRenderPlan::FacilitySpot& facility);
@@ -67,6 +71,7 @@ class SeaMap : public QWidget, public mapforge::GameListener {
   std::shared_ptr<mapforge::GameController> m_controller;
   std::shared_ptr<mapforge::TiledWorldMap> m_map;
   std::shared_ptr<ChangeProffesion> m_hud;
+  std::unique_ptr<BattleReplay> m_battles;
   bool m_firstUpdate = true;
   bool m_worldFailed = false;  // the last reload failed (reported once until one succeeds)
   QTimer m_worldTimer;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "api/backend.h"
 #include "models/providers/fetch_data_api.h"
 #include "models/providers/global_state.h"
@@ -12,6 +14,8 @@
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
+#include "widgets/moduls/inventory/inventory_actions.h"
+#include "models/providers/inventory_data_provider.h"
 
 namespace FishingActions {
 
@@ -86,8 +90,69 @@ void showCatch(QWidget* context, const QString& answer) {
   });
 }
 
-void loadHomeInventory() {
-  guarded("home inventory", [] { FetchDataApi().getInventoryData(Backend::backendFacade().Game.gGetHomeCity()); });
+void openCatch() {
+  guarded("home inventory", [] {
+    const QString home = Backend::backendFacade().Game.gGetHomeCity();
+    StateContainer& cells = globalStateContainer();
+    const Shared<InventoryContent> shown = cells.value(inventoryDataProvider);
+    cells.write(prevInventoryLocationProvider, shown ? shown->LocationCode.value_or(QString()) : QString());
+    FetchDataApi().getInventoryData(home);
+  });
+}
+
+double catchVolume(const std::vector<FishingContent>& entries) {
+  double volume = 0;
+  for (const FishingContent& entry : entries) {
+    const double unit = entry.eventVolume.value_or(0);
+    if (unit > 0) volume += static_cast<double>(entry.quantity.value_or(0)) * unit;
+  }
+  return volume;
+}
+
+QString fitLine(double volume, const Shared<InventoryContent>& inventory) {
+  if (!inventory) return QString();
+  const double current = inventory->CurrentCapacity.value_or(0);
+  const double maximum = inventory->MaxCapacity.value_or(0);
+  if (current + volume <= maximum) return QString();
+  return QStringLiteral("Inventory: ") + QString::number(current, 'f', 2) + QLatin1Char('/') +
+         QString::number(maximum, 'f', 0) + QStringLiteral(" Required: ") + QString::number(volume, 'f', 2) +
+         QStringLiteral(" Available: ") + QString::number(maximum - current, 'f', 2);
+}
+
+const FishingContent* entryOf(const std::vector<FishingContent>& entries, qint64 eventId) {
+  for (const FishingContent& entry : entries) {
+    if (entry.eventId == eventId) return &entry;
+  }
+  return nullptr;
+}
+
+bool release(std::vector<FishingContent>& entries, qint64 eventId, qint64 quantity) {
+  const std::optional<QString> answer = attempt("release", [&] {
+    return Backend::backendFacade().Game.gSessionRemoveItem(QString::number(eventId), static_cast<int>(quantity));
+  });
+  if (!answer || !InventoryActions::envelopeError(*answer).isEmpty()) return false;
+  auto first =
+      std::find_if(entries.begin(), entries.end(), [&](const FishingContent& e) { return e.eventId == eventId; });
+  if (first == entries.end()) return true;
+  const qint64 held = first->quantity.value_or(0);
+  if (held == quantity) {
+    std::erase_if(entries, [&](const FishingContent& e) { return e.eventId == eventId; });
+  } else if (quantity < held) {
+    first->quantity = held - quantity;
+  }
+  return true;
+}
+
+bool keep(double volume) {
+  const Shared<InventoryContent>& inventory = globalStateContainer().value(inventoryDataProvider);
+  const double current = inventory ? inventory->CurrentCapacity.value_or(0) : 0;
+  const double maximum = inventory ? inventory->MaxCapacity.value_or(0) : 0;
+  if (volume + current > maximum) {
+    dialogHooks().showInfoDialog(QStringLiteral("Inventory full"), appString(QStringLiteral("inventory_full")));
+    return false;
+  }
+  guarded("end of the session", [] { Backend::backendFacade().Game.gSessionEnd(); });
+  return true;
 }
 
 }  // namespace FishingActions

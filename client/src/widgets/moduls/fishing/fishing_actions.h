@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 #include "models/backend/fishing_content_data.h"
+#include "models/backend/inventory_content_data.h"
 
 // What the fish button and the fishing dialog do with the game library: start
 // a session, read its answer, show what it says, and load the inventories
@@ -36,8 +39,26 @@ Catch readCatch(const QString& answer);
 // it noted is reloaded. An unreadable answer shows nothing.
 void showCatch(QWidget* context, const QString& answer);
 
-// Before the fishing dialog shows: the home city's inventory is loaded; a
-// failure leaves the inventory as it was.
-void loadHomeInventory();
+// Before the fishing dialog shows: the location of the inventory on show
+// goes to `prevInventoryLocationProvider` and the home city's inventory is
+// loaded; a failure leaves the inventory as it was.
+void openCatch();
+
+// The catch's volume: quantity times unit volume over the entries whose
+// volume is above 0.
+double catchVolume(const std::vector<FishingContent>& entries);
+// "Inventory: 40.00/50 Required: 12.50 Available: 10.00" while the catch
+// does not fit `inventory`; "" when it does.
+QString fitLine(double volume, const Shared<InventoryContent>& inventory);
+// The first entry of `eventId`, or null.
+const FishingContent* entryOf(const std::vector<FishingContent>& entries, qint64 eventId);
+// Releases `quantity` units of the entry `eventId` (`gSessionRemoveItem`);
+// on success every entry of that id goes when it held exactly that many,
+// else its quantity drops by them, and true comes back. A refusal, or an
+// answer that is no envelope, changes nothing and gives false.
+bool release(std::vector<FishingContent>& entries, qint64 eventId, qint64 quantity);
+// Keeping the catch of `volume`: the notice "Inventory full" while it does
+// not fit the inventory on show (false), else `gSessionEnd` (true).
+bool keep(double volume);
 
 }  // namespace FishingActions

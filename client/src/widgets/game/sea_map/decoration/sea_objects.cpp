@@ -6,15 +6,19 @@
 
 #include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
+#include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"
 #include "mapforge/util/camera.h"
+#include "models/providers/error_provider.h"
 #include "models/providers/map_state_cells.h"
+#include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/common_widgets/radial_menu/radial_menu_cells.h"
 #include "spritecore/animation.h"
 #include "spritecore/image_asset_loader.h"
 #include "spritecore/images.h"
 #include "widgets/game/lake_map/map_resize.h"
 #include "widgets/game/sea_map/change_proffesion.h"
+#include "widgets/navigation/navigator.h"
 
 namespace {
 
@@ -54,9 +58,16 @@ void SeaMapObject::onTap() {
   if (gameRef) gameRef->camera().recentreOnClick = false;
   acceptsTap = false;
   if (takeTapItself()) return;
-  glideHere([](SeaMapObject& object) {
+  std::vector<RadialMenuItem> items;
+  reported([&] { items = menuItems(); });
+  auto menu = std::make_shared<GameRadialMenu>(std::move(items), menuEnd());
+  glideHere([menu](SeaMapObject* object) {
     mapObjectTapBusy() = false;
-    if (!object.openMenu()) object.acceptsTap = true;
+    if (!object) return;
+    std::weak_ptr<SeaMapObject> self = object->weak_from_this();
+    menu->openMenu(navigatorKey().currentContext()).then([self](const QVariant& shown) {
+      if (auto tapped = self.lock(); tapped && !shown.toBool()) tapped->acceptsTap = true;
+    });
   });
 }
 
@@ -66,10 +77,60 @@ void SeaMapObject::closeMenu() {
   globalStateContainer().write(radialMenuOpenProvider, false);
 }
 
-void SeaMapObject::glideHere(std::function<void(SeaMapObject&)> finish) {
+std::function<void()> SeaMapObject::menuEnd() {
+  std::weak_ptr<SeaMapObject> self = weak_from_this();
+  std::weak_ptr<mapforge::GameController> game;
+  if (gameRef) game = gameRef->gameController();
+  return [self, game] {
+    if (auto object = self.lock()) {
+      object->closeMenu();
+      return;
+    }
+    globalStateContainer().write(radialMenuOpenProvider, false);
+    if (auto controller = game.lock(); controller && controller->gameRef) {
+      controller->gameRef->camera().recentreOnClick = true;
+    }
+  };
+}
+
+std::function<void()> SeaMapObject::removal() {
+  std::weak_ptr<SeaMapObject> self = weak_from_this();
+  return [self] {
+    if (auto object = self.lock()) object->remove();
+  };
+}
+
+void SeaMapObject::showCard(InfoWidget card) {
+  m_card = std::move(card);
+  globalStateContainer().write(infoWidgetProvider, m_card);
+}
+
+RadialMenuItem SeaMapObject::menuItem(const QString& name, const QString& icon, InfoWidget hoverCard,
+                                      std::function<Completion()> command) {
+  RadialMenuItem item;
+  item.name = name;
+  item.imagePath = icon;
+  item.onHoverEnter = [hoverCard = std::move(hoverCard)] {
+    globalStateContainer().write(infoWidgetProvider, hoverCard);
+  };
+  item.onHoverExit = [own = m_card] { globalStateContainer().write(infoWidgetProvider, own); };
+  item.onTap = [command = std::move(command), end = menuEnd()] {
+    // The menu ends however the command ends, a failure included.
+    Completion closed = Completion::done();
+    reported([&] {
+      if (command) closed = command();
+    });
+    closed.then([end](const QVariant&) { end(); });
+  };
+  return item;
+}
+
+void SeaMapObject::glideHere(std::function<void(SeaMapObject*)> finish) {
   std::weak_ptr<SeaMapObject> self = weak_from_this();
   auto done = [self, finish] {
-    if (auto object = self.lock(); object && finish) finish(*object);
+    if (!finish) return;
+    const std::shared_ptr<SeaMapObject> object = self.lock();
+    finish(object.get());
   };
   if (!gameRef || !gameRef->size() || !rect) {
     done();
@@ -167,15 +228,10 @@ bool Boat::takeTapItself() {
   StateContainer& cells = globalStateContainer();
   cells.write(selectedControlMenuProvider, 2);
   cells.write(selectedBoatGroupProvider, std::optional<QString>(m_spec.groupKey));
-  std::weak_ptr<SeaMapObject> self = weak_from_this();
   ChangeProffesion::openControlCenter(
-      [self] {
+      [end = menuEnd()] {
         mapObjectTapBusy() = false;
-        if (auto object = self.lock()) {
-          object->closeMenu();
-        } else {
-          globalStateContainer().write(radialMenuOpenProvider, false);
-        }
+        end();
       },
       [] { globalStateContainer().write(selectedBoatGroupProvider, std::optional<QString>()); });
   return true;

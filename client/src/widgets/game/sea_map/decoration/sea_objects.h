@@ -8,10 +8,14 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "helper/completion.h"
 #include "mapforge/base/tap_gesture.h"
 #include "mapforge/decoration/game_decoration.h"
 #include "spritecore/text_config.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_cells.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_item.h"
 
 namespace spritecore {
 class ImageAssetLoader;
@@ -22,8 +26,16 @@ std::shared_ptr<mapforge::GameDecoration> makeLightHouse(const spritecore::Posit
 
 // What every tappable object of the sea map shares: a tap is taken only
 // while the object accepts taps and no object's camera move runs; it then
-// glides the camera to the object (zoom 1, 800 ms) and opens the object's
-// menu. `closeMenu` ends the menu, on every way out of it.
+// reads the object's options, makes its menu and writes its card into the
+// menu's disc, glides the camera to the object (zoom 1, 800 ms) and opens
+// the map's radial menu over the window. `closeMenu` ends the menu, on every
+// way out of it: a dismissal, and each item's command once its dialog has
+// closed (at once when its flag forbids it, or when it fails).
+//
+// A command the library answers with "OK" removes the object from the map
+// (the next world drawing brings it back in its new state). Objects may go
+// with any world drawing while their menu or dialogs are open: the commands
+// hold what they need by value and the object only weakly.
 class SeaMapObject : public mapforge::GameDecoration,
                      public mapforge::TapGesture,
                      public std::enable_shared_from_this<SeaMapObject> {
@@ -46,11 +58,29 @@ class SeaMapObject : public mapforge::GameDecoration,
   SeaMapObject(const spritecore::Position& position, double width, double height, Parts parts);
   // A tap handled without the menu (several boats at one spot); true when so.
   virtual bool takeTapItself() { return false; }
-  // After the camera move: opens the object's menu; false when none opened.
-  virtual bool openMenu() { return false; }
+  // At a tap: reads the object's options and makes its menu's items (the
+  // object's card shown first with `showCard`).
+  virtual std::vector<RadialMenuItem> menuItems() { return {}; }
+  // Writes `card` into the map menu's disc as the object's own card, which
+  // comes back whenever the pointer leaves an item.
+  void showCard(InfoWidget card);
+  // One item of the object's menu: hovering shows `hoverCard`; a tap runs
+  // `command` once the menu has closed, and the menu ends when the
+  // completion it gives has finished.
+  RadialMenuItem menuItem(const QString& name, const QString& icon, InfoWidget hoverCard,
+                          std::function<Completion()> command);
+  // What ends this object's menu, also once the object is gone: `closeMenu`,
+  // or else the open-menu flag cleared and the camera's recentring restored.
+  std::function<void()> menuEnd();
+  // What removes this object from the map, if it is still there.
+  std::function<void()> removal();
   // Glides the camera to the object's centre; `finish` runs when the move
-  // ends (at once when the game has no size yet) unless the object is gone.
-  void glideHere(std::function<void(SeaMapObject&)> finish);
+  // ends (at once when the game has no size yet), with null when the object
+  // is gone by then.
+  void glideHere(std::function<void(SeaMapObject*)> finish);
+
+ private:
+  InfoWidget m_card;
 };
 
 // A town at its dock anchor: the home town hangs from the anchor by its
@@ -70,6 +100,10 @@ class City : public SeaMapObject {
     spritecore::Position topLeft;
   };
   static Look lookOf(const spritecore::Position& anchor, bool isHomeCity, bool isAlFe);
+
+ protected:
+  // Add mine, Add factory, Add research centre, Open market, Open inventory.
+  std::vector<RadialMenuItem> menuItems() override;
 
  private:
   City(const Look& look, const QString& id, QString code, QString label);
@@ -95,6 +129,11 @@ class FacilityObject : public SeaMapObject {
 
   Kind kind() const { return m_kind; }
   const QString& code() const { return m_code; }
+
+ protected:
+  // Dismantle and Upgrade; a factory and a research centre also Assign work
+  // and Cancel work; a factory also Auto work.
+  std::vector<RadialMenuItem> menuItems() override;
 
  private:
   FacilityObject(Kind kind, const spritecore::Position& position, double width, double height, Parts parts,
@@ -139,6 +178,9 @@ class Boat : public SeaMapObject {
  protected:
   // Several boats: the control center opens on its boats page, showing this spot's boats.
   bool takeTapItself() override;
+  // One boat: Equipment, Open inventory, Repair boat, Pay for repair,
+  // Transfer inventory, then one Embark item per route it may take.
+  std::vector<RadialMenuItem> menuItems() override;
 
  private:
   void drawObjectStats(QPainter& canvas);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "core/services/account_service.h"
+#include "core/testing/test_commands.h"
+
+// What a benchmark of the native core needs first: the core started over in
+// a temporary folder of its own (removed at exit), the bench player logged
+// in, no sound, no chatter and a clock that moves only when told.
+namespace bench_core {
+
+inline nlohmann::json command(const nlohmann::json& c) {
+  nlohmann::json answer = bcr::testing::runCommand(c);
+  if (!answer.value("ok", false)) throw std::runtime_error(answer.dump());
+  return answer;
+}
+
+inline void expectOk(const std::string& answer) {
+  if (answer != "OK") throw std::runtime_error(answer);
+}
+
+inline void startPlayer(const char* folderPattern) {
+  static std::filesystem::path dir;
+  std::string pattern = folderPattern;
+  const char* folder = mkdtemp(pattern.data());
+  if (!folder) throw std::runtime_error("no temporary folder");
+  dir = std::filesystem::path(folder) / "data";
+  std::atexit([] { std::filesystem::remove_all(dir.parent_path()); });
+  setenv("BCR_AUDIO", "null", 1);
+  command({{"cmd", "reset"}, {"dataDir", dir.string()}});
+  bcr::account::initialize("bench passphrase", "BenchPlayer");
+  command({{"cmd", "chatter"}, {"enabled", false}});
+  command({{"cmd", "clock"}, {"mode", "manual"}});
+}
+
+}  // namespace bench_core

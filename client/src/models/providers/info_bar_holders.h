@@ -1,0 +1,96 @@
+#pragma once
+
+// The lists behind the pages' information bars: entries the player pins with
+// an item's "i" button. They live for the process, so entries survive page
+// switches, the chat coming back and every reload.
+//
+// Add: when an entry with the same key is listed nothing changes at all;
+// otherwise the entry is appended (a new list) and the chat is hidden, so the
+// page shows its bar. Remove: every entry with the key goes (a new list when
+// one went); the chat stays hidden.
+
+#include <QString>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "models/providers/chat_provider.h"
+#include "models/providers/global_state.h"
+
+template <class Entry>
+class InfoBarHolder : public Holder<std::shared_ptr<const std::vector<Entry>>> {
+ public:
+  using List = std::shared_ptr<const std::vector<Entry>>;
+
+  explicit InfoBarHolder(StateContainer& container)
+      : Holder<List>(std::make_shared<const std::vector<Entry>>()), m_container(container) {}
+
+ protected:
+  void addEntry(Entry entry) {
+    const auto& list = *this->state();
+    if (std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.sameKey(entry); })) return;
+    auto next = std::make_shared<std::vector<Entry>>(list);
+    next->push_back(std::move(entry));
+    this->replaceState(std::move(next));
+    m_container.write(chatHiddenProvider, true);
+  }
+  template <class Match>
+  void removeEntries(Match matches) {
+    auto next = std::make_shared<std::vector<Entry>>(*this->state());
+    const auto end = std::remove_if(next->begin(), next->end(), matches);
+    if (end == next->end()) return;
+    next->erase(end, next->end());
+    this->replaceState(std::move(next));
+  }
+
+ private:
+  StateContainer& m_container;
+};
+
+// The card of a pinned inventory item, its texts frozen when pinned.
+struct InventoryInfoBarItem {
+  QString code;
+  QString label;
+  QString image;
+  QString description;
+};
+
+struct InfoInventoryItem {
+  QString code;
+  InventoryInfoBarItem card;
+  bool sameKey(const InfoInventoryItem& other) const { return code == other.code; }
+};
+
+class InfoInvItemsNotifier final : public InfoBarHolder<InfoInventoryItem> {
+ public:
+  using InfoBarHolder::InfoBarHolder;
+  void addItemCode(const QString& code, const InventoryInfoBarItem& card) { addEntry({code, card}); }
+  void removeItemCode(const QString& code) {
+    removeEntries([&](const InfoInventoryItem& e) { return e.code == code; });
+  }
+};
+
+inline const CellDef<InfoInvItemsNotifier> infoInvItemsProvider =
+    holderCell<InfoInvItemsNotifier>("infoInvItemsProvider");
+
+// A pinned achievement (`type` false) or meld (`type` true); its card is
+// drawn from the current achievements and melds.
+struct AchInfoItem {
+  QString code;
+  bool type = false;
+  bool sameKey(const AchInfoItem& other) const { return code == other.code && type == other.type; }
+};
+
+class InfoAchItemsNotifier final : public InfoBarHolder<AchInfoItem> {
+ public:
+  using InfoBarHolder::InfoBarHolder;
+  void addItemCode(const QString& code, bool type) { addEntry({code, type}); }
+  void removeItemCode(const QString& code, bool type) {
+    removeEntries([&](const AchInfoItem& e) { return e.code == code && e.type == type; });
+  }
+};
+
+inline const CellDef<InfoAchItemsNotifier> infoAchItemsProvider =
+    holderCell<InfoAchItemsNotifier>("infoAchItemsProvider");

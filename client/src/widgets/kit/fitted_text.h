@@ -1,0 +1,34 @@
+#pragma once
+
+// A painted text that fits its box: the largest pixel size from `largest`
+// down to `smallest` at which it takes at most `maxLines` lines, cut with an
+// ellipsis at the smallest. Plain text only.
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+class FittedText : public QWidget {
+  Q_OBJECT
+
+ public:
+  FittedText(const QString& text, QFont font, int largest, int smallest, int maxLines, const QString& objectName,
+             QWidget* parent = nullptr);
+  QString text() const { return m_text; }
+  void setColour(const QColor& colour) { m_colour = colour; }
+  void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+  // The lines as drawn at the widget's size now.
+  QStringList lines() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString m_text;
+  QFont m_font;
+  int m_largest;
+  int m_smallest;
+  int m_maxLines;
+  QColor m_colour;
+  Qt::Alignment m_alignment = Qt::AlignLeft;
+};

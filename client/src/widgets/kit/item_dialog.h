@@ -1,0 +1,53 @@
+#pragma once
+
+// The small item dialogs (drop, recycle, equip in city, meld, the quantity
+// dialogs of a transfer and of a release): a dialog card with a header, the
+// item's picture in a box, its label, what the dialog adds, and at the
+// bottom "assets/buttons/cancel.png" left of "assets/buttons/confirm.png".
+// Cancel closes the dialog with no value, as a tap outside does; what
+// confirm does is the dialog's own.
+
+#include <QLabel>
+#include <QSize>
+#include <QString>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "helper/completion.h"
+#include "models/providers/cell.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/quantity_editor.h"
+
+class ModalRoute;
+
+namespace ItemDialog {
+
+struct Spec {
+  QSize size;
+  QString name;  // object names start with it
+  QString header;
+  int headerPixelSize = 28;
+  QString image;
+  QSize imageBox;
+  QString label;
+  int labelPixelSize = 18;
+};
+
+// The frame with its header, picture and label; add the rest to `column`.
+struct Parts {
+  DialogFrame* frame = nullptr;
+  QVBoxLayout* column = nullptr;
+  QLabel* label = nullptr;
+};
+Parts build(const Spec& spec);
+
+// Adds the quantity editor bound to `count` under the label.
+QuantityEditor* addQuantity(const Parts& parts, Cell<qint64>& count, qint64 maximum, int fieldPixelSize);
+
+// Adds the cancel and confirm buttons and opens the dialog over `context`;
+// a tap on confirm calls `onConfirm` with the open route (which closes it, or
+// not). The completion finishes when the route closes.
+Completion open(QWidget* context, const Parts& parts, std::function<void(ModalRoute* route)> onConfirm);
+
+}  // namespace ItemDialog

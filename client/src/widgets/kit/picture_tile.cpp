@@ -1,0 +1,127 @@
+#include "widgets/kit/picture_tile.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "helper/app_fonts.h"
+#include "helper/guard.h"
+#include "helper/theme.h"
+#include "widgets/kit/image_button.h"
+#include "widgets/kit/shell_images.h"
+#include "widgets/kit/text_fit.h"
+
+namespace {
+
+constexpr int shadow = Theme::smallCardShadowOffset;
+
+void drawLines(QPainter& painter, const TextFit::Fitted& fitted, const QRectF& box, Qt::Alignment alignment) {
+  painter.setFont(fitted.font);
+  const qreal lineHeight = fitted.font.pixelSize() > 0 ? fitted.font.pixelSize() * 1.2 : 14;
+  const qreal top = box.center().y() - fitted.lines.size() * lineHeight / 2;
+  for (int i = 0; i < fitted.lines.size(); ++i) {
+    painter.drawText(QRectF(box.left(), top + i * lineHeight, box.width(), lineHeight), alignment | Qt::AlignVCenter,
+                     fitted.lines[i]);
+  }
+}
+
+}  // namespace
+
+PictureTile::PictureTile(const QString& objectName, const QString& image, const QString& label, Look look,
+                         std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), m_image(image), m_label(label), m_look(std::move(look)), m_onTap(std::move(onTap)) {
+  setObjectName(objectName);
+  if (m_onTap) setCursor(Qt::PointingHandCursor);
+}
+
+ImageButton* PictureTile::addInfoButton(const QString& objectName, std::function<void()> onTap) {
+  auto* info = new ImageButton(QStringLiteral("assets/buttons/information-i.png"), QSize(30, 30), objectName, this);
+  info->move(10, 10 + static_cast<int>(cardRect().top()));
+  info->setCursor(Qt::PointingHandCursor);
+  connect(info, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { guarded("information button", onTap); });
+  return info;
+}
+
+QRectF PictureTile::cardRect() const {
+  const int over = m_look.badge.isEmpty() ? 0 : m_look.badgeSide / 3;
+  return QRectF(1, 1 + over, width() - shadow - 2 - over, height() - shadow - 2 - over);
+}
+
+void PictureTile::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setOpacity(m_look.opacity);
+  const QRectF frame = cardRect();
+  QPainterPath outline;
+  const qreal radius = std::min<qreal>(m_look.radius, std::min(frame.width(), frame.height()) / 2);
+  outline.addRoundedRect(frame, radius, radius);
+  p.fillPath(outline.translated(shadow, shadow), Theme::color(Theme::cardShadow));
+  p.fillPath(outline, m_look.fill);
+  p.setPen(QPen(Theme::color(Theme::cardBorder), 1));
+  p.drawPath(outline);
+
+  const QRectF inner =
+      frame.adjusted(m_look.inset + radius / 4, m_look.inset, -m_look.inset - radius / 4, -m_look.inset);
+  const qreal pictureHeight = inner.height() * m_look.pictureShare;
+  const qreal textHeight = inner.height() - pictureHeight;
+  QRectF pictureBox = m_look.labelOnTop ? QRectF(inner.left(), inner.top() + textHeight, inner.width(), pictureHeight)
+                                        : QRectF(inner.left(), inner.top(), inner.width(), pictureHeight);
+  const QRectF textBox = m_look.labelOnTop
+                             ? QRectF(inner.left(), inner.top(), inner.width(), textHeight)
+                             : QRectF(inner.left(), inner.top() + pictureHeight, inner.width(), textHeight);
+  if (m_look.pictureSide > 0) {
+    const qreal side = std::min<qreal>(m_look.pictureSide, pictureBox.height());
+    pictureBox = QRectF(pictureBox.center().x() - side / 2, pictureBox.center().y() - side / 2, side, side);
+  }
+  if (pictureBox.height() > 1) {
+    const QSize box = pictureBox.size().toSize();
+    if (m_scaledFor != box) {
+      m_scaled = ShellImages::scaledDown(ShellImages::image(m_image), box);
+      m_scaledFor = box;
+    }
+    if (!m_scaled.isNull()) {
+      const QSizeF size = QSizeF(m_scaled.size());
+      p.drawPixmap(QPointF(pictureBox.center().x() - size.width() / 2, pictureBox.center().y() - size.height() / 2),
+                   m_scaled);
+    }
+  }
+
+  p.setPen(Theme::color(Theme::accent));
+  const QFont font = AppFonts::font(AppFonts::baloo, m_look.largest, m_look.bold ? QFont::Bold : QFont::Normal);
+  const qreal labelWidth = textBox.width() * m_look.labelShare;
+  const QRectF labelBox(textBox.left() + m_look.labelIndent, textBox.top(), labelWidth - m_look.labelIndent,
+                        textBox.height());
+  const Qt::Alignment alignment =
+      m_look.number.isEmpty() && m_look.labelShare >= 1.0 ? Qt::AlignHCenter : Qt::AlignLeft;
+  drawLines(p,
+            TextFit::fit(m_label, font, m_look.largest, m_look.smallest, labelBox.width(), m_look.maxLines,
+                         labelBox.height()),
+            labelBox, alignment);
+  if (!m_look.number.isEmpty()) {
+    const QRectF numberBox(textBox.left() + labelWidth, textBox.top(), textBox.width() - labelWidth, textBox.height());
+    drawLines(
+        p, TextFit::fit(m_look.number, font, m_look.largest, m_look.smallest, numberBox.width(), 1, numberBox.height()),
+        numberBox, Qt::AlignRight);
+  }
+  if (!m_look.corner.isEmpty()) {
+    p.setFont(AppFonts::font(AppFonts::baloo, 12, QFont::Bold));
+    p.drawText(QRectF(frame.left() + 12, frame.top() + 4, frame.width() / 2, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               m_look.corner);
+  }
+  if (!m_look.badge.isEmpty()) {
+    const QImage badge = ShellImages::image(m_look.badge);
+    if (!badge.isNull()) {
+      p.setOpacity(1.0);
+      const QSizeF size = QSizeF(badge.size()).scaled(QSizeF(m_look.badgeSide, m_look.badgeSide), Qt::KeepAspectRatio);
+      p.drawImage(QRectF(QPointF(width() - size.width() - shadow, 0), size), badge);
+    }
+  }
+}
+
+void PictureTile::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {
+    guarded("card tap", m_onTap);
+  }
+  QWidget::mouseReleaseEvent(event);
+}

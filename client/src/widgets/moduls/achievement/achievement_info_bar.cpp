@@ -1,0 +1,87 @@
+#include "widgets/moduls/achievement/achievement_info_bar.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "helper/app_fonts.h"
+#include "helper/theme.h"
+#include "models/providers/achievement_data_provider.h"
+#include "models/providers/info_bar_holders.h"
+#include "models/providers/meld_data_provider.h"
+#include "widgets/kit/fitted_text.h"
+#include "widgets/kit/shell_strings.h"
+#include "widgets/moduls/achievement/achievement_actions.h"
+
+namespace {
+
+StateContainer& cells() { return globalStateContainer(); }
+
+QLabel* cell(const QString& text, bool bold, Qt::Alignment alignment, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  const QFont font = AppFonts::font(AppFonts::baloo, 11, bold ? QFont::Bold : QFont::Normal);
+  label->setFont(font);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setText(text);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Theme::color(Theme::accent));
+  label->setPalette(palette);
+  return label;
+}
+
+QWidget* makeCard(const AchInfoItem& entry, const AchievementActions::InfoCard& data) {
+  const bool table = data.missing && !data.missing->empty();
+  const QString name =
+      (entry.type ? QStringLiteral("meldInfoCard_") : QStringLiteral("achievementInfoCard_")) + entry.code;
+  auto* card = new InfoBarCard(table ? 320 : 200, name,
+                               [entry] { cells().read(infoAchItemsProvider).removeItemCode(entry.code, entry.type); });
+  card->setPicture(data.image, 80);
+  card->column()->addWidget(
+      new FittedText(data.label, AppFonts::font(AppFonts::baloo, 18, QFont::Bold), 18, 12, 3, name + "Label", card), 2);
+  card->column()->addWidget(
+      new FittedText(data.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 6, name + "Description", card), 3);
+  if (!table) return card;
+  auto* grid = new QGridLayout;
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setColumnStretch(0, 2);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+  grid->addWidget(cell(QStringLiteral("Fish"), true, Qt::AlignLeft, card), 0, 0);
+  grid->addWidget(cell(QStringLiteral("Available"), true, Qt::AlignHCenter, card), 0, 1);
+  grid->addWidget(cell(QStringLiteral("Required"), true, Qt::AlignHCenter, card), 0, 2);
+  int row = 1;
+  for (const MeldItemMissingItem& item : *data.missing) {
+    grid->addWidget(cell(item.label.value_or(QString()), false, Qt::AlignLeft, card), row, 0);
+    grid->addWidget(cell(QString::number(item.availableQuantity.value_or(0)), false, Qt::AlignHCenter, card), row, 1);
+    grid->addWidget(cell(QString::number(item.requiredQuantity.value_or(0)), false, Qt::AlignHCenter, card), row, 2);
+    ++row;
+  }
+  card->column()->addLayout(grid, 4);
+  return card;
+}
+
+}  // namespace
+
+AchievementInfoBar::AchievementInfoBar(QWidget* parent)
+    : InfoBarPanel(appString(QStringLiteral("achievement_info_bar")), QStringLiteral("achievementInfoBar"), parent) {
+  const auto redraw = [this] { refresh(); };
+  watch(this, cells().read(infoAchItemsProvider), redraw);
+  watch(this, cells().read(achievementDataProvider), redraw);
+  watch(this, cells().read(meldDataProvider), redraw);
+  watch(this, cells().read(chatHiddenProvider), [this] { scrollToNewest(); });
+  refresh();
+  scrollToNewest();
+}
+
+void AchievementInfoBar::refresh() {
+  QList<QWidget*> cards;
+  const auto& achievements = *cells().value(achievementDataProvider);
+  const auto& melds = *cells().value(meldDataProvider);
+  for (const AchInfoItem& entry : *cells().value(infoAchItemsProvider)) {
+    if (auto data = AchievementActions::infoCard(entry.code, entry.type, achievements, melds)) {
+      cards.append(makeCard(entry, *data));
+    }
+  }
+  setCards(cards);
+}

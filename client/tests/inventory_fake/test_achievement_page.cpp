@@ -1,0 +1,142 @@
+// The achievements and melds page and its information bar.
+#include <QLabel>
+
+#include "inventory_fixture.h"
+#include "models/providers/achievement_data_provider.h"
+#include "models/providers/info_bar_holders.h"
+#include "models/providers/meld_data_provider.h"
+#include "widgets/kit/fitted_text.h"
+#include "widgets/kit/picture_tile.h"
+#include "widgets/kit/sticky_section_list.h"
+#include "widgets/moduls/achievement/achievement_actions.h"
+#include "widgets/moduls/achievement/achievement_info_bar.h"
+#include "widgets/moduls/achievement/achievement_list.h"
+#include "widgets/pages/achievement.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json achievement(int id, const std::string& code, const std::string& label, bool held) {
+  return {{"ID", id},         {"code", code}, {"label", label},       {"description", "Raw #XP#"},
+          {"imgActive", "a"}, {"imgNa", "b"}, {"hasAchivement", held}};
+}
+Json meld(const std::string& code, int tier, int quantity, bool meldable, bool has, Json missing = Json::array()) {
+  return {{"asset",
+           {{"code", code},
+            {"label", "Meld " + code},
+            {"description", "Makes #XP# at #ECO#"},
+            {"tier", tier},
+            {"xpValue", 40},
+            {"ecosystem", 2},
+            {"image", "constructs/" + code + ".png"}}},
+          {"hasMeld", has},
+          {"quantity", quantity},
+          {"isMeldable", meldable},
+          {"missingItems", missing}};
+}
+
+std::vector<AchievementData> achievements(const Json& list) {
+  return *achievementDataFromJson(QString::fromStdString(list.dump()));
+}
+
+TEST(AchievementFilters, SortByIdAndFollowTheFirstChipThatIsOff) {
+  const auto all = achievements(Json::array(
+      {achievement(3, "c", "Third", true), achievement(1, "a", "First", false), achievement(2, "secret", "", false)}));
+  auto codes = [](const std::optional<std::vector<AchievementData>>& shown) {
+    QStringList list;
+    if (!shown) return QStringList{"(no grid)"};
+    for (const AchievementData& a : *shown) list << a.code.value_or(QString());
+    return list;
+  };
+  EXPECT_EQ(codes(AchievementActions::shownAchievements(all, {})), (QStringList{"a", "c"}));
+  EXPECT_EQ(codes(AchievementActions::shownAchievements(all, {1})), (QStringList{"a", "secret"}));
+  EXPECT_EQ(codes(AchievementActions::shownAchievements(all, {2})), QStringList{"c"});
+  EXPECT_EQ(codes(AchievementActions::shownAchievements(all, {2, 1})), (QStringList{"a", "secret"}));
+  const auto held = achievements(Json::array({achievement(1, "a", "A", true)}));
+  EXPECT_EQ(codes(AchievementActions::shownAchievements(held, {1})), QStringList{"(no grid)"});
+  EXPECT_EQ(codes(AchievementActions::shownAchievements({}, {})), QStringList{});
+}
+
+TEST(AchievementFilters, MeldTiersKeepTheLibrarysOrder) {
+  const auto melds = *meldContentFromJson(
+      QString::fromStdString(Json::array({meld("x", 3, 0, false, false), meld("y", 1, 0, false, true),
+                                          meld("z", 3, 0, false, true), meld("w", 2, 0, false, true)})
+                                 .dump()));
+  EXPECT_EQ(AchievementActions::meldTiers(melds), (std::vector<qint64>{3, 1, 2}));
+  EXPECT_EQ(AchievementActions::shownMelds(melds, 3, {}).size(), 2u);
+  EXPECT_EQ(AchievementActions::shownMelds(melds, 3, {1}).size(), 1u) << "Achieved off: the melds not yet made";
+  EXPECT_TRUE(AchievementActions::shownMelds(melds, 1, {1}).empty());
+}
+
+class AchievementPageTest : public InventoryFakeTest {
+ protected:
+  Achievement* show(const Json& achievementList, const Json& meldList) {
+    cells()
+        .read(achievementDataProvider)
+        .fillAchievement(achievementDataFromJson(QString::fromStdString(achievementList.dump())));
+    cells().read(meldDataProvider).fillMelds(meldContentFromJson(QString::fromStdString(meldList.dump())));
+    auto* page = new Achievement(window());
+    page->resize(window()->size());
+    page->show();
+    settle();
+    return page;
+  }
+};
+
+TEST_F(AchievementPageTest, BothChipsOffLeaveOnlyTheHeader) {
+  Achievement* page = show(Json::array({achievement(1, "a", "A", true)}), Json::array({meld("x", 1, 0, false, false)}));
+  EXPECT_NE(find("achievementItem_a"), nullptr);
+  click("achievementChip_Achieved");
+  click("achievementChip_Missing");
+  EXPECT_FALSE(page->list()->list()->isVisibleTo(page));
+  click("achievementChip_Missing");
+  EXPECT_TRUE(page->list()->list()->isVisibleTo(page));
+  EXPECT_EQ(find("achievementItem_a"), nullptr) << "Achieved is still off and every achievement is held";
+  EXPECT_NE(find("meldItem_x"), nullptr);
+}
+
+TEST_F(AchievementPageTest, MeldCardsShowOwnershipAndOnlyMeldableOnesOpenTheMeld) {
+  show(Json::array(), Json::array({meld("plain", 1, 0, false, false), meld("gold", 1, 2, true, true)}));
+  auto* plain = find<PictureTile>("meldItem_plain");
+  auto* gold = find<PictureTile>("meldItem_gold");
+  ASSERT_TRUE(plain && gold);
+  EXPECT_EQ(plain->look().fill, QColor(Qt::white));
+  EXPECT_DOUBLE_EQ(plain->look().opacity, 0.5);
+  EXPECT_TRUE(plain->look().badge.isEmpty());
+  EXPECT_EQ(gold->look().fill, QColor(0xFFFCCD63u));
+  EXPECT_DOUBLE_EQ(gold->look().opacity, 1.0);
+  EXPECT_EQ(gold->look().badge, QStringLiteral("assets/icons/meld-active.png"));
+  click("meldItem_plain");
+  EXPECT_TRUE(calls("M37").empty());
+  setAnswer("M37", envelope("", R"({"MeldAssetLabel":"Gold"})"));
+  click("meldItem_gold");
+  EXPECT_EQ(lastCall("M37"), Json{"gold"});
+  click("meldDialogCancel");
+  EXPECT_TRUE(calls("M38").empty());
+}
+
+TEST_F(AchievementPageTest, TheInfoBarKeepsAchievementsAndMeldsApartAndFollowsReloads) {
+  show(Json::array({achievement(1, "gold", "Gold medal", true)}),
+       Json::array({meld("gold", 1, 0, false, false,
+                         Json::array({{{"label", "Salmon"}, {"availableQuantity", 1}, {"requiredQuantity", 3}}}))}));
+  auto* bar = new AchievementInfoBar(window());
+  click("achievementItemInfo_gold");
+  click("meldItemInfo_gold");
+  click("meldItemInfo_gold");
+  settle();
+  EXPECT_EQ(bar->cardCount(), 2);
+  EXPECT_EQ(find<QWidget>("meldInfoCard_gold")->height(), 330);
+  EXPECT_EQ(find<FittedText>("meldInfoCard_goldDescription")->text(), QStringLiteral("Makes XP: 40 at Eco: 2"));
+  EXPECT_EQ(find<FittedText>("achievementInfoCard_goldDescription")->text(), QStringLiteral("Raw #XP#"));
+  cells()
+      .read(meldDataProvider)
+      .fillMelds(meldContentFromJson(QString::fromStdString(Json::array({meld("gold", 1, 1, false, true)}).dump())));
+  settle();
+  EXPECT_EQ(find<QWidget>("meldInfoCard_gold")->height(), 210) << "nothing missing: no table";
+  click("achievementInfoCard_goldClose");
+  EXPECT_EQ(bar->cardCount(), 1);
+  EXPECT_EQ(cells().value(infoAchItemsProvider)->front().type, true);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/base/errors.h"
+#include "core/core.h"
+
+namespace bcr::rules {
+
+// What a change of the game gives the rule that makes it: the copy of the
+// game data it edits, the events it raises, the time and the draws.
+struct Change {
+  Context& context;
+  GameState next;
+  EventQueue events;
+  std::int64_t now;
+};
+
+// Queues the events a saved change raised.
+void queueEvents(EventQueue& queue, EventQueue& raised);
+
+// Runs one command under the core's lock: `work(Change&)` edits a copy of the
+// game data and returns the answer, or throws a Refusal and changes nothing.
+// The copy is saved in one transaction (marked dirty first when
+// `markWorldDirty`), and only then becomes the session's state and its events
+// are queued, so a failed save leaves state and events as they were.
+template <typename Work>
+std::string change(Work&& work, bool markWorldDirty) {
+  return Core::instance().locked([&](Context& c) {
+    Change ch{c, c.requireSession().state, {}, c.now()};
+    std::string answer = work(ch);
+    if (markWorldDirty) ch.next.worldDirty = true;
+    c.commitState(std::move(ch.next));
+    queueEvents(c.requireSession().events, ch.events);
+    return answer;
+  });
+}
+
+// Throws the refusal when there is one.
+inline void refuseIf(const std::optional<std::string>& refused) {
+  if (refused) throw Refusal(*refused);
+}
+
+}  // namespace bcr::rules
