@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/model/fight_state.h"
+#include "core/model/fishing_state.h"
 #include "core/model/ores.h"
 #include "core/model/trade_state.h"
 #include "core/model/world_state.h"
@@ -40,5 +41,7 @@ BCR_STATE_JSON(VehicleState, code, label, level, image, engine, weapons, hullPla
                maxInventoryCapacity, health, maxHealth, crewCount, anchoredAt, anchoringPointName, route, hasFishRadar,
                hasShipRadar, lastStart, repairStartedAt, repairFromHealth)
 BCR_STATE_JSON(RouteTally, prefix, sunkFishing, sunkPirate)
+BCR_STATE_JSON(CatchEntry, eventId, code, quantity, obtainable, xpValue)
+BCR_STATE_JSON(FishingSession, open, openedAt, entries)
 
 }  // namespace bcr
