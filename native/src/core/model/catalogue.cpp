@@ -174,12 +174,18 @@ const std::vector<MeldDef>& melds() {
   return list;
 }
 
-const CatchEventDef* findCatchEvent(std::string_view code) {
+namespace {
+
+const std::vector<CatchEventDef>& catchEvents() {
   static const std::vector<CatchEventDef> list = {
       {"bottle", "Message in a bottle", "A message in a bottle! #XP#", "fishes/bottle.png", 50},
   };
-  return findBy(list, code, &CatchEventDef::code);
+  return list;
 }
+
+}  // namespace
+
+const CatchEventDef* findCatchEvent(std::string_view code) { return findBy(catchEvents(), code, &CatchEventDef::code); }
 
 const MeldDef* findMeld(std::string_view productCode) { return findBy(melds(), productCode, &MeldDef::productCode); }
 
@@ -228,6 +234,7 @@ std::vector<std::string> picturePaths() {
     paths.push_back(achievement.imageActive());
     paths.push_back(achievement.imageInactive());
   }
+  for (const auto& find : catchEvents()) paths.emplace_back(servedPath(find.image));
   for (const auto& city : cities()) paths.push_back(cityImage(city));
   return paths;
 }
