@@ -1,7 +1,6 @@
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 
 #include <QGridLayout>
-#include <QLabel>
 
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
@@ -16,17 +15,15 @@ namespace {
 
 StateContainer& cells() { return globalStateContainer(); }
 
-QLabel* cell(const QString& text, bool bold, Qt::Alignment alignment, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  const QFont font = AppFonts::font(AppFonts::baloo, 11, bold ? QFont::Bold : QFont::Normal);
-  label->setFont(font);
+// One cell of the missing-ingredients table: one line that shrinks a little
+// and is then cut with an ellipsis, so a narrow side column keeps every column.
+FittedText* cell(const QString& text, bool bold, Qt::Alignment alignment, QWidget* parent) {
+  auto* label = new FittedText(text, AppFonts::font(AppFonts::baloo, 11, bold ? QFont::Bold : QFont::Normal), 11, 9, 1,
+                               QString(), parent);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  label->setText(text);
+  label->setColour(Theme::color(Theme::accent));
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Theme::color(Theme::accent));
-  label->setPalette(palette);
+  label->setMinimumHeight(14);  // one line of the largest size
   return label;
 }
 
