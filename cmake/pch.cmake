@@ -7,8 +7,11 @@
 # 120-240 MB with their debug information, and loading them costs more than
 # parsing saves in most files: settings.cpp 20.9 -> 23.0, top_bar.cpp
 # 14.1 -> 17.7, test_bip39.cpp 6.6 -> 15.2; only the heaviest JSON files gain
-# (game_state.cpp 37.2 -> 32.4). Hence opt-in, to measure again where memory
-# is not contended: -DBCR_PRECOMPILE_HEADERS=ON.
+# (game_state.cpp 37.2 -> 32.4). The whole cold build agrees (everything
+# scripts/test.sh builds, fresh folder, ccache off, nice 19, -j2, user+sys):
+# 95.0 CPU-minutes without (79.6 user, 15.3 system), 112.4 with (75.0 user,
+# 37.3 system: reading the large headers back). Hence opt-in, to measure again
+# where memory is not contended: -DBCR_PRECOMPILE_HEADERS=ON.
 option(BCR_PRECOMPILE_HEADERS "Precompile the common headers of the large targets" OFF)
 
 set(BCR_PCH_STD

@@ -221,6 +221,182 @@ def builder():
             + sparkle(146, 140, 7, "#FFFFFF") + sparkle(44, 72, 6, "#FFFFFF"))
 
 
+def item_drawing(path, transform):
+    """An item picture (a 128 x 128 drawing under ../pictures/) placed on the
+    medal without its comment and its floor shadow, so a medal shows the very
+    boat or fish the player holds."""
+    with open(os.path.join(HERE, "..", "pictures", path), encoding="ascii") as source:
+        text = source.read()
+    inner = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
+    kept = [line for line in inner.strip("\n").split("\n")
+            if line.strip() and "<!--" not in line and 'fill-opacity="0.18"' not in line]
+    return f'  <g transform="{transform}">\n' + "".join(f"  {line}\n" for line in kept) + "  </g>\n"
+
+
+def waves(y, colour="#FFFFFF", width=4):
+    return (f'  <path d="M 46 {y} Q 55 {y - 8} 64 {y} T 82 {y} T 100 {y} T 118 {y} T 136 {y} T 154 {y}" '
+            f'stroke="{colour}" stroke-width="{width}" fill="none" stroke-linecap="round"/>\n')
+
+
+def ten_catches():
+    fish, cords = [], []
+    for turn, path in ((-52, "fishes/perch.svg"), (-128, "fishes/15-salmon.svg"), (-90, "fishes/trout.svg")):
+        angle = math.radians(turn)
+        head_x, head_y = 100 - 12 * math.cos(angle), 52 - 12 * math.sin(angle)
+        cx, cy = head_x - 30 * math.cos(angle), head_y - 30 * math.sin(angle)
+        cords.append(f"M 100 54 L {head_x - 4 * math.cos(angle):.1f} {head_y - 4 * math.sin(angle):.1f}")
+        fish.append(item_drawing(path, f"translate({cx:.1f} {cy:.1f}) rotate({turn}) scale(0.56) translate(-68 -66)"))
+    return (f'  <path d="M 100 30 L 100 46 {" ".join(cords)}" stroke="{WHITE}" stroke-width="3" fill="none" '
+            f'stroke-linecap="round"/>\n'
+            + "".join(fish) +
+            f'  <circle cx="100" cy="50" r="6" fill="none" stroke="{STEEL}" stroke-width="3.5"/>\n'
+            f'  <circle cx="146" cy="122" r="17" fill="{DARK_GOLD}"/>\n'
+            f'  <circle cx="144" cy="119" r="17" fill="{LIGHT_GOLD}" stroke="{DARK_GOLD}" stroke-width="3"/>\n'
+            f'  <text x="144" y="127" text-anchor="middle" {FONT} font-size="20" fill="{NAVY}">10</text>\n'
+            + sparkle(54, 120, 6, WHITE) + sparkle(146, 60, 5, WHITE))
+
+
+def rowing_boat():
+    return (item_drawing("constructs/boat.svg", "translate(42 34) scale(0.9)")
+            + waves(128) + sparkle(150, 50, 7, WHITE) + sparkle(52, 52, 5, WHITE))
+
+
+def motor_boat():
+    return (f'  <path d="M 40 104 L 70 104 M 34 114 L 60 114" stroke="{WHITE}" stroke-width="3.5" '
+            f'stroke-linecap="round"/>\n'
+            + item_drawing("constructs/motor-boat.svg", "translate(44 28) scale(0.9)")
+            + waves(128) + star(150, 54, 9, 4, LIGHT_GOLD))
+
+
+def anchor(cx, top, size, fill, outline):
+    s = size / 100.0
+    d = (f"M {cx - 5 * s:.1f} {top + 18 * s:.1f} L {cx + 5 * s:.1f} {top + 18 * s:.1f} L {cx + 5 * s:.1f} "
+         f"{top + 86 * s:.1f} Q {cx + 26 * s:.1f} {top + 82 * s:.1f} {cx + 34 * s:.1f} {top + 62 * s:.1f} "
+         f"L {cx + 26 * s:.1f} {top + 60 * s:.1f} L {cx + 42 * s:.1f} {top + 48 * s:.1f} L {cx + 44 * s:.1f} "
+         f"{top + 68 * s:.1f} L {cx + 38 * s:.1f} {top + 64 * s:.1f} Q {cx + 28 * s:.1f} {top + 96 * s:.1f} {cx:.1f} "
+         f"{top + 100 * s:.1f} Q {cx - 28 * s:.1f} {top + 96 * s:.1f} {cx - 38 * s:.1f} {top + 64 * s:.1f} "
+         f"L {cx - 44 * s:.1f} {top + 68 * s:.1f} L {cx - 42 * s:.1f} {top + 48 * s:.1f} L {cx - 26 * s:.1f} "
+         f"{top + 60 * s:.1f} L {cx - 34 * s:.1f} {top + 62 * s:.1f} Q {cx - 26 * s:.1f} {top + 82 * s:.1f} "
+         f"{cx - 5 * s:.1f} {top + 86 * s:.1f} Z")
+    return (f'  <path d="{d}" fill="{fill}" stroke="{outline}" stroke-width="3" stroke-linejoin="round"/>\n'
+            f'  <rect x="{cx - 20 * s:.1f}" y="{top + 24 * s:.1f}" width="{40 * s:.1f}" height="{9 * s:.1f}" '
+            f'rx="{3 * s:.1f}" fill="{fill}" stroke="{outline}" stroke-width="3"/>\n'
+            f'  <circle cx="{cx}" cy="{top + 9 * s:.1f}" r="{9 * s:.1f}" fill="none" stroke="{outline}" '
+            f'stroke-width="{9 * s:.1f}"/>\n'
+            f'  <circle cx="{cx}" cy="{top + 9 * s:.1f}" r="{9 * s:.1f}" fill="none" stroke="{fill}" '
+            f'stroke-width="{4 * s:.1f}"/>\n')
+
+
+def home_port():
+    houses = "".join(
+        f'  <path d="M {x} 92 L {x} {y} L {x + w / 2} {y - 12} L {x + w} {y} L {x + w} 92 Z" fill="{colour}" '
+        f'stroke="{NAVY}" stroke-width="2.5" stroke-linejoin="round"/>\n'
+        f'  <path d="M {x - 2} {y + 1} L {x + w / 2} {y - 13} L {x + w + 2} {y + 1}" stroke="{RED}" '
+        f'stroke-width="4" fill="none" stroke-linecap="round" stroke-linejoin="round"/>\n'
+        f'  <rect x="{x + w / 2 - 4}" y="{y + 8}" width="8" height="9" fill="#FFE8A3" stroke="{NAVY}" '
+        f'stroke-width="1.5"/>\n'
+        for x, y, w, colour in ((44, 62, 26, "#F4FBFC"), (126, 58, 30, "#FFE8A3"), (72, 54, 24, CORK)))
+    return (houses
+            + f'  <rect x="40" y="90" width="120" height="10" fill="{WOOD}" stroke="{DARK_WOOD}" stroke-width="2.5"/>\n'
+            + f'  <path d="M 58 100 L 58 114 M 100 100 L 100 114 M 142 100 L 142 114" stroke="{DARK_WOOD}" '
+            f'stroke-width="5"/>\n'
+            + waves(118, SKY, 3)
+            + anchor(100, 50, 86, LIGHT_GOLD, NAVY))
+
+
+def first_voyage():
+    points = "".join(star(100, 88, 44 if i % 2 == 0 else 30, 9, LIGHT_GOLD if i % 2 == 0 else WHITE, points=4,
+                          turn=-90.0 + 45 * (i % 2)) for i in (1, 0))
+    return (f'  <circle cx="100" cy="88" r="48" fill="{NAVY}" fill-opacity="0.35"/>\n'
+            f'  <circle cx="100" cy="88" r="40" fill="none" stroke="{WHITE}" stroke-width="3" '
+            f'stroke-dasharray="3 6.4"/>\n'
+            + points +
+            f'  <path d="M 100 44 L 109 88 L 100 88 Z" fill="{RED}"/><path d="M 100 132 L 91 88 L 100 88 Z" '
+            f'fill="{DARK_IRON}"/>\n'
+            f'  <circle cx="100" cy="88" r="7" fill="{WHITE}" stroke="{NAVY}" stroke-width="3"/>\n'
+            f'  <text x="100" y="40" text-anchor="middle" {FONT} font-size="15" fill="{WHITE}">N</text>\n'
+            f'  <path d="M 46 126 Q 62 114 74 122" stroke="{WHITE}" stroke-width="3" fill="none" '
+            f'stroke-linecap="round" stroke-dasharray="5 5"/>\n'
+            f'  <path d="M 140 50 L 152 62 M 152 50 L 140 62" stroke="{RED}" stroke-width="4" stroke-linecap="round"/>\n')
+
+
+def laurel(side):
+    """A laurel branch curving up the left (side -1) or right (side 1) of the cup."""
+    leaves = []
+    for i in range(6):
+        a = math.radians(118 + 17 * i)
+        x, y = 100 - side * 46 * math.cos(a) * -1, 92 + 46 * math.sin(a)
+        x = 100 + side * abs(46 * math.cos(a))
+        tilt = math.degrees(a) + 90 if side < 0 else 90 - math.degrees(a)
+        for offset in (-16, 16):
+            leaves.append(f'  <ellipse cx="{x:.1f}" cy="{y:.1f}" rx="4.5" ry="10" fill="#7CC46A" stroke="#2E7D4F" '
+                          f'stroke-width="1.6" transform="rotate({tilt + offset * side:.1f} {x:.1f} {y:.1f}) '
+                          f'translate({offset * 0.45:.1f} -6)"/>\n')
+    arc = f"M 100 {92 + 46:.0f} A 46 46 0 0 {1 if side < 0 else 0} {100 + side * 44:.0f} 74"
+    return f'  <path d="{arc}" stroke="#2E7D4F" stroke-width="3" fill="none" stroke-linecap="round"/>\n' + "".join(leaves)
+
+
+def first_battle_won():
+    return (laurel(-1) + laurel(1)
+            + f'  <path d="M 72 48 L 128 48 L 126 62 Q 122 96 100 102 Q 78 96 74 62 Z" fill="{LIGHT_GOLD}" '
+            f'stroke="{DARK_GOLD}" stroke-width="3" stroke-linejoin="round"/>\n'
+            f'  <path d="M 74 56 Q 54 56 58 72 Q 62 84 78 84 M 126 56 Q 146 56 142 72 Q 138 84 122 84" '
+            f'stroke="{DARK_GOLD}" stroke-width="5" fill="none" stroke-linecap="round"/>\n'
+            f'  <path d="M 80 54 L 84 54 Q 84 84 98 94" stroke="{WHITE}" stroke-width="3" fill="none" '
+            f'stroke-opacity="0.7" stroke-linecap="round"/>\n'
+            f'  <path d="M 92 100 L 108 100 L 110 114 L 90 114 Z" fill="{GOLD}" stroke="{DARK_GOLD}" '
+            f'stroke-width="3" stroke-linejoin="round"/>\n'
+            f'  <rect x="78" y="114" width="44" height="12" rx="3" fill="{WOOD}" stroke="{DARK_WOOD}" '
+            f'stroke-width="3"/>\n'
+            + star(100, 70, 13, 6, AMBER))
+
+
+def price_tag(transform, face, string):
+    return (f'  <g transform="{transform}">\n'
+            f'    <path d="M -40 -20 L 24 -20 L 44 0 L 24 20 L -40 20 Q -44 20 -44 16 L -44 -16 Q -44 -20 -40 -20 Z" '
+            f'fill="{face}" stroke="{NAVY}" stroke-width="3" stroke-linejoin="round"/>\n'
+            f'    <circle cx="26" cy="0" r="5" fill="{TEAL}" stroke="{NAVY}" stroke-width="2.5"/>\n'
+            f'    <path d="M 26 0 Q 44 -22 60 -10" stroke="{string}" stroke-width="3" fill="none" '
+            f'stroke-linecap="round"/>\n'
+            f'    <path d="M -34 -8 L 10 -8 M -34 4 L 0 4" stroke="{TEAL}" stroke-width="4" stroke-linecap="round"/>\n'
+            f'  </g>\n')
+
+
+def coin(cx, cy, r):
+    return (f'  <circle cx="{cx + 2}" cy="{cy + 3}" r="{r}" fill="{DARK_GOLD}"/>\n'
+            f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{LIGHT_GOLD}" stroke="{DARK_GOLD}" stroke-width="3"/>\n'
+            f'  <circle cx="{cx}" cy="{cy}" r="{r * 0.68:.1f}" fill="none" stroke="{AMBER}" stroke-width="2.5"/>\n'
+            + star(cx, cy, r * 0.42, r * 0.18, AMBER))
+
+
+def first_listing():
+    return (price_tag("translate(96 78) rotate(-24)", WHITE, LIGHT_GOLD)
+            + coin(128, 116, 17) + coin(98, 124, 13)
+            + sparkle(56, 114, 7, WHITE) + sparkle(148, 48, 6, WHITE))
+
+
+def tier_three():
+    shield = "M 100 40 L 138 52 L 136 92 Q 132 122 100 136 Q 68 122 64 92 L 62 52 Z"
+    return (f'  <path d="{shield}" fill="{DEEP}" transform="translate(0 4)"/>\n'
+            f'  <path d="{shield}" fill="{NAVY}" stroke="{LIGHT_GOLD}" stroke-width="5" stroke-linejoin="round"/>\n'
+            f'  <text x="100" y="118" text-anchor="middle" {FONT} font-size="62" fill="{WHITE}">3</text>\n'
+            + star(62, 46, 13, 5.5, LIGHT_GOLD) + star(100, 30, 15, 6.5, LIGHT_GOLD) + star(138, 46, 13, 5.5, LIGHT_GOLD))
+
+
+def secret_eel():
+    return (f'  <circle cx="100" cy="90" r="50" fill="{DEEP}" fill-opacity="0.55"/>\n'
+            + item_drawing("fishes/eel.svg", "translate(100 90) rotate(-12) scale(0.82) translate(-64 -66)")
+            + sparkle(60, 58, 8, LIGHT_GOLD) + sparkle(142, 118, 7, LIGHT_GOLD) + sparkle(140, 56, 5, WHITE)
+            + f'  <circle cx="70" cy="126" r="2.5" fill="{WHITE}"/><circle cx="132" cy="84" r="2" fill="{WHITE}"/>\n')
+
+
+def secret_unknown():
+    """The secret medal before it is earned keeps its secret: a question mark."""
+    return (f'  <circle cx="100" cy="90" r="50" fill="{DEEP}" fill-opacity="0.55"/>\n'
+            f'  <text x="100" y="122" text-anchor="middle" {FONT} font-size="88" fill="{WHITE}">?</text>\n'
+            + sparkle(60, 58, 8, WHITE) + sparkle(142, 118, 7, WHITE))
+
+
 def grey(svg):
     """The not-earned look: every colour turned into a dim, slightly cold grey."""
     def dim(match):
@@ -311,6 +487,10 @@ def city(code, name, colour, dark, skyline):
             f'  <path d="{SHIELD}" fill="none" stroke="{NAVY}" stroke-width="4" stroke-linejoin="round"/>\n')
 
 
+# Medals whose "not earned" drawing hides what they are: (what, label, emblem).
+SECRET = {"secret-eel": ("a question mark that keeps the secret", "SECRET", secret_unknown)}
+
+
 def main():
     os.makedirs(ACHIEVEMENTS, exist_ok=True)
     medals = [
@@ -322,12 +502,23 @@ def main():
         ("first-trade", "TRADER", "a coin and a crate changing hands", first_trade),
         ("first-battle", "INTO BATTLE", "crossed cannons firing", first_battle),
         ("builder", "BUILDER", "a hammer at a brick tower", builder),
+        ("ten-catches", "TEN CATCHES", "three fish on a stringer and a gold 10", ten_catches),
+        ("rowing-boat", "ROWING BOAT", "the rowing boat on the waves", rowing_boat),
+        ("motor-boat", "MOTOR BOAT", "the motor boat cutting the waves", motor_boat),
+        ("home-port", "HOME PORT", "a gold anchor before the harbour houses", home_port),
+        ("first-voyage", "FIRST VOYAGE", "a compass rose and a dotted course", first_voyage),
+        ("first-battle-won", "VICTORY", "a gold cup in a laurel wreath", first_battle_won),
+        ("first-listing", "FIRST LISTING", "a price tag and gold coins", first_listing),
+        ("tier-3", "TIER 3", "a shield marked 3 under three stars", tier_three),
+        ("secret-eel", "SECRET EEL", "a glowing eel in the dark deep", secret_eel),
     ]
     for code, label, what, emblem in medals:
         body = medal(label, emblem())
         write(os.path.join(ACHIEVEMENTS, f"{code}.svg"), 200, 200, f"Achievement (earned): {what}.", body)
-        write(os.path.join(ACHIEVEMENTS, f"{code}-na.svg"), 200, 200, f"Achievement (not earned yet): {what}.",
-              grey(body))
+        hidden = SECRET.get(code)
+        write(os.path.join(ACHIEVEMENTS, f"{code}-na.svg"), 200, 200,
+              f"Achievement (not earned yet): {hidden[0] if hidden else what}.",
+              grey(medal(hidden[1], hidden[2]()) if hidden else body))
     cities = [
         ("AL", "Alderon", "#7BC6A4", "#2E9E6A", alderon_skyline, "houses and a lighthouse"),
         ("CU", "Cudworth", "#F0A46A", "#C8692A", cudworth_skyline, "warehouses, a clock tower and a crane"),

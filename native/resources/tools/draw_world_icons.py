@@ -32,12 +32,12 @@ ORES = {"al": ("#5F7482", "#7F93A2", "#E6EEF3"), "cu": ("#7E3D18", "#D0743E", "#
         "fe": ("#4E2F24", "#8C5B47", "#C9A18F"), "ti": ("#4B4778", "#8C88BE", "#D6D3F0")}
 
 
-def write(path, width, height, comment, body):
+def write(path, width, height, comment, body, tool="draw_world_icons.py"):
     full = os.path.join(PICTURES, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="ascii", newline="\n") as out:
         out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                  f'viewBox="0 0 {width} {height}">\n  <!-- {comment} Written by draw_world_icons.py. -->\n'
+                  f'viewBox="0 0 {width} {height}">\n  <!-- {comment} Written by {tool}. -->\n'
                   f'{body}</svg>\n')
 
 

@@ -57,6 +57,16 @@ const picture_checks::ExpectedPicture kClientPictures[] = {
     {"icons/news-feed.png", 60, 60},
     {"icons/fish-it-active.png", 85, 85},
     {"icons/fish-it-disabled.png", 85, 85},
+    {"icons/meld-active.png", 60, 60},
+    {"icons/listing-active.png", 60, 60},
+    {"icons/listing-non-active.png", 60, 60},
+    {"icons/drop-active.png", 60, 60},
+    {"icons/auto-release.png", 60, 60},
+    {"icons/auto-release-active.png", 60, 60},
+    {"icons/recycle.png", 60, 60},
+    {"icons/canupgrade.png", 60, 60},
+    {"icons/bidding-active.png", 60, 60},
+    {"icons/bidding-non-active.png", 60, 60},
     {"images/game/change-profession-disabled.png", 60, 60},
     {"images/game/change-profession-to-fisherman.png", 60, 60},
     {"images/game/change-profession-to-pirate.png", 60, 60},
@@ -82,6 +92,7 @@ const char* const kCataloguePictures[] = {
     "fishes/cod.png",
     "fishes/tuna.png",
     "fishes/golden-carp.png",
+    "fishes/bottle.png",
     "constructs/boat.png",
     "constructs/motor-boat.png",
     "constructs/cannon-mk1.png",
@@ -126,6 +137,27 @@ TEST(Pictures, EveryPictureTheRecordsNameIsServed) {
     const std::uint32_t side = path.starts_with("achievement/") ? 200u : 128u;
     EXPECT_EQ(png->width, side) << path;
     EXPECT_EQ(png->height, side) << path;
+  }
+}
+
+// The medals of every achievement the game knows, each earned and not earned
+// yet ("-na"): the two drawings of one medal must not be the same picture.
+const char* const kMedals[] = {
+    "first-catch",  "keen-angler", "golden-luck", "first-meld",       "sea-legs",      "first-trade",
+    "first-battle", "builder",     "ten-catches", "rowing-boat",      "motor-boat",    "home-port",
+    "first-voyage", "tier-3",      "secret-eel",  "first-battle-won", "first-listing",
+};
+
+TEST(Pictures, EveryMedalIsServedEarnedAndNotEarned) {
+  for (const char* code : kMedals) {
+    const std::string earned = std::string("achievement/") + code + ".png";
+    const std::string notEarned = std::string("achievement/") + code + "-na.png";
+    EXPECT_EQ(picture_checks::sizeMismatch({earned.c_str(), 200, 200}), "");
+    EXPECT_EQ(picture_checks::sizeMismatch({notEarned.c_str(), 200, 200}), "");
+    const auto a = bcr::resources::find(earned);
+    const auto b = bcr::resources::find(notEarned);
+    ASSERT_TRUE(a && b) << code;
+    EXPECT_NE(*a, *b) << code;
   }
 }
 

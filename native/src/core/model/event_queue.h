@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <deque>
@@ -24,7 +24,18 @@ struct Snack {
 // Everything the next loop answer reports, gathered since the previous one.
 // The loop answer takes what is due and clears it, so each event goes out
 // once. Record-shaped events are kept as the JSON the answer carries.
+//
+// Its special members are defined in event_queue.cpp, where the JSON type is
+// complete, so the files that only raise counters need not parse the JSON
+// library.
 struct EventQueue {
+  EventQueue();
+  ~EventQueue();
+  EventQueue(const EventQueue&);
+  EventQueue(EventQueue&&);
+  EventQueue& operator=(const EventQueue&);
+  EventQueue& operator=(EventQueue&&);
+
   std::vector<ChatLine> chat;
   std::vector<nlohmann::ordered_json> lotteryWins;
   std::int64_t listingEvents = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/model/state_json.h"
 
 // Fights of the player's boats, resolved when they happen (sim/fight_sim.h)
 // and kept after they are finished for the late report.
@@ -55,14 +55,9 @@ struct FightRecord {
 };
 
 // Saved with the game data; missing fields keep their defaults.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightRound, actor, fired, critical, ammoType, damageDone, damageToCrew,
-                                                damageTaken)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightSide, health, crew, sunk)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightSpoil, code, quantity)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightRecord, key, vehicleCode, vehicleName, pointOnRoute, time,
-                                                winnerVehicleName, looserVehicleName, winnerPlayerName,
-                                                looserPlayerName, winnerVehicleCode, looserVehicleCode, youAre,
-                                                whoFiredFirst, winner, rounds, pirate, fisherman, spoils, finished,
-                                                route)
+BCR_STATE_JSON_DECLARE(FightRound)
+BCR_STATE_JSON_DECLARE(FightSide)
+BCR_STATE_JSON_DECLARE(FightSpoil)
+BCR_STATE_JSON_DECLARE(FightRecord)
 
 }  // namespace bcr

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/model/state_json.h"
 
 // A fishing trip between its start and its end (rules/inventory_rules.h).
 namespace bcr {
@@ -25,7 +25,7 @@ struct FishingSession {
   std::vector<CatchEntry> entries;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatchEntry, eventId, code, quantity, obtainable, xpValue)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishingSession, open, openedAt, entries)
+BCR_STATE_JSON_DECLARE(CatchEntry)
+BCR_STATE_JSON_DECLARE(FishingSession)
 
 }  // namespace bcr

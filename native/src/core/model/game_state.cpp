@@ -1,5 +1,7 @@
 #include "core/model/game_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "core/model/catalogue.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string_view>
+
+#include "core/model/state_json.h"
 
 namespace bcr {
 
@@ -29,6 +29,6 @@ struct Ores {
 
 inline constexpr const char* kOreCodes[] = {"fe", "al", "cu", "ti"};
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ores, fe, al, cu, ti)
+BCR_STATE_JSON_DECLARE(Ores)
 
 }  // namespace bcr

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string>
+
+#include "core/model/state_json.h"
 
 // Open orders and held tokens. The market, draw, stock and token rules come
 // later; the views are written from these as they stand.
@@ -36,8 +36,7 @@ struct TokenHolding {
 };
 
 // Saved with the game data; missing fields keep their defaults.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MarketOrder, id, type, offer, location, assetCode, quantity, price,
-                                                stockQuantity, txHash, date, mine, shopItem)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TokenHolding, tokenId, name, ticker, imageUrl, balance, decimals)
+BCR_STATE_JSON_DECLARE(MarketOrder)
+BCR_STATE_JSON_DECLARE(TokenHolding)
 
 }  // namespace bcr

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/model/ores.h"
+#include "core/model/state_json.h"
 
 // The player's cities and boats, as the world's rules and its simulation
 // change them (rules/world_rules.h, sim/world_sim.h).
@@ -84,18 +83,12 @@ struct VehicleState {
 };
 
 // Saved with the game data; missing fields keep their defaults.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorkState, productCode, requiredWorkUnits, startBlock, endBlock, cost,
-                                                startTime, endTime)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FacilityState, type, level, rate, autoWork, work, spent)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CityState, code, facilities)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FittedPart, code, slotId, ammoType)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RouteState, start, destination, distance, distanceDone, departureTime,
-                                                expectedArrivalTime, transactionHash, steps, encounterPercent,
-                                                fightSeed, fightKey)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VehicleState, code, label, level, image, engine, weapons, hullPlates,
-                                                expansionPlates, maxInventoryCapacity, health, maxHealth, crewCount,
-                                                anchoredAt, anchoringPointName, route, hasFishRadar, hasShipRadar,
-                                                lastStart, repairStartedAt, repairFromHealth)
+BCR_STATE_JSON_DECLARE(WorkState)
+BCR_STATE_JSON_DECLARE(FacilityState)
+BCR_STATE_JSON_DECLARE(CityState)
+BCR_STATE_JSON_DECLARE(FittedPart)
+BCR_STATE_JSON_DECLARE(RouteState)
+BCR_STATE_JSON_DECLARE(VehicleState)
 
 // Tallies of the news feed for one route (by its map prefix).
 struct RouteTally {
@@ -104,6 +97,6 @@ struct RouteTally {
   std::int64_t sunkPirate = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RouteTally, prefix, sunkFishing, sunkPirate)
+BCR_STATE_JSON_DECLARE(RouteTally)
 
 }  // namespace bcr

@@ -1,5 +1,7 @@
 #include "core/store/game_store.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <stdexcept>
 #include <system_error>

@@ -1,0 +1,47 @@
+#include "core/model/state_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/model/fight_state.h"
+#include "core/model/fishing_state.h"
+#include "core/model/ores.h"
+#include "core/model/trade_state.h"
+#include "core/model/world_state.h"
+
+// Each record is written with all its fields; a field a save lacks keeps the
+// record's default (nlohmann's "with default" rule, here out of line).
+#define BCR_STATE_JSON(Type, ...)                                                           \
+  void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {              \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
+  }                                                                                         \
+  void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {            \
+    Type nlohmann_json_default_obj;                                                         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
+  }
+
+namespace bcr {
+
+BCR_STATE_JSON(Ores, fe, al, cu, ti)
+BCR_STATE_JSON(FightRound, actor, fired, critical, ammoType, damageDone, damageToCrew, damageTaken)
+BCR_STATE_JSON(FightSide, health, crew, sunk)
+BCR_STATE_JSON(FightSpoil, code, quantity)
+BCR_STATE_JSON(FightRecord, key, vehicleCode, vehicleName, pointOnRoute, time, winnerVehicleName, looserVehicleName,
+               winnerPlayerName, looserPlayerName, winnerVehicleCode, looserVehicleCode, youAre, whoFiredFirst, winner,
+               rounds, pirate, fisherman, spoils, finished, route)
+BCR_STATE_JSON(MarketOrder, id, type, offer, location, assetCode, quantity, price, stockQuantity, txHash, date, mine,
+               shopItem)
+BCR_STATE_JSON(TokenHolding, tokenId, name, ticker, imageUrl, balance, decimals)
+BCR_STATE_JSON(WorkState, productCode, requiredWorkUnits, startBlock, endBlock, cost, startTime, endTime)
+BCR_STATE_JSON(FacilityState, type, level, rate, autoWork, work, spent)
+BCR_STATE_JSON(CityState, code, facilities)
+BCR_STATE_JSON(FittedPart, code, slotId, ammoType)
+BCR_STATE_JSON(RouteState, start, destination, distance, distanceDone, departureTime, expectedArrivalTime,
+               transactionHash, steps, encounterPercent, fightSeed, fightKey)
+BCR_STATE_JSON(VehicleState, code, label, level, image, engine, weapons, hullPlates, expansionPlates,
+               maxInventoryCapacity, health, maxHealth, crewCount, anchoredAt, anchoringPointName, route, hasFishRadar,
+               hasShipRadar, lastStart, repairStartedAt, repairFromHealth)
+BCR_STATE_JSON(RouteTally, prefix, sunkFishing, sunkPirate)
+BCR_STATE_JSON(CatchEntry, eventId, code, quantity, obtainable, xpValue)
+BCR_STATE_JSON(FishingSession, open, openedAt, entries)
+
+}  // namespace bcr
