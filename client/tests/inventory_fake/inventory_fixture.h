@@ -55,12 +55,7 @@ class InventoryFakeTest : public FakeLibraryTest {
   W* find(const QString& name) const {
     return m_window->findChild<W*>(name);
   }
-  void click(const QString& name) {
-    QWidget* widget = find(name);
-    ASSERT_NE(widget, nullptr) << name.toStdString();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    settle();
-  }
+  void click(const QString& name) const { clickNamed(*m_window, name); }
 
   static Json item(const std::string& code, int quantity, int tier, const std::string& type = "FISH",
                    double volume = 0.5, const std::string& description = "A fish. #VOL# #tier#") {

@@ -46,6 +46,14 @@ inline Navigator* openShellWindow(QWidget& window) {
   return navigator;
 }
 
+// Clicks the widget named `name` inside `root` and lets the cells react.
+inline void clickNamed(const QWidget& root, const QString& name) {
+  QWidget* widget = root.findChild<QWidget*>(name);
+  ASSERT_NE(widget, nullptr) << name.toStdString();
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  drainCellReactions();
+}
+
 // A main window of 1100 x 650 with the root navigator attached, for tests
 // that open and click through real dialogs.
 class ShellWindowTest : public ::testing::Test {
