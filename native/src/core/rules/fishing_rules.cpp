@@ -119,7 +119,7 @@ std::string sessionStart() {
         s.fishing = {};
         std::vector<CatchEntry> entries;
         if (c.scriptedCatch) {
-          const nlohmann::json script = std::move(*c.scriptedCatch);
+          const nlohmann::json script = nlohmann::json::parse(*c.scriptedCatch, nullptr, false);
           c.scriptedCatch.reset();
           entries = scriptedCatch(script);
         } else {

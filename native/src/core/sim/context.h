@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,10 +33,11 @@ struct Context {
   // opponent (and where, in percent); nothing set: the game's own chances.
   std::optional<double> encounterChance;
   std::optional<std::int64_t> encounterPercent;
-  // The test control's next catch: a list of {"code","quantity",
-  // "isObtainable"} entries, or null for nothing caught. Empty: the next
-  // fishing trip draws its own.
-  std::optional<nlohmann::json> scriptedCatch;
+  // The test control's next catch, as JSON text: a list of {"code",
+  // "quantity","isObtainable"} entries, or null for nothing caught. Empty:
+  // the next fishing trip draws its own. Kept as text so that this header
+  // stays free of the JSON library.
+  std::optional<std::string> scriptedCatch;
 
   std::int64_t now() const { return clock.now(); }
   // Opens bcr.db on first use.

@@ -169,7 +169,7 @@ json runCommand(const json& command) {
   if (cmd == "catch") {
     // The next fishing trip past the cooldown lands this catch (or nothing).
     return locked([&](Context& c) {
-      c.scriptedCatch = command.at("answer");
+      c.scriptedCatch = command.at("answer").dump();
       return ok();
     });
   }
