@@ -203,6 +203,11 @@ TEST_F(FishingAndMelds, MeldsListInTheirOwnOrderWithTheirStates) {
     codes.push_back(meld.at("asset").at("code"));
     tiers.push_back(meld.at("asset").at("tier"));
     EXPECT_EQ(meld.at("asset").at("obtained"), "meld");
+    // the achievements page replaces "#XP#" and "#ECO#" only: no inventory marks
+    const std::string description = meld.at("asset").at("description");
+    EXPECT_EQ(description.find("#VOL#"), std::string::npos) << description;
+    EXPECT_EQ(description.find("#tier#"), std::string::npos) << description;
+    EXPECT_TRUE(description.ends_with(" #XP#")) << description;
   }
   EXPECT_EQ(codes, (std::vector<std::string>{"sea-chest", "boat", "cannon-mk2", "fish-platter", "motor-boat"}));
   EXPECT_EQ(tiers, (std::vector<std::int64_t>{3, 1, 3, 2, 2}));

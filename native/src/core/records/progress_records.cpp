@@ -14,11 +14,19 @@ bool contains(const std::vector<std::string>& list, const std::string& code) {
   return std::find(list.begin(), list.end(), code) != list.end();
 }
 
+// A meld product's description for the achievements page: the inventory's
+// volume and tier marks make no sense there, the experience it brings does.
+std::string meldDescription(const catalogue::ItemDef& def) {
+  std::string description = def.description;
+  if (auto mark = description.find(" #VOL#"); mark != std::string::npos) description.erase(mark);
+  return description + " #XP#";
+}
+
 Json asset(const catalogue::ItemDef& def, std::int64_t id, int ecosystem) {
   return Json{{"ID", id},
               {"code", def.code},
               {"label", def.label},
-              {"description", def.description},
+              {"description", meldDescription(def)},
               {"power", static_cast<std::int64_t>(def.tier)},
               {"image", def.image()},
               {"rndBumper", std::int64_t{0}},
