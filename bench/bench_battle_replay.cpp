@@ -32,9 +32,6 @@ namespace {
 
 using nlohmann::json;
 
-inline constexpr int framesPerRound = 45;
-inline constexpr int roundsPerBattle = 400;  // never over while measured
-
 json underWay(const char* code, const char* from, const char* to, int percent) {
   return {{"base", {{"code", code}, {"label", std::string("Boat ") + code}}},
           {"isAnchored", false},
@@ -53,19 +50,8 @@ Shared<WorldLoop> battleWorld() {
       json{{"proffesion", {{"code", "FISHERMAN"}}}, {"cities", cities}, {"vechicles", vehicles}}.dump()));
 }
 
-struct Scene {
-  spritecore::ManualTicker* ticker = nullptr;
-  std::unique_ptr<SeaMap> map;
-  QImage image;
-  int frames = 0;
-
-  Scene(int width, int height, int battles = 2) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
-    globalStateContainer().clear();
-    map = std::make_unique<SeaMap>(nullptr, spritecore::ManualTicker::factory(&ticker));
-    map->resize(width, height);
-    map->show();
-    while (!ticker) QCoreApplication::processEvents();
-    ticker->advance(std::chrono::milliseconds(250));  // the set-up
+struct Scene : SeaMapScene {
+  Scene(int width, int height, int battles = 2) : SeaMapScene(width, height) {
     const Shared<WorldLoop> world = battleWorld();
     globalStateContainer().read(worldLoopProvider).replace(world);
     map->drawWorld(*world);
@@ -73,17 +59,6 @@ struct Scene {
     if (battles > 1) queueBattle("fight-000002", "V2", roundsPerBattle);
     map->battles().startRunnable();
     for (int i = 0; i < 4 * framesPerRound; ++i) frame();  // shots and numbers under way
-  }
-  ~Scene() {
-    map.reset();
-    globalStateContainer().clear();
-  }
-  mapforge::RPGGame& game() const { return *map->controller().gameRef; }
-  void frame() {
-    if (++frames % framesPerRound == 0) map->battles().roundStep();
-    game().update(1.0 / 60);
-    QPainter painter(&image);
-    game().render(painter);
   }
 };
 
@@ -102,15 +77,4 @@ BENCHMARK(BM_SeaMapFrameWithTwoBattles)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  BenchEnvironment environment;
-  QApplication app(argc, argv);
-  installResourceFetch();
-  mapforge::MapCache::setStorePath(environment.data.filePath(QStringLiteral("map_cache.ini")));
-  if (const QString png = qEnvironmentVariable("BCR_BENCH_FRAME_PNG"); !png.isEmpty()) {
-    Scene scene(1920, 1080);
-    scene.frame();
-    scene.image.save(png);
-  }
-  return runBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return runSeaMapBenchmarks<Scene>(argc, argv); }

@@ -82,23 +82,10 @@ QString boatUnderWay(const WorldLoop& world, const char* from, const char* to, i
   return {};
 }
 
-inline constexpr int framesPerRound = 45;
-inline constexpr int roundsPerBattle = 400;  // never over while measured
-
-struct Scene {
-  spritecore::ManualTicker* ticker = nullptr;
-  std::unique_ptr<SeaMap> map;
+struct Scene : SeaMapScene {
   Shared<WorldLoop> world = fullWorld();
-  QImage image;
-  int frames = 0;
 
-  Scene(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
-    globalStateContainer().clear();
-    map = std::make_unique<SeaMap>(nullptr, spritecore::ManualTicker::factory(&ticker));
-    map->resize(width, height);
-    map->show();
-    while (!ticker) QCoreApplication::processEvents();
-    ticker->advance(std::chrono::milliseconds(250));  // the set-up
+  Scene(int width, int height) : SeaMapScene(width, height) {
     globalStateContainer().read(worldLoopProvider).replace(world);
     // two battles replaying, on fy and on ac, with shots and numbers under way
     queueBattle("fight-000001", boatUnderWay(*world, "FE", "Y", 50), roundsPerBattle);
@@ -106,17 +93,6 @@ struct Scene {
     map->battles().startRunnable();
     map->drawWorld(*world);
     for (int i = 0; i < 4 * framesPerRound; ++i) frame();  // every object joined and every picture loaded
-  }
-  ~Scene() {
-    map.reset();
-    globalStateContainer().clear();
-  }
-  mapforge::RPGGame& game() const { return *map->controller().gameRef; }
-  void frame() {
-    if (++frames % framesPerRound == 0) map->battles().roundStep();
-    game().update(1.0 / 60);
-    QPainter painter(&image);
-    game().render(painter);
   }
 };
 
@@ -157,15 +133,4 @@ BENCHMARK(BM_SeaMapDirtyRedraw)->Args({1920, 1080})->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  BenchEnvironment environment;
-  QApplication app(argc, argv);
-  installResourceFetch();
-  mapforge::MapCache::setStorePath(environment.data.filePath(QStringLiteral("map_cache.ini")));
-  if (const QString png = qEnvironmentVariable("BCR_BENCH_FRAME_PNG"); !png.isEmpty()) {
-    Scene scene(1920, 1080);
-    scene.frame();
-    scene.image.save(png);
-  }
-  return runBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return runSeaMapBenchmarks<Scene>(argc, argv); }
