@@ -7,6 +7,7 @@
 
 #include "app_flows/app_fixture.h"
 #include "models/backend/market_view_data.h"
+#include "models/providers/chat_provider.h"
 #include "models/providers/game_data_provider.h"
 #include "models/providers/market_data_provider.h"
 #include "widgets/kit/fitted_text.h"
@@ -264,6 +265,42 @@ TEST_F(MarketPageTest, ATileOpensItsOrderBookAndBackReloadsTheViewFirst) {
   ASSERT_EQ(find<PageStack>("marketPageNavigator")->depth(), 2);
   openMarket();
   EXPECT_EQ(find<PageStack>("marketPageNavigator")->depth(), 1);
+}
+
+// A full market: every tier, long labels, large counts.
+nlohmann::json crowdedItems(int count) {
+  nlohmann::json items = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) {
+    nlohmann::json item = MarketPageTest::asset("asset-" + std::to_string(i), i % 9, i % 4 ? i : 123456, i % 3,
+                                                i % 5 == 0 ? 2 : 0, i % 7 == 0 ? 1 : 0, i % 2 == 0);
+    item["assetLabel"] = i % 3 ? "Salmon " + std::to_string(i)
+                               : "Extraordinarily long named golden deep sea salmon " + std::to_string(i);
+    items.push_back(item);
+  }
+  return items;
+}
+
+TEST_F(MarketPageTest, PicturesOfTheMarketPage) {
+  if (qEnvironmentVariableIsEmpty("BCR_SHOTS_DIR")) GTEST_SKIP() << "pictures only on request";
+  BackendIsolate::instance().stop();
+  cells().write(canSeeCitiesProvider, true);
+  cells().write(cityProviderMarket, std::optional<QString>(QStringLiteral("FE")));
+  for (const QSize size : {QSize(1100, 650), QSize(1920, 1080)}) {
+    const QString suffix = QStringLiteral("-%1").arg(size.width());
+    m_app->resize(size);
+    openMarket();
+    showView(market(crowdedItems(60), "FE", "Fengxiang"));
+    shot("market-overview" + suffix);
+    list()->list()->verticalScrollBar()->setValue(list()->list()->verticalScrollBar()->maximum() / 2);
+    drainCellReactions();
+    shot("market-scrolled" + suffix);
+    cells().write(chatHiddenProvider, true);
+    drainCellReactions();
+    shot("market-infobar" + suffix);
+    cells().write(chatHiddenProvider, false);
+    showView(market(nlohmann::json::array(), "FE", "Fengxiang"));
+    shot("market-empty" + suffix);
+  }
 }
 
 }  // namespace
