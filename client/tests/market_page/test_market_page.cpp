@@ -116,6 +116,8 @@ nlohmann::json gappedItems() {
 }
 
 TEST_F(MarketPageTest, TheMarketButtonLoadsTheHomeMarketAndItsInventoryFirst) {
+  // Without the poll, whose events load views of their own.
+  BackendIsolate::instance().stop();
   newCalls();
   openMarket();
   EXPECT_EQ(newCalls(),
