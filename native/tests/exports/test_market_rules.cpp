@@ -209,6 +209,10 @@ TEST_F(MarketRules, AConfirmationExpiresOrFindsItsOrderGoneOrItsReturnWithoutRoo
   ASSERT_TRUE(control({{"cmd", "market"}, {"withdraw", m_ids.at("withdrawable")}}).value("ok", false));
   EXPECT_EQ(confirm(), "Order " + id("withdrawable") + " is no longer available.");
 
+  EXPECT_EQ(refusal(call("M51", id("ownBid"))), "");
+  ASSERT_TRUE(control({{"cmd", "market"}, {"withdraw", m_ids.at("ownBid")}}).value("ok", false)) << "a trader fills it";
+  EXPECT_EQ(confirm(), "Order " + id("ownBid") + " is no longer available.");
+
   EXPECT_EQ(refusal(call("M49", id("fullCancel"))), "");
   const json before = state();
   EXPECT_EQ(confirm(), "Not enough space at Cudworth.");
@@ -378,6 +382,11 @@ TEST_F(MarketRules, DrawsAreWonAndAnnouncedAndStocksDelivered) {
   EXPECT_EQ(json::parse(call("M10")).at(0).at("balance"), 23);
   const json stocks = json::parse(call("M47"));
   EXPECT_EQ(stocks.at("items").size(), 1u);
+  ASSERT_TRUE(control({{"cmd", "market"}, {"empty", "STOCK"}}).value("ok", false));
+  EXPECT_EQ(json::parse(call("M47")).at("items"), json::array());
+  EXPECT_EQ(json::parse(call("M47")).at("lotteryCount"), 0);
+  ASSERT_TRUE(control({{"cmd", "market"}, {"closeStocks", true}}).value("ok", false));
+  EXPECT_EQ(call("M47"), "");
 }
 
 TEST_F(MarketRules, GoldAndSilverDrawsAlternate) {

@@ -141,7 +141,8 @@ std::string confirmBuy(Change& ch, const PendingMarket& p) {
 
 std::string confirmCancel(Change& ch, const PendingMarket& p, bool listing) {
   GameState& s = ch.next;
-  const MarketOrder o = listing ? checkCancelSell(s, p.orderId) : checkCancelBuy(s, p.orderId);
+  const std::int64_t id = stillOpen(s, p.orderId);
+  const MarketOrder o = listing ? checkCancelSell(s, id) : checkCancelBuy(s, id);
   Settlement back = settlementOf(o, listing ? "LISTING-CANCEL" : "BIDDING-CANCEL");
   if (listing) {
     requireRoom(s, o.location, o.assetCode, o.quantity);

@@ -163,6 +163,18 @@ json marketCommand(Context& c, const json& command) {
   if (command.value("closeDraw", false)) marketsim::closeDraw(session, c.rng, now);
   if (command.value("openDraw", false)) marketsim::openDraw(session, c.rng, now);
   if (command.value("closeStocks", false)) marketsim::closeStocks(session);
+  if (command.contains("empty")) {
+    // The offer stays open without an order: its table has no rows.
+    const std::string offer = command.at("empty").get<std::string>();
+    std::vector<std::int64_t> ids;
+    for (const auto& o : session.state.orders) {
+      if (o.offer == offer) ids.push_back(o.id);
+    }
+    for (std::int64_t id : ids) marketsim::withdrawToBook(session.state, id);
+    if (offer == "STOCK") book.stockOpen = true;
+    if (offer == "GOLD" || offer == "SILVER") book.openDraw = offer;
+    ++session.shopRevision;
+  }
   for (std::int64_t i = 0; i < command.value("steps", std::int64_t{0}); ++i) marketsim::runStep(session, c.rng, now);
   c.commit();
   return {{"ok", true}};

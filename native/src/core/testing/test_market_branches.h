@@ -47,7 +47,9 @@ nlohmann::json loadMarketBranches(Context& context);
 // traders and the opening of draws and stock offers; "withdraw": id removes
 // an order as a trader would (the player's own is taken by a trader);
 // "closeDraw": true closes the open draw now; "openDraw": true opens the
-// next; "closeStocks": true closes the stock offer; "steps": n runs n
+// next; "closeStocks": true closes the stock offer; "empty": "GOLD",
+// "SILVER" or "STOCK" leaves that offer open without an order (a record
+// with "items":[]); "steps": n runs n
 // traders' steps now; "winPercent": n sets each ticket's chance.
 nlohmann::json marketCommand(Context& context, const nlohmann::json& command);
 
