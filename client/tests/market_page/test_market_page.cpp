@@ -18,9 +18,12 @@
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/moduls/market/market_list.h"
+#include "widgets/moduls/market/market_info_bar.h"
+#include "widgets/moduls/market/market_list_detail.h"
 #include "widgets/moduls/market/market_list_item.h"
 #include "widgets/navigation/active_menu.h"
 #include "widgets/navigation/top_bar_actions.h"
+#include "widgets/pages/chat.h"
 #include "widgets/pages/market.h"
 
 namespace {
@@ -32,6 +35,8 @@ class MarketPageTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     loginFirstRun();
+    // Without the poll, whose events load views of their own.
+    BackendIsolate::instance().stop();
   }
   void openMarket() {
     TopBarActions::tapPage(ActiveMenu::market);
@@ -116,8 +121,6 @@ nlohmann::json gappedItems() {
 }
 
 TEST_F(MarketPageTest, TheMarketButtonLoadsTheHomeMarketAndItsInventoryFirst) {
-  // Without the poll, whose events load views of their own.
-  BackendIsolate::instance().stop();
   newCalls();
   openMarket();
   EXPECT_EQ(newCalls(),
@@ -203,6 +206,17 @@ TEST_F(MarketPageTest, TheFaucetListsAssetsWithFaucetOrDrawOrdersWhateverTheirTi
   EXPECT_EQ(d->badgeText(), "4");
   EXPECT_EQ(d->badgeFill(), QColor(0xFFE53935u));
   EXPECT_EQ(tile("FAUCET", "a"), nullptr);
+  // The draw-counted tile opens a faucet book: its one table lists the
+  // faucet's orders only, whatever the badge promised.
+  click(d);
+  drainCellReactions();
+  auto* book = qobject_cast<MarketListDetail*>(find<PageStack>("marketPageNavigator")->currentWidget());
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->type(), QStringLiteral("FAUCET"));
+  EXPECT_NE(book->table(QStringLiteral("FAUCET")), nullptr);
+  EXPECT_EQ(book->table(QStringLiteral("TOKEN-SELL")), nullptr);
+  EXPECT_EQ(book->table(QStringLiteral("TOKEN-BUY")), nullptr);
+  find<PageStack>("marketPageNavigator")->pop();
   // The same assets under their tiers in the free market, with both counts.
   cells().write(MarketList::tierVisibility, QList<qint64>{});
   MarketListItem* a = tile("OTHER", "a");
@@ -259,11 +273,21 @@ TEST_F(MarketPageTest, ATileOpensItsOrderBookAndBackReloadsTheViewFirst) {
   // The orders load (location first), then the book goes on top.
   EXPECT_EQ(newCalls(), QStringList{QStringLiteral("M44(SAT-LAKE,a)")});
   ASSERT_EQ(stack->depth(), 2);
-  EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("marketListDetail"));
+  auto* book = qobject_cast<MarketListDetail*>(stack->currentWidget());
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->code(), QStringLiteral("a"));
+  EXPECT_EQ(book->location(), QStringLiteral("SAT-LAKE"));
+  EXPECT_EQ(book->type(), QStringLiteral("OTHER"));
+  // The side panel stays: the chat, or the market's information bar.
+  EXPECT_NE(find<Chat>("chatPanel"), nullptr);
+  cells().write(chatHiddenProvider, true);
+  drainCellReactions();
+  EXPECT_NE(find<MarketInfoBar>("marketInfoBar"), nullptr);
+  EXPECT_EQ(stack->currentWidget(), book);
   const SharedList<MarketItems>& orders = cells().value(marketItemsProvider);
   ASSERT_TRUE(orders);
   EXPECT_TRUE(orders->empty());  // "null": no open order
-  clickNamed("marketListDetailBack");
+  clickNamed("marketDetailBack");
   EXPECT_EQ(newCalls(), QStringList{QStringLiteral("M43(SAT-LAKE)")});
   ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
   EXPECT_EQ(stack->currentWidget(), list());
@@ -292,7 +316,6 @@ nlohmann::json crowdedItems(int count) {
 
 TEST_F(MarketPageTest, PicturesOfTheMarketPage) {
   if (qEnvironmentVariableIsEmpty("BCR_SHOTS_DIR")) GTEST_SKIP() << "pictures only on request";
-  BackendIsolate::instance().stop();
   cells().write(canSeeCitiesProvider, true);
   cells().write(cityProviderMarket, std::optional<QString>(QStringLiteral("FE")));
   for (const QSize size : {QSize(1100, 650), QSize(1920, 1080)}) {
