@@ -301,6 +301,68 @@ TEST_F(MarketPageTest, ATileOpensItsOrderBookAndBackReloadsTheViewFirst) {
   EXPECT_EQ(find<PageStack>("marketPageNavigator")->depth(), 1);
 }
 
+// The library's own branches: markets by city, a tier gap, faucet and
+// draw counts, new assets with and without orders, an empty market.
+TEST_F(MarketPageTest, TheBranchesOfTheLibrarysMarkets) {
+  const nlohmann::json scenario = control({{"cmd", "scenario"}, {"name", "market-branches"}});
+  ASSERT_TRUE(scenario.value("ok", false)) << scenario.dump();
+  m_app->resize(1920, 1080);
+  cells().write(canSeeCitiesProvider, true);
+  newCalls();
+  openMarket();
+  // The home is Alderon: its market, and the market's city with it.
+  EXPECT_EQ(newCalls(), (QStringList{"M56()", "M43(AL)", "M28(AL)"}));
+  EXPECT_EQ(cells().value(cityProviderMarket), std::optional<QString>(QStringLiteral("AL")));
+  EXPECT_EQ(list()->title()->text(), QStringLiteral("Market: Alderon"));
+  EXPECT_EQ(list()->citySelector()->currentText(), QStringLiteral("Alderon"));
+  EXPECT_EQ(headers(), (QStringList{"Free market", "Tier 1", "Tier 3", "Tier 4", "Faucet"}));
+  struct Shown {
+    const char* section;
+    const char* code;
+    QStringList lines;
+    QString badge;
+    QRgb fill;
+  };
+  const QRgb red = 0xFFE53935u;
+  const QRgb amber = 0xFFFDC130u;
+  for (const Shown& c :
+       {Shown{"FAUCET", "salmon", {"S:2"}, "2", red}, Shown{"FAUCET", "tuna", {"B:1"}, "4", red},
+        Shown{"OTHER", "cod", {"S:0\tB:0"}, QString(), red}, Shown{"OTHER", "cannon-mk2", {"S:0\tB:1"}, "1", amber}}) {
+    MarketListItem* item = tile(c.section, c.code);
+    ASSERT_NE(item, nullptr) << c.section << " " << c.code;
+    EXPECT_EQ(item->lines(), c.lines) << c.code;
+    EXPECT_EQ(item->badgeText(), c.badge) << c.code;
+    if (!c.badge.isEmpty()) {
+      EXPECT_EQ(item->badgeFill(), QColor(c.fill)) << c.code;
+    }
+  }
+  EXPECT_EQ(tile("FAUCET", "cannon-mk2"), nullptr);
+
+  // An asset without orders opens an empty book; back comes to the overview.
+  click(tile("OTHER", "cod"));
+  drainCellReactions();
+  EXPECT_EQ(newCalls(), QStringList{"M44(AL,cod)"});
+  const SharedList<MarketItems>& none = cells().value(marketItemsProvider);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
+  auto* stack = find<PageStack>("marketPageNavigator");
+  ASSERT_EQ(stack->depth(), 2);
+  clickNamed("marketDetailBack");
+  EXPECT_EQ(newCalls(), QStringList{"M43(AL)"});
+  ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+  EXPECT_EQ(headers(), (QStringList{"Free market", "Tier 1", "Tier 3", "Tier 4", "Faucet"}));
+
+  // Tijuana trades nothing: the title bar alone.
+  QComboBox* selector = list()->citySelector();
+  selector->setCurrentIndex(3);
+  Q_EMIT selector->activated(3);
+  drainCellReactions();
+  EXPECT_EQ(newCalls(), (QStringList{"M43(TI)", "M28(TI)"}));
+  EXPECT_EQ(list()->title()->text(), QStringLiteral("Market: Tijuana"));
+  EXPECT_TRUE(headers().isEmpty());
+  EXPECT_FALSE(cells().value(errorProvider).errorDescription);
+}
+
 // A full market: every tier, long labels, large counts.
 nlohmann::json crowdedItems(int count) {
   nlohmann::json items = nlohmann::json::array();
