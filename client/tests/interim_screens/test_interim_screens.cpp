@@ -15,7 +15,6 @@
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/market.h"
 #include "widgets/pages/shop.h"
-#include "widgets/pages/wallet.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ TEST_P(InterimPages, ShowTheirTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
                          ::testing::Values(PageCase{[] { return new Market; }, "Market"},
-                                           PageCase{[] { return new Shop; }, "Shop"},
-                                           PageCase{[] { return new WalletPage; }, "Wallet"}),
+                                           PageCase{[] { return new Shop; }, "Shop"}),
                          [](const auto& info) {
                            std::string name = info.param.title;
                            for (char& c : name)

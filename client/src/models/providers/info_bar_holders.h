@@ -94,3 +94,22 @@ class InfoAchItemsNotifier final : public InfoBarHolder<AchInfoItem> {
 
 inline const CellDef<InfoAchItemsNotifier> infoAchItemsProvider =
     holderCell<InfoAchItemsNotifier>("infoAchItemsProvider");
+
+// A pinned wallet transaction, by its `ID`; its card is drawn from the
+// current wallet view.
+struct InfoWalletItem {
+  qint64 id = 0;
+  bool sameKey(const InfoWalletItem& other) const { return id == other.id; }
+};
+
+class InfoWalletItemsNotifier final : public InfoBarHolder<InfoWalletItem> {
+ public:
+  using InfoBarHolder::InfoBarHolder;
+  void addItemCode(qint64 id) { addEntry({id}); }
+  void removeItemCode(qint64 id) {
+    removeEntries([&](const InfoWalletItem& e) { return e.id == id; });
+  }
+};
+
+inline const CellDef<InfoWalletItemsNotifier> infoWalletItemsProvider =
+    holderCell<InfoWalletItemsNotifier>("infoWalletItemsProvider");

@@ -177,12 +177,24 @@ void InfoBarPanel::setCards(const QList<QWidget*>& cards) {
   }
   m_cardCount = static_cast<int>(cards.size());
   if (cards.isEmpty()) {
-    m_list->addWidget(makeIntro(m_introText), 1);
+    QWidget* intro = makeIntro(m_introText);
+    if (m_introHeight <= 0) {
+      m_list->addWidget(intro, 1);
+      return;
+    }
+    intro->setFixedHeight(m_introHeight);
+    m_list->addWidget(intro);
+    m_list->addStretch(1);
     return;
   }
   for (QWidget* card : cards) m_list->addWidget(card);
   m_list->addStretch(1);
   m_area->verticalScrollBar()->setValue(position);
+}
+
+void InfoBarPanel::setIntroHeight(int height) {
+  m_introHeight = height;
+  if (m_cardCount == 0) setCards({});
 }
 
 void InfoBarPanel::scrollToNewest() {
