@@ -15,8 +15,8 @@
 #include "widgets/navigation/modal_route.h"
 
 Completion showReceiveAddressDialog(QWidget* context, const QString& address) {
-  const QString name = QStringLiteral("receiveAddress");
-  auto* frame = new DialogFrame(QSize(525, 450), {}, QMargins(20, 15, 20, 15), name + QStringLiteral("Dialog"));
+  const QString name = QStringLiteral("receiveAddressDialog");
+  auto* frame = new DialogFrame(QSize(525, 450), {}, QMargins(20, 15, 20, 15), name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn(6);
   column->addWidget(DialogCard::makeHeader(appString(QStringLiteral("wallet_scan_qr_dialog")),
@@ -44,14 +44,14 @@ Completion showReceiveAddressDialog(QWidget* context, const QString& address) {
   auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
                                 name + QStringLiteral("Close"), card);
   column->addWidget(close, 0, Qt::AlignHCenter);
-  ModalRoute* route = DialogRoute::open(context, frame, name + QStringLiteral("Dialog"));
+  ModalRoute* route = DialogRoute::open(context, frame, name);
   if (route) QObject::connect(close, &QAbstractButton::clicked, route, [route] { route->close(); });
   return DialogRoute::completionOf(route);
 }
 
 Completion showReinitializeDialog(QWidget* context) {
-  const QString name = QStringLiteral("reinitialize");
-  auto* frame = new DialogFrame(QSize(425, 250), {}, QMargins(20, 20, 20, 15), name + QStringLiteral("Dialog"));
+  const QString name = QStringLiteral("reinitializeDialog");
+  auto* frame = new DialogFrame(QSize(425, 250), {}, QMargins(20, 20, 20, 15), name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
   QLabel* question = DialogCard::makeHeader(appString(QStringLiteral("wallet_reinitialization")),

@@ -69,9 +69,9 @@ Completion showTokenOptionsDialog(QWidget* context, const SharedList<TokenBalanc
 }
 
 Completion showWalletTokenTransferDialog(QWidget* context, const TokenBalance& token) {
-  const QString name = QStringLiteral("tokenTransfer");
+  const QString name = QStringLiteral("tokenTransferDialog");
   const qint64 balance = token.balance.value_or(0);
-  auto* frame = new DialogFrame(QSize(450, 450), {}, QMargins(25, 15, 25, 15), name + QStringLiteral("Dialog"));
+  auto* frame = new DialogFrame(QSize(450, 450), {}, QMargins(25, 15, 25, 15), name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn(4);
   QLabel* title = text(QStringLiteral("Token transfer"), 24, QFont::Bold, name + QStringLiteral("Title"), card);
