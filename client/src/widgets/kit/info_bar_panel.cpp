@@ -148,7 +148,12 @@ QWidget* InfoBarPanel::makeIntro(const QString& text) {
   auto* intro = new IntroCard;
   intro->setObjectName(objectName() + QStringLiteral("Intro"));
   auto* column = new QVBoxLayout(intro);
-  column->setContentsMargins(25, 25, 25, 25);
+  // A short intro card has the background strip all down its left side.
+  if (m_introHeight > 0) {
+    column->setContentsMargins(static_cast<int>(stripWidth(m_introHeight)) + 10, 15, 15, 15);
+  } else {
+    column->setContentsMargins(25, 25, 25, 25);
+  }
   column->setSpacing(10);
   auto* picture = new QLabel(intro);
   picture->setPixmap(

@@ -33,7 +33,14 @@ FittedText* line(const QString& text, int weight, const QString& objectName, QWi
 // "Label" at the left and `value` at the right.
 QHBoxLayout* labelledRow(const QString& label, const QString& value, const QString& objectName, QWidget* parent) {
   auto* row = new QHBoxLayout;
-  row->addWidget(line(label, QFont::Normal, objectName + QStringLiteral("Label"), parent));
+  auto* caption = new QLabel(label, parent);
+  caption->setObjectName(objectName + QStringLiteral("Label"));
+  caption->setTextFormat(Qt::PlainText);
+  caption->setFont(AppFonts::font(AppFonts::baloo, 14));
+  QPalette palette = caption->palette();
+  palette.setColor(QPalette::WindowText, Theme::color(Theme::accent));
+  caption->setPalette(palette);
+  row->addWidget(caption);
   FittedText* shown = line(value, QFont::Bold, objectName, parent);
   shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row->addWidget(shown, 1);
