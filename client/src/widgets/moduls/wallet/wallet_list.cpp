@@ -171,8 +171,6 @@ void WalletList::refresh() {
   if (rows != m_model->rows()) m_model->setRows(rows);
   m_table->setSortState(cells().acquire(walletColumnIndexProvider)->get(),
                         cells().acquire(walletIsAscendingProvider)->get());
-  const bool empty = !rows || rows->empty();
-  m_column->setStretch(0, empty ? 1 : 1);
-  m_column->setStretch(1, empty ? 3 : 0);
-  m_gap->setVisible(empty);
+  // Without rows the table takes a quarter of the height and the gap the rest.
+  m_gap->setVisible(!rows || rows->empty());
 }
