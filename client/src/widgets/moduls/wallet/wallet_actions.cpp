@@ -60,9 +60,10 @@ KeyKind keyKind(int column) {
       return KeyKind::None;
   }
 }
-QString textKey(const Transaction& tx, int column) {
+const QString& textKey(const Transaction& tx, int column) {
+  static const QString none;
   const OptText& field = column == 1 ? tx.TxHash : column == 3 ? tx.TxType : tx.TokenTicker;
-  return field.value_or(QString());
+  return field ? *field : none;
 }
 qint64 numberKey(const Transaction& tx, int column) {
   const OptInt& field = column == 2 ? tx.TxDate : column == 4 ? tx.Value : tx.TokenQuantity;
