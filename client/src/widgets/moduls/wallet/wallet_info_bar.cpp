@@ -1,13 +1,12 @@
 #include "widgets/moduls/wallet/wallet_info_bar.h"
 
 #include <QClipboard>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 
 #include "helper/app_fonts.h"
+#include "helper/date_text.h"
 #include "helper/theme.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/preferences.h"
@@ -47,11 +46,6 @@ QHBoxLayout* labelledRow(const QString& label, const QString& value, const QStri
   return row;
 }
 
-QString timeOfDay(qint64 seconds) {
-  static const QLocale enUs(QLocale::English, QLocale::UnitedStates);
-  return enUs.toString(QDateTime::fromSecsSinceEpoch(seconds).time(), QStringLiteral("HH:mm:ss"));
-}
-
 QWidget* makeCard(qint64 id, const Transaction& tx) {
   const QString suffix = QString::number(id);
   auto* card = new InfoBarCard(200, QStringLiteral("walletInfoCard_") + suffix,
@@ -66,7 +60,7 @@ QWidget* makeCard(qint64 id, const Transaction& tx) {
   type->setColour(Theme::color(Theme::accent));
   head->addWidget(type, 1);
   card->column()->addLayout(head, 2);
-  card->column()->addLayout(labelledRow(QStringLiteral("Time: "), timeOfDay(tx.TxDate.value_or(0)),
+  card->column()->addLayout(labelledRow(QStringLiteral("Time: "), DateText::time(tx.TxDate.value_or(0)),
                                         QStringLiteral("walletInfoTime_") + suffix, card),
                             1);
   const QString ticker = tx.TokenTicker.value_or(QString());

@@ -1,6 +1,5 @@
 #include "widgets/moduls/wallet/wallet_list.h"
 
-#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -9,6 +8,7 @@
 
 #include "helper/app_fonts.h"
 #include "helper/currency_helper.h"
+#include "helper/date_text.h"
 #include "helper/theme.h"
 #include "models/providers/preferences.h"
 #include "models/providers/wallet_data_provider.h"
@@ -42,9 +42,7 @@ QString shortHash(const Transaction& tx) {
   const QString hash = tx.TxHash.value_or(QString());
   return hash.left(5) + QStringLiteral("...") + hash.right(5);
 }
-QString dateText(const Transaction& tx) {
-  return enUs().toString(QDateTime::fromSecsSinceEpoch(tx.TxDate.value_or(0)).date(), QStringLiteral("yyyy-MM-dd"));
-}
+QString dateText(const Transaction& tx) { return DateText::date(tx.TxDate.value_or(0)); }
 QString tokenQuantity(const Transaction& tx) {
   return enUs().toString(tx.TokenQuantity.value_or(0)) + QStringLiteral(".00");
 }
