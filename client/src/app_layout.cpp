@@ -8,6 +8,7 @@
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/moduls/market/market_info_bar.h"
+#include "widgets/moduls/wallet/wallet_info_bar.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
 #include "widgets/pages/control_center.h"
@@ -71,7 +72,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::MarketPageClickEvent:
       return framedWithBar<Market, MarketInfoBar>(QStringLiteral("market"), parent);
     case NavigationEvents::WalletPageClickEvent:
-      return framed<WalletPage>(QStringLiteral("wallet"), QStringLiteral("Wallet information"), parent);
+      return framedWithBar<WalletPage, WalletInfoBar>(QStringLiteral("wallet"), parent);
     case NavigationEvents::AchievementPageClickEvent:
       return framedWithBar<Achievement, AchievementInfoBar>(QStringLiteral("achievement"), parent);
     case NavigationEvents::ControlCenterPageClickEvent:

@@ -14,7 +14,6 @@
 #include "support/wait_until.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/shop.h"
-#include "widgets/pages/wallet.h"
 
 namespace {
 
@@ -31,9 +30,7 @@ TEST_P(InterimPages, ShowTheirTitle) {
   EXPECT_FALSE(page->objectName().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
-                         ::testing::Values(PageCase{[] { return new Shop; }, "Shop"},
-                                           PageCase{[] { return new WalletPage; }, "Wallet"}),
+INSTANTIATE_TEST_SUITE_P(Pages, InterimPages, ::testing::Values(PageCase{[] { return new Shop; }, "Shop"}),
                          [](const auto& info) {
                            std::string name = info.param.title;
                            for (char& c : name)
