@@ -57,11 +57,18 @@ std::string callAny(const Export& e, const std::string& argument) {
 // The commands whose rules come later: each refuses in its own form.
 const std::vector<Export>& notYetAvailable() {
   static const std::vector<Export> list = {
+      {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope},
+      {"M52", 1, Form::Envelope}, {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope},
+  };
+  return list;
+}
+
+// The commands of the shop, custom tokens and the wallet.
+const std::vector<Export>& shopAndWalletCommands() {
+  static const std::vector<Export> list = {
       {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},       {"M22", 1, Form::Ok},
       {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope}, {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope},
-      {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope},
-      {"M52", 1, Form::Envelope}, {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M93", 6, Form::Ok},
-      {"M93c", 0, Form::Ok},
+      {"M93", 6, Form::Ok},       {"M93c", 0, Form::Ok},
   };
   return list;
 }
@@ -94,6 +101,7 @@ const std::vector<Export>& sessionExports() {
     std::vector<Export> all = notYetAvailable();
     all.insert(all.end(), worldCommands().begin(), worldCommands().end());
     all.insert(all.end(), inventoryCommands().begin(), inventoryCommands().end());
+    all.insert(all.end(), shopAndWalletCommands().begin(), shopAndWalletCommands().end());
     const std::vector<Export> views = {
         {"M27", 0, Form::Null},     {"M33", 1, Form::Unread},   {"M34", 1, Form::Unread},   {"M10", 0, Form::Null},
         {"M11", 0, Form::View},     {"M15", 0, Form::Envelope}, {"M16", 1, Form::Empty},    {"M17", 1, Form::Envelope},
@@ -209,6 +217,19 @@ TEST_F(Refusals, WorldAndInventoryCommandsRefuseWhatANewPlayerCannotDoAndChangeN
   }
   EXPECT_EQ(state(), before);
   EXPECT_EQ(call("M57"), "FALSE") << "a refused command leaves the world clean";
+}
+
+TEST_F(Refusals, ShopAndWalletCommandsAnswerEveryArgument) {
+  login();
+  for (const Export& e : shopAndWalletCommands()) {
+    for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --", "99999999999999999999999"}) {
+      const std::string answer = callAny(e, argument);
+      EXPECT_NE(answer, "This action is not available yet.") << e.symbol;
+      if (e.form == Form::Envelope) {
+        EXPECT_TRUE(json::parse(answer).is_object()) << e.symbol;
+      }
+    }
+  }
 }
 
 TEST_F(Refusals, RefusalsNeverLookLikeSuccess) {

@@ -10,6 +10,7 @@
 #include "core/sim/world_sim.h"
 #include "core/testing/test_inventory_branches.h"
 #include "core/testing/test_sea_branches.h"
+#include "core/testing/test_shop_wallet_branches.h"
 
 namespace bcr::testing {
 
@@ -116,6 +117,8 @@ json loadScenario(Context& c, const std::string& name) {
     state.addItem(*home, motor ? "motor-boat" : "boat", 1);
   } else if (name == "market-orders") {
     marketOrders(state, c.now());
+  } else if (name == "shop-wallet-branches") {
+    seedShopAndWalletBranches(c);
   } else if (name == "at-sea") {
     goToSea(state, c.now());
   } else if (name == "inventory-branches") {
