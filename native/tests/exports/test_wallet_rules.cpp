@@ -318,6 +318,17 @@ TEST_F(WalletRules, TheBranchScenarioHoldsTokensAndManyTransactions) {
   EXPECT_FALSE(json::parse(call("M11")).contains("Transactions"));
 }
 
+TEST_F(WalletRules, TransactionTextsAreWrittenAsValidJson) {
+  const json odd = {{"id", 7},      {"hash", "a\"b\\c\n\u00e9"}, {"type", "SEND"}, {"value", 9}, {"tokenTicker", ""},
+                    {"tokenId", 0}, {"tokenQuantity", 0},        {"date", 1},      {"status", 1}};
+  set("/transactions", json::array({odd, {{"id", 8}, {"hash", std::string(600, 'f')}, {"type", "RECEIVE"}}}));
+  const json list = json::parse(call("M11")).at("Transactions");
+  EXPECT_TRUE(record_kinds::matches(json::parse(call("M11")), record_kinds::kWalletData));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].at("TxHash"), odd.at("hash"));
+  EXPECT_EQ(list[0].at("TxHash"), std::string(600, 'f'));
+}
+
 TEST_F(WalletRules, AFreshWalletLeavesAnEmptyListOut) {
   set("/transactions", json::array());
   EXPECT_FALSE(json::parse(call("M11")).contains("Transactions"));
