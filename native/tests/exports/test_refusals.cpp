@@ -54,21 +54,22 @@ std::string callAny(const Export& e, const std::string& argument) {
   return out ? out : "";
 }
 
-// The commands whose rules come later: each refuses in its own form.
-const std::vector<Export>& notYetAvailable() {
-  static const std::vector<Export> list = {
-      {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope},
-      {"M52", 1, Form::Envelope}, {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope},
-  };
-  return list;
-}
-
 // The commands of the shop, custom tokens and the wallet.
 const std::vector<Export>& shopAndWalletCommands() {
   static const std::vector<Export> list = {
       {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},       {"M22", 1, Form::Ok},
       {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope}, {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope},
       {"M93", 6, Form::Ok},       {"M93c", 0, Form::Ok},
+  };
+  return list;
+}
+
+// The commands of the market: a new player has no order to take or cancel
+// and nothing pending, and callAny's price of 1 is below the minimum.
+const std::vector<Export>& marketCommands() {
+  static const std::vector<Export> list = {
+      {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope},
+      {"M52", 1, Form::Envelope}, {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope},
   };
   return list;
 }
@@ -98,9 +99,9 @@ const std::vector<Export>& inventoryCommands() {
 // Every export that needs a session, with the form of its failure.
 const std::vector<Export>& sessionExports() {
   static const std::vector<Export> list = [] {
-    std::vector<Export> all = notYetAvailable();
-    all.insert(all.end(), worldCommands().begin(), worldCommands().end());
+    std::vector<Export> all = worldCommands();
     all.insert(all.end(), inventoryCommands().begin(), inventoryCommands().end());
+    all.insert(all.end(), marketCommands().begin(), marketCommands().end());
     all.insert(all.end(), shopAndWalletCommands().begin(), shopAndWalletCommands().end());
     const std::vector<Export> views = {
         {"M27", 0, Form::Null},     {"M33", 1, Form::Unread},   {"M34", 1, Form::Unread},   {"M10", 0, Form::Null},
@@ -189,15 +190,14 @@ TEST_F(Refusals, EveryExportCallsItselfByItsExportedName) {
   }
 }
 
-TEST_F(Refusals, CommandsOfLaterRulesRefuseAndChangeNothing) {
+// Every command has its rules: none answers that it is not available yet.
+TEST_F(Refusals, NoCommandIsLeftForLater) {
   login();
-  const json before = state();
-  for (const Export& e : notYetAvailable()) {
-    for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --"}) {
-      expectFailureForm(e, callAny(e, argument), "This action is not available yet.");
+  for (const Export& e : sessionExports()) {
+    for (const std::string argument : {"AL", "", "salmon"}) {
+      EXPECT_EQ(callAny(e, argument).find("This action is not available yet."), std::string::npos) << e.symbol;
     }
   }
-  EXPECT_EQ(state(), before);
 }
 
 TEST_F(Refusals, WorldAndInventoryCommandsRefuseWhatANewPlayerCannotDoAndChangeNothing) {
@@ -205,6 +205,7 @@ TEST_F(Refusals, WorldAndInventoryCommandsRefuseWhatANewPlayerCannotDoAndChangeN
   const json before = state();
   std::vector<Export> commands = worldCommands();
   commands.insert(commands.end(), inventoryCommands().begin(), inventoryCommands().end());
+  commands.insert(commands.end(), marketCommands().begin(), marketCommands().end());
   for (const Export& e : commands) {
     for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --", "99999999999999999999999"}) {
       const std::string answer = callAny(e, argument);
@@ -234,7 +235,7 @@ TEST_F(Refusals, ShopAndWalletCommandsAnswerEveryArgument) {
 
 TEST_F(Refusals, RefusalsNeverLookLikeSuccess) {
   login();
-  for (const Export& e : notYetAvailable()) {
+  for (const Export& e : marketCommands()) {
     const std::string answer = callAny(e, "AL");
     EXPECT_NE(answer, "OK") << e.symbol;
     EXPECT_NE(answer, "TRUE") << e.symbol;
@@ -252,7 +253,9 @@ TEST_F(Refusals, ViewsOfUnknownThingsAnswerTheirNoDataForm) {
   EXPECT_EQ(call("M59", "ZZ"), "{}");
   EXPECT_EQ(call("M60", "AL", "mine"), "{}");
   EXPECT_EQ(call("M60", "ZZ", "shipyard"), "{}");
-  EXPECT_EQ(call("M43", "X"), "ERROR: There is no market here.");
+  EXPECT_EQ(json::parse(call("M43", "X")),
+            json::parse(R"({"locationCode":"X","locationLabel":"BeachBar","items":[]})"));
+  EXPECT_EQ(json::parse(call("M43", "NOWHERE")).at("items"), json::array());
   EXPECT_EQ(call("M16", "fight-000001"), "");
   EXPECT_EQ(call("M97", "fight-000001"), "[]");
   EXPECT_EQ(call("M65", "AL"), "[]");

@@ -307,10 +307,14 @@ TEST_F(WalletRules, TheBranchScenarioHoldsTokensAndManyTransactions) {
   for (const json& tx : wallet.at("Transactions")) kinds.insert(tx.at("TxType"));
   EXPECT_GE(kinds.size(), 10u);
   EXPECT_EQ(kinds.count("RECEIVE"), 1u);
-  EXPECT_EQ(wallet.at("CurrentBallance"), 7'800'000'000);
-  EXPECT_EQ(tokenOf("GULL").at("balance"), 500);
-  EXPECT_EQ(tokenOf("BCRSTOCK").at("imageUrl"), "tokens/stock.png");
+  EXPECT_EQ(wallet.at("CurrentBallance"), 7'705'000'000);
+  EXPECT_EQ(call("M10"), "null");
   EXPECT_EQ(makeToken("gull", "Sea gulls", "", "10", "Gulls.", "7000000"), "Ticker gull is already taken.");
+  ASSERT_EQ(makeToken("WHALE", "Blue whales", "", "7777", "A pod.", "7700000000"), "{\"TotalCost\":7701000000}");
+  ASSERT_EQ(call("M93c"), "OK");
+  EXPECT_EQ(tokenOf("WHALE").at("balance"), 7777);
+  ASSERT_EQ(refusalOf(call("M24", "motor-boat", "1")), "");
+  EXPECT_EQ(refusalOf(call("M26")), "Insufficient funds: need 10510500 Sat, have 4000000 Sat.");
   control({{"cmd", "inject"}, {"symbol", "M10"}, {"answer", "[]"}});
   EXPECT_EQ(call("M10"), "[]");
   const json bare = {{"CurrentBallance", 0}, {"CurrentBalanceMonetary", 0.0}};

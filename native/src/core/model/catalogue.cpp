@@ -166,6 +166,8 @@ const std::vector<AchievementDef>& achievements() {
       {4, "builder", "Builder", "Build a facility in a city.", "Your first facility stands.", 50},
       {9, "rowing-boat", "Rower", "Buy a rowing boat.", "Your own rowing boat is waiting at the jetty.", 20},
       {10, "motor-boat", "Motor sailor", "Buy a motor boat.", "A motor boat! The sea is open to you.", 40},
+      {11, "first-listing", "Merchant", "Put an item up for sale on the market.",
+       "Your first listing is on the market.", 20},
   };
   return list;
 }

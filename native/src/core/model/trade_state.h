@@ -51,7 +51,8 @@ struct Settlement {
   std::string eventName;
   std::string location;
   std::string assetCode;
-  std::int64_t quantity = 0;  // units delivered to `location`
+  std::int64_t quantity = 0;  // units the announcement names
+  std::int64_t units = 0;     // units delivered to `location`
   std::int64_t coins = 0;     // satoshi credited
   std::string txType;
   std::int64_t stocks = 0;  // stocks delivered to the wallet
@@ -91,6 +92,20 @@ struct MarketBook {
   std::vector<AssetMark> marks;
   bool traders = true;  // traders and faucets act (the test control can stop them)
   bool offers = true;   // draws and stock offers open on their own
+  bool stockOpen = false;
+  std::int64_t drawWinPercent = 20;  // the chance of each ticket at a draw
+};
+
+// A market action submitted and waiting for its confirmation (kept in
+// memory only; it expires, see market_rules.h).
+struct PendingMarket {
+  std::string kind;  // "SELL", "BUY", "CANCEL_SELL", "CANCEL_BUY", "ACCEPT_SELL" or "ACCEPT_BUY"
+  std::int64_t at = 0;
+  std::string location;
+  std::string assetCode;
+  std::int64_t quantity = 0;
+  std::int64_t price = 0;
+  std::int64_t orderId = 0;
 };
 
 // Saved with the game data; missing fields keep their defaults.

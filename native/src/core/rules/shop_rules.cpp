@@ -184,7 +184,7 @@ std::string confirmOrder() {
         wallet::payMarket(s, sums.networkFee, sums.total);
         deliver(ch, order);
         s.wallet.shopOrder = {};
-        ++ch.context.requireSession().shopRevision;
+        ch.shopChanged = true;
         ++ch.events.newPaymentEvents;
         ++ch.events.newInventoryEvents;
         return envelopeOk(hash);

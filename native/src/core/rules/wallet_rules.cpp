@@ -4,7 +4,7 @@
 #include "core/base/text_rules.h"
 #include "core/model/ledger.h"
 #include "core/records/wallet_records.h"
-#include "core/rules/market_rules.h"
+#include "core/rules/market_checks.h"
 #include "core/rules/rule_change.h"
 #include "core/rules/wallet_checks.h"
 
@@ -79,7 +79,7 @@ std::string reinitialize() {
   return rules::change(
       [](Change& ch) {
         GameState& s = ch.next;
-        const bool marketWaits = false;  // the market's two-step actions are not in this build yet
+        const bool marketWaits = market::actionWaits(ch.context.requireSession().pendingMarket, ch.now);
         if (marketWaits || draftWaiting(s, ch.now) || s.wallet.rescanUntil != 0) {
           throw Refusal("The wallet is busy. Try again later.");
         }

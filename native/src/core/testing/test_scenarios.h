@@ -17,8 +17,9 @@ namespace bcr::testing {
 // the player at sea with a home city ("at-sea"), and the world's branches
 // ("sea-branches", "sea-branches-pirate": see test_sea_branches.h), and the
 // inventory's ("inventory-branches": see test_inventory_branches.h), and the
-// shop's and wallet's ("shop-wallet-branches": see
-// test_shop_wallet_branches.h).
+// market's, shop's and wallet's ("market-branches": see
+// test_market_branches.h; its shop and wallet part alone:
+// "shop-wallet-branches", see test_shop_wallet_branches.h).
 nlohmann::json loadScenario(Context& context, const std::string& name);
 
 }  // namespace bcr::testing

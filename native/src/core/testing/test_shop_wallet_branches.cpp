@@ -26,26 +26,18 @@ void shop(GameState& s, std::int64_t now) {
   s.ores.al = 10;
 }
 
-TokenHolding token(GameState& s, const std::string& ticker, const std::string& name, const std::string& image,
-                   std::int64_t balance) {
-  TokenHolding t{
-      hashes::sha256dHex("branch-token:" + ticker), name, ticker, image, balance, 0, s.wallet.nextTokenNumber++};
-  s.tokens.push_back(t);
-  return t;
-}
-
-// Tokens: a custom token issued before (its ticker "GULL" is taken, in any
-// letter case) and stocks of the game.
+// Tokens: none held (M10 answers "null" until a token is issued or stocks
+// arrive), but "GULL" was issued before and sent away: its ticker is taken,
+// in any letter case.
 void tokens(GameState& s, std::int64_t now) {
-  const TokenHolding gull = token(s, "GULL", "Gull feathers", "tokens/custom-token.png", 500);
-  s.wallet.issued.push_back(
-      {gull.ticker, gull.tokenId, gull.number, gull.name, "", "Feathers of the harbour gulls.", 7'000'000, now - kDay});
-  token(s, "BCRSTOCK", "BrineCrest stock", "tokens/stock.png", 12);
+  const std::string tokenId = hashes::sha256dHex("branch-token:GULL");
+  s.wallet.issued.push_back({"GULL", tokenId, s.wallet.nextTokenNumber++, "Gull feathers", "",
+                             "Feathers of the harbour gulls.", 7'000'000, now - kDay});
 }
 
 // Many transactions of every kind, the coins of each booked as they moved,
-// and a balance of 78 coins: enough for the largest award (77 coins), after
-// which a motor boat is beyond the funds.
+// and a balance of 77.05 coins: enough for the largest award (77 coins and
+// the issue fee), after which a motor boat is beyond the funds.
 void transactions(GameState& s, std::int64_t now) {
   const char* kinds[] = {"SEND",       "MARKET-BUY",  "MARKET-SELL", "MARKET-FEE", "SHOP",   "REPAIR",
                          "TOKEN-SEND", "TOKEN-ISSUE", "DRAW-WIN",    "REFUND",     "RECEIVE"};
@@ -58,7 +50,7 @@ void transactions(GameState& s, std::int64_t now) {
       ++minute;
     }
   }
-  const std::int64_t topUp = 7'800'000'000 - s.balanceSat;
+  const std::int64_t topUp = 7'705'000'000 - s.balanceSat;
   if (topUp > 0) ledger::credit(s, "RECEIVE", topUp, now);
 }
 

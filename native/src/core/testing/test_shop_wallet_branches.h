@@ -15,11 +15,13 @@ struct Context;
 // refuses); an open order with "bait" and "box-small"; at least 100 iron
 // (a hull plate for 40 buys) and 10 aluminium (an engine for 25 is
 // refused). The vessel's CanBuy follows the home (false at the lake).
-// Tokens: "GULL" (a custom token issued before: the ticker is taken in any
-// letter case; 500 held) and "BCRSTOCK" (12 stocks).
+// Tokens: none held (M10 answers "null" until a token is issued or stocks
+// arrive); "GULL" was issued before and sent away, so its ticker is taken in
+// any letter case.
 // Wallet: 33 transactions of every kind (token ones naming GULL), then a
-// RECEIVE topping the balance up to 78 coins: the award of 77 coins can be
-// priced and issued, after which a motor boat's checkout is refused for funds.
+// RECEIVE topping the balance up to 77.05 coins: the award of 77 coins can be
+// priced and issued (4,000,000 satoshi left), after which a motor boat's
+// checkout is refused for funds.
 // Nothing waits: no priced token, no rescan.
 // The answers the wallet never gives by itself are injected by the tests:
 // {"cmd":"inject","symbol":"M10","answer":"[]"}, an M11 answer without
