@@ -290,6 +290,13 @@ TEST_F(WalletRules, ReinitialisingKeepsBalancesAndGivesNewIds) {
   EXPECT_EQ(call("M12"), "OK") << "free again after the rescan";
 }
 
+TEST_F(WalletRules, AWaitingMarketActionKeepsTheWalletBusy) {
+  ASSERT_EQ(refusalOf(call("M48", "SAT-LAKE", "salmon", "1", "2200")), "");
+  EXPECT_EQ(call("M12"), "The wallet is busy. Try again later.");
+  advance(601);
+  EXPECT_EQ(call("M12"), "OK") << "the submitted action has expired";
+}
+
 TEST_F(WalletRules, AWaitingTokenKeepsTheWalletBusy) {
   ASSERT_EQ(makeToken("TERN", "Arctic terns", "", "10", "Terns.", "7000000").front(), '{');
   const json before = state();
