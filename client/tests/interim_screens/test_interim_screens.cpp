@@ -13,7 +13,6 @@
 #include "models/providers/global_state.h"
 #include "support/wait_until.h"
 #include "widgets/interim/interim_page.h"
-#include "widgets/pages/market.h"
 #include "widgets/pages/shop.h"
 #include "widgets/pages/wallet.h"
 
@@ -33,8 +32,7 @@ TEST_P(InterimPages, ShowTheirTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
-                         ::testing::Values(PageCase{[] { return new Market; }, "Market"},
-                                           PageCase{[] { return new Shop; }, "Shop"},
+                         ::testing::Values(PageCase{[] { return new Shop; }, "Shop"},
                                            PageCase{[] { return new WalletPage; }, "Wallet"}),
                          [](const auto& info) {
                            std::string name = info.param.title;
@@ -43,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
                            return name;
                          });
 
-TEST(InterimPages, MarketAndShopMakeAFreshNavigatorPerBuild) {
-  Market first;
-  Market second;
+TEST(InterimPages, TheShopMakesAFreshNavigatorPerBuild) {
+  Shop first;
+  Shop second;
   EXPECT_NE(first.navigator(), second.navigator());
   EXPECT_EQ(first.navigator()->count(), 1);
 }
