@@ -2,6 +2,7 @@
 // seeded mix of market calls, refusals and clock steps, with traders, faucets,
 // draws and stock offers at work, everything adds up as before, and the only
 // coins that left the player and the traders went to the fees.
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -16,9 +17,8 @@ class MarketConservation : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
+    freezeClock(2024);
     login();
-    control({{"cmd", "clock"}, {"mode", "manual"}});
-    control({{"cmd", "seed"}, {"value", 2024}});
     ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "market-branches"}}).value("ok", false));
     ASSERT_TRUE(
         control({{"cmd", "market"}, {"traders", true}, {"offers", true}, {"winPercent", 20}}).value("ok", false));
@@ -67,6 +67,18 @@ class MarketConservation : public StandInTest {
     }
   }
 
+  // Stops everything that queues new deliveries, then moves the clock past
+  // the last one still on its way; the state read then has none left.
+  json settleEverything() {
+    control({{"cmd", "market"}, {"traders", false}, {"offers", false}});
+    const std::int64_t now = control({{"cmd", "clock"}}).at("now");
+    std::int64_t last = now;
+    for (const json& s : state().at("market").at("settlements"))
+      last = std::max(last, s.at("dueAt").get<std::int64_t>());
+    control({{"cmd", "clock"}, {"advance", last - now + 1}});
+    return state();
+  }
+
   std::mt19937_64 m_rng{99};
 };
 
@@ -81,8 +93,7 @@ TEST_F(MarketConservation, ALongRandomMixMovesButNeverMakesOrLosesAnything) {
     ASSERT_GE(now.at("market").at("fees").get<std::int64_t>(), fees) << "call " << i;
     fees = now.at("market").at("fees");
   }
-  control({{"cmd", "clock"}, {"advance", 120}});
-  const json last = state();
+  const json last = settleEverything();
   const market_totals::Totals after = market_totals::of(last);
   EXPECT_EQ(after.coins, before.coins);
   EXPECT_EQ(after.stocks, before.stocks);

@@ -19,9 +19,8 @@ class MarketRules : public StandInTest {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
+    freezeClock(7);
     login();
-    control({{"cmd", "clock"}, {"mode", "manual"}});
-    control({{"cmd", "seed"}, {"value", 7}});
     const json loaded = control({{"cmd", "scenario"}, {"name", "market-branches"}});
     ASSERT_TRUE(loaded.value("ok", false)) << loaded.dump();
     m_ids = loaded.at("orders");
@@ -414,9 +413,8 @@ namespace {
 using FreshMarket = StandInTest;
 
 TEST_F(FreshMarket, TradersFaucetsAndTheFirstDrawFollowTheClock) {
+  freezeClock(3);
   login();
-  control({{"cmd", "clock"}, {"mode", "manual"}});
-  control({{"cmd", "seed"}, {"value", 3}});
   call("M15");
   const char* const markets[] = {"SAT-LAKE", "AL", "CU", "FE", "TI"};
   for (const char* m : markets) EXPECT_EQ(json::parse(call("M43", m)).at("items"), json::array()) << m;

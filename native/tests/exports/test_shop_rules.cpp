@@ -17,8 +17,8 @@ class ShopRules : public StandInTest {
  public:
   void SetUp() override {
     StandInTest::SetUp();
+    freezeClock(11);
     login();
-    control({{"cmd", "clock"}, {"mode", "manual"}});
   }
 
   json cart() {

@@ -22,8 +22,8 @@ class WalletRules : public StandInTest {
  public:
   void SetUp() override {
     StandInTest::SetUp();
+    freezeClock(13);
     login();
-    control({{"cmd", "clock"}, {"mode", "manual"}});
   }
 
   std::string makeToken(const std::string& ticker, const std::string& name, const std::string& url,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -42,6 +43,15 @@ class StandInTest : public ::testing::Test {
   }
 
   nlohmann::json control(const nlohmann::json& command) { return lib().control(command); }
+
+  // Stops the clock at a fixed time and seeds the library's random numbers,
+  // before anything happens, so that what follows depends neither on the
+  // wall clock nor on how long the machine takes over it.
+  static constexpr std::int64_t kFrozenTime = 1'800'000'000;
+  void freezeClock(std::uint64_t seed) {
+    control({{"cmd", "clock"}, {"mode", "manual"}, {"set", kFrozenTime}});
+    control({{"cmd", "seed"}, {"value", seed}});
+  }
 
   // Parses an envelope answer, failing the test when it is not one.
   static nlohmann::json envelope(const std::string& text) {
