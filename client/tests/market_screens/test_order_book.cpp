@@ -151,6 +151,7 @@ TEST_F(OrderBookTest, HeaderClicksSortTheirOwnOrdersIntoTheHolder) {
   clickHeader(buy, 2);
   EXPECT_EQ(heldIds(), (QList<qint64>{2, 3, 5, 4}));
   EXPECT_EQ(buy->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(buy->drawnSortArrow(), QStyleOptionHeader::SortDown);
   clickHeader(buy, 0);  // a new column: ascending by date
   EXPECT_EQ(heldIds(), (QList<qint64>{2, 3, 5, 4}));
   clickHeader(buy, 1);

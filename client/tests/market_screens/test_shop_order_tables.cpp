@@ -92,6 +92,7 @@ TEST_F(ShopOrderTablesTest, SortingChangesTheRecordInPlaceUntilTheNextLoad) {
   clickHeader(draw->table(), 3);
   EXPECT_EQ(column(draw->table(), 3), (QStringList{"3,000 Sat", "2,000 Sat", "1,000 Sat"}));
   EXPECT_EQ(draw->table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(draw->table()->drawnSortArrow(), QStyleOptionHeader::SortDown);
   clickHeader(draw->table(), 2);
   EXPECT_EQ(column(draw->table(), 2), (QStringList{"0", "1", "5"}));
   delete draw;

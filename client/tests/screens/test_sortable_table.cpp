@@ -87,14 +87,40 @@ TEST_F(SortableTableTest, HeaderClicksAskTheScreenToSortAndShowOnlyWhatItsCellsS
   m_table->setSortState(1, true);
   EXPECT_TRUE(m_table->sortArrowShown());
   EXPECT_EQ(m_table->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(m_table->drawnSortArrow(), QStyleOptionHeader::SortUp);
   clickHeader(1);  // the same column: reversed
   ASSERT_EQ(asked.count(), 2);
   EXPECT_FALSE(asked.at(1).at(1).toBool());
   EXPECT_EQ(m_table->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(m_table->drawnSortArrow(), QStyleOptionHeader::SortUp);
 
   clickHeader(0);
   ASSERT_EQ(asked.count(), 3);
   EXPECT_TRUE(asked.at(2).at(1).toBool());
+}
+
+// Lowest first shows the arrow pointing up, highest first pointing down,
+// while the header's own order still says which of the two it is.
+TEST_F(SortableTableTest, TheArrowPointsUpWhileAscendingAndDownWhileDescending) {
+  m_model->setRows(orders(3));
+  struct Case {
+    int column;
+    bool ascending;
+    Qt::SortOrder order;
+    QStyleOptionHeader::SortIndicator drawn;
+  };
+  for (const Case& c : {Case{1, true, Qt::AscendingOrder, QStyleOptionHeader::SortUp},
+                        Case{1, false, Qt::DescendingOrder, QStyleOptionHeader::SortDown},
+                        Case{0, true, Qt::AscendingOrder, QStyleOptionHeader::SortUp},
+                        Case{0, false, Qt::DescendingOrder, QStyleOptionHeader::SortDown}}) {
+    m_table->setSortState(c.column, c.ascending);
+    EXPECT_EQ(m_table->sortAscending(), c.ascending);
+    EXPECT_EQ(m_table->horizontalHeader()->sortIndicatorOrder(), c.order);
+    EXPECT_EQ(m_table->drawnSortArrow(), c.drawn) << c.column << " " << c.ascending;
+  }
+  m_table->setSortState(2, false);  // the actions column: no arrow at all
+  EXPECT_EQ(m_table->drawnSortArrow(), QStyleOptionHeader::None);
+  m_table->grab();  // the header paints with the turned arrow without fault
 }
 
 TEST_F(SortableTableTest, TintsOddRowsAndShowsThePlaceholderOnlyWithoutRows) {

@@ -48,6 +48,34 @@ class PaddedCells final : public QStyledItemDelegate {
   }
 };
 
+// The header of the table. Qt's header draws an ascending order with the
+// arrow pointing down; players read an arrow pointing up as "lowest first",
+// so the drawn arrow is turned here, and only here: the header's own sort
+// order still says what the table is sorted by.
+class SortHeader final : public QHeaderView {
+ public:
+  explicit SortHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+  // The arrow drawn on `section` (none when it has none).
+  QStyleOptionHeader::SortIndicator arrowOn(int section) const {
+    if (section < 0 || section >= count()) return QStyleOptionHeader::None;
+    QStyleOptionHeader option;
+    initStyleOptionForIndex(&option, section);
+    return option.sortIndicator;
+  }
+
+ protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (!isSortIndicatorShown() || sortIndicatorSection() != logicalIndex) {
+      option->sortIndicator = QStyleOptionHeader::None;
+    } else {
+      option->sortIndicator =
+          sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
+    }
+  }
+};
+
 QPalette rowPalette(QPalette palette, const SortableTable::Look& look) {
   for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::AlternateBase})
     palette.setColor(role, look.fill);
@@ -64,6 +92,7 @@ SortableTable::SortableTable(TableModelBase* model, const Look& look, const QStr
     : QTableView(parent), m_model(model), m_look(look), m_placeholder(new QLabel(look.placeholder, viewport())) {
   setObjectName(objectName);
   m_model->setOddRowTint(look.oddRowTint);
+  setHorizontalHeader(new SortHeader(this));
   setModel(m_model);
   setPalette(rowPalette(palette(), look));
   viewport()->setAutoFillBackground(true);
@@ -134,6 +163,10 @@ void SortableTable::setSortState(int column, bool ascending) {
 
 bool SortableTable::sortArrowShown() const {
   return horizontalHeader()->isSortIndicatorShown() && horizontalHeader()->sortIndicatorSection() == m_sortColumn;
+}
+
+QStyleOptionHeader::SortIndicator SortableTable::drawnSortArrow() const {
+  return static_cast<const SortHeader*>(horizontalHeader())->arrowOn(m_sortColumn);
 }
 
 void SortableTable::headerClicked(int column) {

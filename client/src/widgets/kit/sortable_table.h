@@ -33,6 +33,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QString>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 #include <functional>
@@ -204,6 +205,9 @@ class SortableTable : public QTableView {
   bool sortAscending() const { return m_ascending; }
   // Whether the arrow shows (on `sortColumn()`).
   bool sortArrowShown() const;
+  // The arrow as drawn on `sortColumn()`: pointing up (SortUp) while
+  // ascending, down while descending, None while it does not show.
+  QStyleOptionHeader::SortIndicator drawnSortArrow() const;
 
   // The placeholder label (shown while the model has no rows).
   QLabel* placeholder() const { return m_placeholder; }
