@@ -19,6 +19,9 @@ Completion showReceiveAddressDialog(QWidget* context, const QString& address) {
   auto* frame = new DialogFrame(QSize(525, 450), {}, QMargins(20, 15, 20, 15), name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn(6);
+  // The card's own padding already keeps the content off its edges: the
+  // code and the close button need every line of the card's height.
+  column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(DialogCard::makeHeader(appString(QStringLiteral("wallet_scan_qr_dialog")),
                                            name + QStringLiteral("Header"), card));
   auto* shown = new QLabel(address, card);
