@@ -37,10 +37,14 @@ nlohmann::json StandInTest::control(const nlohmann::json& command) {
 }
 
 nlohmann::json StandInTest::playScenario(const char* name) {
+  // The clock stops and the library's random numbers are seeded before the
+  // login, so the simulation's steps fall at the same moments whatever the
+  // machine's load.
+  control({{"cmd", "clock"}, {"mode", "manual"}});
+  control({{"cmd", "seed"}, {"value", 2026}});
   const QString login =
       Backend::backendFacade().Game.aInitialize(QStringLiteral("correct horse"), QStringLiteral("captain"));
   EXPECT_EQ(nlohmann::json::parse(login.toStdString()).value("errorDescription", "?"), "") << login.toStdString();
-  control({{"cmd", "clock"}, {"mode", "manual"}});
   if (!name) return {{"ok", true}};
   const nlohmann::json loaded = control({{"cmd", "scenario"}, {"name", name}});
   EXPECT_TRUE(loaded.value("ok", false)) << loaded.dump();
