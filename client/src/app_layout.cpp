@@ -7,6 +7,7 @@
 #include "widgets/interim/interim_page.h"
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/inventory/inventory_info_bar.h"
+#include "widgets/moduls/shop/shop_info_bar.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
 #include "widgets/pages/control_center.h"
@@ -66,7 +67,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::InventoryPageClickEvent:
       return framedWithBar<Inventory, InventoryInfoBar>(QStringLiteral("inventory"), parent);
     case NavigationEvents::ShopPageClickEvent:
-      return framed<Shop>(QStringLiteral("shop"), QStringLiteral("Shop information"), parent);
+      return framedWithBar<Shop, ShopInfoBar>(QStringLiteral("shop"), parent);
     case NavigationEvents::MarketPageClickEvent:
       return framed<Market>(QStringLiteral("market"), QStringLiteral("Market information"), parent);
     case NavigationEvents::WalletPageClickEvent:

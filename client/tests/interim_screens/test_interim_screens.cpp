@@ -14,7 +14,6 @@
 #include "support/wait_until.h"
 #include "widgets/interim/interim_page.h"
 #include "widgets/pages/market.h"
-#include "widgets/pages/shop.h"
 #include "widgets/pages/wallet.h"
 
 namespace {
@@ -34,7 +33,6 @@ TEST_P(InterimPages, ShowTheirTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
                          ::testing::Values(PageCase{[] { return new Market; }, "Market"},
-                                           PageCase{[] { return new Shop; }, "Shop"},
                                            PageCase{[] { return new WalletPage; }, "Wallet"}),
                          [](const auto& info) {
                            std::string name = info.param.title;
@@ -43,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
                            return name;
                          });
 
-TEST(InterimPages, MarketAndShopMakeAFreshNavigatorPerBuild) {
+TEST(InterimPages, MarketMakesAFreshNavigatorPerBuild) {
   Market first;
   Market second;
   EXPECT_NE(first.navigator(), second.navigator());
