@@ -92,6 +92,11 @@ class ShopTest : public AppTest {
     click(widget);
     drainCellReactions();
   }
+  // A tap on the barrier at the window's top-left corner (outside any dialog).
+  void tapOutside() const {
+    ASSERT_NE(top(), nullptr);
+    QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(3, 3));
+  }
   QString label(const char* name) const {
     auto* found = find<QLabel>(name);
     return found ? found->text() : QStringLiteral("<none>");
