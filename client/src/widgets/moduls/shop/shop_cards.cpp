@@ -9,6 +9,7 @@
 #include "helper/app_fonts.h"
 #include "helper/currency_helper.h"
 #include "models/providers/info_bar_holders.h"
+#include "widgets/kit/fitted_text.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/info_bar_panel.h"
 #include "widgets/kit/picture_tile.h"
@@ -77,11 +78,7 @@ QWidget* makeShopOrderCard(const MarketInfoBarData& order) {
           QLatin1Char(' ') + us.toString(placed, QStringLiteral("HH:mm")),
       (order.buyOfferFlag ? QStringLiteral("BiddingTx: ") : QStringLiteral("SellTx: ")) + order.txHash};
   for (const QString& line : lines) {
-    auto* label = new QLabel(line, card);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(AppFonts::font(AppFonts::baloo, 13));
-    card->column()->addWidget(label);
+    card->column()->addWidget(new FittedText(line, AppFonts::font(AppFonts::baloo, 13), 13, 9, 2, QString(), card));
   }
   return card;
 }
