@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -24,6 +26,14 @@ struct BenchEnvironment {
   }
   QTemporaryDir data;
 };
+
+// Lets a page lay itself out (the tiles in view are made then) and paints
+// the window into `frame`: one frame of a page benchmark.
+inline void layOutAndPaint(QWidget& window, QImage& frame) {
+  QCoreApplication::processEvents();
+  QPainter painter(&frame);
+  window.render(&painter);
+}
 
 // Makes the bench player's account in the fresh folder; says so on stderr
 // when the library refuses.

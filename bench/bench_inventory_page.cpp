@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <nlohmann/json.hpp>
 
@@ -41,13 +40,6 @@ Shared<InventoryContent> store(int count) {
       {"Items", items}}.dump()));
 }
 
-// Lays the page out (the cards in view are made then) and paints it.
-void paint(QWidget& window, QImage& frame) {
-  QCoreApplication::processEvents();
-  QPainter painter(&frame);
-  window.render(&painter);
-}
-
 void BM_OpenInventoryPage(benchmark::State& state) {
   globalStateContainer().read(inventoryDataProvider).fillInventory(store(static_cast<int>(state.range(0))));
   QWidget window;
@@ -57,7 +49,7 @@ void BM_OpenInventoryPage(benchmark::State& state) {
     auto* page = new Inventory(&window);
     page->setGeometry(0, 140, 785, 510);
     page->show();
-    paint(window, frame);
+    layOutAndPaint(window, frame);
     delete page;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -72,12 +64,12 @@ void BM_RedrawAfterInventoryEvent(benchmark::State& state) {
   auto* page = new Inventory(&window);
   page->setGeometry(0, 140, 785, 510);
   page->show();
-  paint(window, frame);
+  layOutAndPaint(window, frame);
   const Shared<InventoryContent> next = store(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     // The list watches the record: the new one redraws it in the next step.
     globalStateContainer().read(inventoryDataProvider).replace(next);
-    paint(window, frame);
+    layOutAndPaint(window, frame);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

@@ -13,7 +13,6 @@
 #include "models/providers/global_state.h"
 #include "support/wait_until.h"
 #include "widgets/interim/interim_page.h"
-#include "widgets/pages/market.h"
 #include "widgets/pages/wallet.h"
 
 namespace {
@@ -31,22 +30,13 @@ TEST_P(InterimPages, ShowTheirTitle) {
   EXPECT_FALSE(page->objectName().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, InterimPages,
-                         ::testing::Values(PageCase{[] { return new Market; }, "Market"},
-                                           PageCase{[] { return new WalletPage; }, "Wallet"}),
+INSTANTIATE_TEST_SUITE_P(Pages, InterimPages, ::testing::Values(PageCase{[] { return new WalletPage; }, "Wallet"}),
                          [](const auto& info) {
                            std::string name = info.param.title;
                            for (char& c : name)
                              if (c == ' ') c = '_';
                            return name;
                          });
-
-TEST(InterimPages, MarketMakesAFreshNavigatorPerBuild) {
-  Market first;
-  Market second;
-  EXPECT_NE(first.navigator(), second.navigator());
-  EXPECT_EQ(first.navigator()->count(), 1);
-}
 
 TEST(InterimDialog, ShowsItsLinesAsPlainTextAndCompletesOnClose) {
   QWidget host;

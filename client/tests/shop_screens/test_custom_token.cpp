@@ -68,7 +68,7 @@ class CustomTokenTest : public ShopTest {
   void openForm() {
     loginFirstRun();
     openShop();
-    clickNamed("shopCard_custom-token");
+    clickNamed("marketListItem_custom-token_custom-token");
     ASSERT_TRUE(waitUntil([&] { return topIs("customTokenDialogRoute"); }));
   }
   void fill(const CustomTokenEntry& e) {
@@ -181,7 +181,7 @@ TEST_F(CustomTokenTest, CancelAndATapOutsideCloseWithoutSending) {
   fill(valid());
   click(inTop<QWidget>("customTokenCancel"));
   ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
-  clickNamed("shopCard_custom-token");
+  clickNamed("marketListItem_custom-token_custom-token");
   ASSERT_TRUE(waitUntil([&] { return topIs("customTokenDialogRoute"); }));
   EXPECT_TRUE(inTop<QLineEdit>("customTokenTicker")->text().isEmpty()) << "the form opens empty";
   EXPECT_EQ(inTop<QComboBox>("customTokenAward")->currentIndex(), -1);

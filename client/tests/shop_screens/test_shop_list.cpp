@@ -3,6 +3,8 @@
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/chat_provider.h"
 #include "shop_screens/shop_fixture.h"
+#include "widgets/kit/page_stack.h"
+#include "widgets/moduls/market/market_list_item.h"
 #include "widgets/moduls/shop/shop_actions.h"
 #include "widgets/moduls/shop/shop_info_bar.h"
 
@@ -16,12 +18,18 @@ TEST_F(ShopTest, TheLibrarysCatalogueShowsInItsSectionsAndDrawsWithoutOrdersAreL
   openShop();
   EXPECT_EQ(list()->sectionKeys(), (QStringList{"SHOP", "ORE", "GOLD-LOTTERY", "STOCK", "NEW-TOKEN"}));
   EXPECT_EQ(label("shopTitle"), QStringLiteral("Shop and drafts"));
-  for (const char* name : {"shopSection_SHOP", "shopSection_ORE", "shopSection_GOLD-LOTTERY", "shopSection_STOCK",
-                           "shopSection_NEW-TOKEN", "shopGroup_EQUIPMENT", "shopGroup_AMMO", "shopGroup_RESOURCE",
-                           "shopCard_GOLD-LOTTERY", "shopCard_custom-token", "shopSummary"}) {
+  for (const char* name :
+       {"shopSection_SHOP", "shopSection_ORE", "shopSection_GOLD-LOTTERY", "shopSection_STOCK", "shopSection_NEW-TOKEN",
+        "shopGroup_EQUIPMENT", "shopGroup_AMMO", "shopGroup_RESOURCE", "marketListItem_GOLD-LOTTERY_GOLD-1",
+        "marketListItem_custom-token_custom-token", "shopSummary"}) {
     EXPECT_NE(find<QWidget>(name), nullptr) << name;
   }
   EXPECT_EQ(find<QWidget>("shopSection_SILVER-LOTTERY"), nullptr);
+  auto* gold = find<MarketListItem>("marketListItem_GOLD-LOTTERY_GOLD-1");
+  EXPECT_EQ(gold->lines(), QStringList{"B:2"});
+  EXPECT_EQ(gold->badgeText(), QStringLiteral("2"));
+  EXPECT_EQ(find<MarketListItem>("marketListItem_custom-token_custom-token")->lines(), QStringList{"1 BCH"});
+  EXPECT_EQ(find<MarketListItem>("marketListItem_STOCK_STOCK-1")->lines(), QStringList{""});
   for (const char* code : {"hull-1", "shell-1", "plank-1", "rowing-boat"}) EXPECT_NE(card(code), nullptr) << code;
   EXPECT_EQ(card("rowing-boat")->priceText(), QStringLiteral("15 fe"));
   EXPECT_EQ(card("hull-1")->priceText(), QStringLiteral("25,000 Sat"));
@@ -47,6 +55,25 @@ TEST_F(ShopTest, ASectionDroppedForMissingDataStaysAwayUntilTheNextVisit) {
   openShop();
   EXPECT_TRUE(list()->sectionKeys().contains("SHOP"));
   EXPECT_TRUE(list()->sectionKeys().contains("GOLD-LOTTERY"));
+}
+
+TEST_F(ShopTest, EachVisitStartsAFreshNavigatorOnTheListAndTheDrawCardsOpenTheirTables) {
+  loginFirstRun();
+  inject("M45", draw("GOLD-1", 2).dump());
+  openShop();
+  auto* stack = find<PageStack>("shopPageNavigator");
+  ASSERT_NE(stack, nullptr);
+  EXPECT_EQ(stack->depth(), 1);
+  clickNamed("marketListItem_GOLD-LOTTERY_GOLD-1");
+  EXPECT_EQ(stack->depth(), 2);
+  ASSERT_NE(find<QWidget>("shopTable_GOLD-LOTTERY"), nullptr);
+  clickNamed("shopTableBack");
+  ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+  clickNamed("marketListItem_GOLD-LOTTERY_GOLD-1");
+  openShop();
+  auto* fresh = find<PageStack>("shopPageNavigator");
+  ASSERT_TRUE(waitUntil([&] { return m_app->findChildren<PageStack*>("shopPageNavigator").size() == 1; }));
+  EXPECT_EQ(fresh->depth(), 1);
 }
 
 TEST(ShopNewMark, LastsSevenWholeDays) {

@@ -64,14 +64,14 @@ TEST_F(ShopTest, Pictures) {
     shot("shop-ore-question" + suffix);
     click(inTop<QWidget>("confirmDialogNo"));
     ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
-    clickNamed("shopCard_custom-token");
+    clickNamed("marketListItem_custom-token_custom-token");
     ASSERT_TRUE(waitUntil([&] { return topIs("customTokenDialogRoute"); }));
     click(inTop<QWidget>("customTokenConfirm"));
     drainCellReactions();
     shot("shop-custom-token" + suffix);
     tapOutside();
     ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
-    clickNamed("shopCard_GOLD-LOTTERY");
+    clickNamed("marketListItem_GOLD-LOTTERY_GOLD-1");
     shot("shop-draw-table" + suffix);
     for (const InfoShopItem& entry : *globalStateContainer().value(infoShopItemsProvider)) {
       if (entry.code) globalStateContainer().read(infoShopItemsProvider).removeItem(*entry.code);

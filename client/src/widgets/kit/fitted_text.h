@@ -15,6 +15,10 @@ class FittedText : public QWidget {
   FittedText(const QString& text, QFont font, int largest, int smallest, int maxLines, const QString& objectName,
              QWidget* parent = nullptr);
   QString text() const { return m_text; }
+  void setText(const QString& text) {
+    m_text = text;
+    update();
+  }
   void setColour(const QColor& colour) { m_colour = colour; }
   void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
   // The lines as drawn at the widget's size now.

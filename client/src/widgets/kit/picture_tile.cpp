@@ -29,7 +29,7 @@ void drawLines(QPainter& painter, const TextFit::Fitted& fitted, const QRectF& b
 
 PictureTile::PictureTile(const QString& objectName, const QString& image, const QString& label, Look look,
                          std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), m_image(image), m_label(label), m_look(std::move(look)), m_onTap(std::move(onTap)) {
+    : QWidget(parent), m_picture(image), m_label(label), m_look(std::move(look)), m_onTap(std::move(onTap)) {
   setObjectName(objectName);
   if (m_onTap) setCursor(Qt::PointingHandCursor);
 }
@@ -74,18 +74,7 @@ void PictureTile::paintEvent(QPaintEvent*) {
     const qreal side = std::min<qreal>(m_look.pictureSide, pictureBox.height());
     pictureBox = QRectF(pictureBox.center().x() - side / 2, pictureBox.center().y() - side / 2, side, side);
   }
-  if (pictureBox.height() > 1) {
-    const QSize box = pictureBox.size().toSize();
-    if (m_scaledFor != box) {
-      m_scaled = ShellImages::scaledDown(ShellImages::image(m_image), box);
-      m_scaledFor = box;
-    }
-    if (!m_scaled.isNull()) {
-      const QSizeF size = QSizeF(m_scaled.size());
-      p.drawPixmap(QPointF(pictureBox.center().x() - size.width() / 2, pictureBox.center().y() - size.height() / 2),
-                   m_scaled);
-    }
-  }
+  m_picture.draw(p, pictureBox);
 
   p.setPen(Theme::color(Theme::accent));
   const QFont font = AppFonts::font(AppFonts::baloo, m_look.largest, m_look.bold ? QFont::Bold : QFont::Normal);

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include "widgets/kit/fitted_picture.h"
+
 class ImageButton;
 
 class PictureTile : public QWidget {
@@ -58,9 +60,7 @@ class PictureTile : public QWidget {
 
  private:
   QRectF cardRect() const;
-  QString m_image;
-  QPixmap m_scaled;  // the picture as drawn in a box of `m_scaledFor`
-  QSize m_scaledFor;
+  FittedPicture m_picture;
   QString m_label;
   Look m_look;
   std::function<void()> m_onTap;

@@ -156,3 +156,11 @@ void StickySectionList::placePinned() {
   m_pinned->show();
   m_pinned->raise();
 }
+
+void placeUnderHeaderBar(QWidget* owner, QWidget* bar, QWidget* list) {
+  auto* column = new QVBoxLayout(owner);
+  column->setContentsMargins(0, 5, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(bar);
+  column->addWidget(list, 1);
+}

@@ -15,6 +15,10 @@
 #include <functional>
 #include <vector>
 
+// Lays out a page's list under its header bar: `bar` at the top of `owner`
+// (5 below its edge), `list` taking the rest.
+void placeUnderHeaderBar(QWidget* owner, QWidget* bar, QWidget* list);
+
 // The style of the lists' always-shown scrollbar: 12 px, 14 under the pointer.
 QString listScrollBarStyle();
 

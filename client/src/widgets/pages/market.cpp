@@ -1,11 +1,16 @@
 #include "widgets/pages/market.h"
 
-#include <QLayout>
+#include <QVBoxLayout>
+
+#include "widgets/kit/page_stack.h"
+#include "widgets/moduls/market/market_list.h"
 
 Market::Market(QWidget* parent)
-    : InterimPage(QStringLiteral("Market"), QStringLiteral("marketPage"), parent),
-      m_navigator(new QStackedWidget(this)) {
-  m_navigator->setObjectName(QStringLiteral("marketPageNavigator"));
-  m_navigator->addWidget(new QWidget(m_navigator));
-  layout()->addWidget(m_navigator);
+    : QWidget(parent), m_navigator(new PageStack(QStringLiteral("marketPageNavigator"), this)) {
+  setObjectName(QStringLiteral("marketPage"));
+  m_list = new MarketList(m_navigator);
+  m_navigator->push(m_list);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(m_navigator);
 }

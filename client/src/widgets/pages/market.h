@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QWidget>
-#include <QStackedWidget>
 
-#include "widgets/interim/interim_page.h"
+class MarketList;
+class PageStack;
 
-// The market page; each build makes a fresh nested navigator.
-// Interim form: shows the page's title until the real screen lands.
-class Market : public InterimPage {
+// The market page's content: its own navigator, a stack whose first screen
+// is the overview and onto which the overview pushes order books. The main
+// layout makes the page anew each time it shows it, so every visit starts at
+// the overview, and frames it with the chat or the market information bar.
+class Market : public QWidget {
   Q_OBJECT
 
  public:
   explicit Market(QWidget* parent = nullptr);
 
-  // The page's own navigator: a fresh stack whose first screen is the list.
-  QStackedWidget* navigator() const { return m_navigator; }
+  PageStack* navigator() const { return m_navigator; }
+  MarketList* list() const { return m_list; }
 
  private:
-  QStackedWidget* m_navigator;
+  PageStack* m_navigator;
+  MarketList* m_list;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStackedWidget>
 #include <QWidget>
 
+class PageStack;
 class ShopList;
 
 // The shop page's content: its own navigator, a fresh stack for each build
@@ -15,14 +15,10 @@ class Shop : public QWidget {
  public:
   explicit Shop(QWidget* parent = nullptr);
 
-  QStackedWidget* navigator() const { return m_navigator; }
+  PageStack* navigator() const { return m_navigator; }
   ShopList* list() const { return m_list; }
-  // Shows `page` over the current screen.
-  void push(QWidget* page);
-  // Takes the top screen off (never the list).
-  void pop();
 
  private:
-  QStackedWidget* m_navigator;
+  PageStack* m_navigator;
   ShopList* m_list;
 };

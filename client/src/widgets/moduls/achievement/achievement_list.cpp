@@ -13,6 +13,7 @@
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/meld_data_provider.h"
 #include "widgets/kit/picture_tile.h"
+#include "widgets/kit/filter_chip.h"
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/moduls/achievement/achievement_actions.h"
@@ -102,25 +103,13 @@ AchievementList::AchievementList(QWidget* parent)
   header->addStretch();
   for (size_t i = 0; i < chips.size(); ++i) {
     const int key = chips[i].key;
-    auto* chip = new QPushButton(QString::fromLatin1(chips[i].text), bar);
-    chip->setObjectName(QStringLiteral("achievementChip_") + QString::fromLatin1(chips[i].text));
-    chip->setCheckable(true);
-    chip->setCursor(Qt::PointingHandCursor);
-    chip->setFont(AppFonts::font(AppFonts::baloo, 14, QFont::Bold));
-    chip->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background: white; color: %1; border-radius: 14px; padding: 2px 12px; border: none; }"
-            "QPushButton:checked { background: %2; }")
-            .arg(Theme::css(Theme::accent), Theme::css(Theme::lightAccent)));
+    auto* chip = makeFilterChip(QString::fromLatin1(chips[i].text),
+                                QStringLiteral("achievementChip_") + QString::fromLatin1(chips[i].text), bar);
     connect(chip, &QPushButton::clicked, this, [key] { toggle(typeVisibility, key); });
     header->addWidget(chip);
     m_chips[i] = chip;
   }
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 5, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(bar);
-  column->addWidget(m_list, 1);
+  placeUnderHeaderBar(this, bar, m_list);
   const auto redraw = [this] { refresh(); };
   watch(this, cells().read(meldDataProvider), redraw);
   watch(this, cells().read(typeVisibility), redraw);

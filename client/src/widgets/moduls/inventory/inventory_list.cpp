@@ -17,6 +17,7 @@
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/kit/shell_strings.h"
+#include "widgets/kit/filter_chip.h"
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/moduls/inventory/inventory_actions.h"
@@ -61,13 +62,6 @@ void paintText(QLabel* label, QColor colour) {
   label->setPalette(palette);
 }
 
-QString chipStyle() {
-  return QStringLiteral(
-             "QPushButton { background: white; color: %1; border-radius: 14px; padding: 2px 12px; border: none; }"
-             "QPushButton:checked { background: %2; }")
-      .arg(Theme::css(Theme::accent), Theme::css(Theme::lightAccent));
-}
-
 bool shown(const Item& item, const QList<InventoryType>& hidden) { return !item.Type || !hidden.contains(*item.Type); }
 
 }  // namespace
@@ -102,12 +96,8 @@ InventoryList::InventoryList(QWidget* parent)
   header->addWidget(m_cities);
   for (size_t i = 0; i < kindChips.size(); ++i) {
     const InventoryType kind = kindChips[i].kind;
-    auto* chip = new QPushButton(QString::fromLatin1(kindChips[i].text), this);
-    chip->setObjectName(QStringLiteral("inventoryChip_") + QString::fromLatin1(kindChips[i].text));
-    chip->setCheckable(true);
-    chip->setCursor(Qt::PointingHandCursor);
-    chip->setFont(AppFonts::font(AppFonts::baloo, 14, QFont::Bold));
-    chip->setStyleSheet(chipStyle());
+    auto* chip = makeFilterChip(QString::fromLatin1(kindChips[i].text),
+                                QStringLiteral("inventoryChip_") + QString::fromLatin1(kindChips[i].text), this);
     connect(chip, &QPushButton::clicked, this, [kind] {
       Cell<QList<InventoryType>>& hidden = cells().read(invTypeVisibility);
       hidden.set(toggled(hidden.get(), kind));

@@ -12,35 +12,16 @@
 #include "widgets/kit/fitted_text.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/info_bar_panel.h"
-#include "widgets/kit/picture_tile.h"
-
-namespace {
-
-// The counts line of a tile that shows one count only.
-QString singleCount(const MarketCardSpec& spec) {
-  if (spec.listingCount != 0) return QStringLiteral("B:") + QString::number(spec.listingCount);
-  if (spec.biddingCount != 0) return QStringLiteral("S:") + QString::number(spec.biddingCount);
-  return QString();
-}
-
-}  // namespace
+#include "widgets/moduls/market/market_list_item.h"
 
 QWidget* makeMarketCard(const MarketCardSpec& spec) {
-  QStringList lines{spec.label};
-  if (spec.showCounters) {
-    lines << QStringLiteral("S:") + QString::number(spec.biddingCount) + QStringLiteral("  B:") +
-                 QString::number(spec.listingCount);
-  }
-  if (spec.showPrice) lines << QStringLiteral("1 BCH");
-  if (spec.onlySellOrBuy) lines << singleCount(spec);
-  PictureTile::Look look;
-  look.maxLines = static_cast<int>(lines.size());
-  look.pictureShare = 0.55;
-  const auto onTap = spec.onTap;
-  return new PictureTile(QStringLiteral("shopCard_") + spec.section, spec.image, lines.join(QLatin1Char('\n')), look,
-                         [onTap, code = spec.code, section = spec.section] {
-                           if (onTap) onTap(code, section, QString());
-                         });
+  MarketListItem::Options options;
+  options.listingCount = spec.listingCount;
+  options.biddingCount = spec.biddingCount;
+  options.showCounters = spec.showCounters;
+  options.showPrice = spec.showPrice;
+  options.onlySellOrBuy = spec.onlySellOrBuy;
+  return new MarketListItem(spec.code, spec.section, spec.onTap, spec.image, spec.label, options);
 }
 
 QWidget* makeShopTable(const QString& code, const QString& section, std::function<void()> back) {

@@ -23,7 +23,7 @@ struct MarketCardSpec {
   bool onlySellOrBuy = false;
 };
 
-// The asset tile of `spec`, named "shopCard_" + its section key.
+// The market's asset tile of `spec` (named "marketListItem_" + section + "_" + code).
 QWidget* makeMarketCard(const MarketCardSpec& spec);
 
 // The table of the draw ("GOLD-LOTTERY", "SILVER-LOTTERY") or of the stocks

@@ -18,6 +18,7 @@
 #include "models/providers/preferences.h"
 #include "models/providers/shop_data_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
+#include "widgets/kit/filter_chip.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/sticky_section_list.h"
@@ -52,13 +53,6 @@ constexpr std::array<ItemTypeName, 3> itemTypes{
 void toggleIn(const CellDef<Cell<QList<QString>>>& def, const QString& key) {
   Cell<QList<QString>>& cell = cells().read(def);
   cell.set(ShopCells::toggled(cell.get(), key));
-}
-
-QString chipStyle() {
-  return QStringLiteral(
-             "QPushButton { background: white; color: %1; border-radius: 14px; padding: 2px 12px; border: none; }"
-             "QPushButton:checked { background: %2; }")
-      .arg(Theme::css(Theme::accent), Theme::css(Theme::lightAccent));
 }
 
 QLabel* whiteLabel(const QString& text, int size, const QString& objectName, QWidget* parent) {
@@ -116,12 +110,8 @@ ShopList::ShopList(std::function<void(QWidget*)> push, std::function<void()> pop
   bar->addStretch(1);
   for (size_t i = 0; i < itemTypes.size(); ++i) {
     const QString key = QString::fromLatin1(itemTypes[i].key);
-    auto* chip = new QPushButton(QString::fromLatin1(itemTypes[i].display), this);
-    chip->setObjectName(QStringLiteral("shopChip_") + QString::fromLatin1(itemTypes[i].display));
-    chip->setCheckable(true);
-    chip->setCursor(Qt::PointingHandCursor);
-    chip->setFont(AppFonts::font(AppFonts::baloo, 14, QFont::DemiBold));
-    chip->setStyleSheet(chipStyle());
+    QPushButton* chip = makeFilterChip(QString::fromLatin1(itemTypes[i].display),
+                                       QStringLiteral("shopChip_") + QString::fromLatin1(itemTypes[i].display), this);
     connect(chip, &QPushButton::clicked, this, [key] {
       const bool hidden = cells().value(ShopCells::typeVisibility).contains(key);
       for (const auto* def : {&ShopCells::typeVisibility, &ShopCells::shopTypeVisibility}) {
@@ -139,11 +129,7 @@ ShopList::ShopList(std::function<void(QWidget*)> push, std::function<void()> pop
   barWidget->setObjectName(QStringLiteral("shopTitleBar"));
   barWidget->setFixedHeight(45);
   barWidget->setLayout(bar);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 5, 0, 0);
-  column->setSpacing(0);
-  column->addWidget(barWidget);
-  column->addWidget(m_list, 9);
+  placeUnderHeaderBar(this, barWidget, m_list);
 
   const auto redraw = [this] { refresh(); };
   watch(this, cells().read(shopDataProvider), redraw);
