@@ -59,9 +59,17 @@ const std::vector<Export>& notYetAvailable() {
   static const std::vector<Export> list = {
       {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},       {"M22", 1, Form::Ok},
       {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope}, {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope},
+      {"M93", 6, Form::Ok},       {"M93c", 0, Form::Ok},
+  };
+  return list;
+}
+
+// The commands of the market: a new player has no order to take or cancel
+// and nothing pending, and callAny's price of 1 is below the minimum.
+const std::vector<Export>& marketCommands() {
+  static const std::vector<Export> list = {
       {"M48", 4, Form::Envelope}, {"M49", 1, Form::Envelope}, {"M50", 4, Form::Envelope}, {"M51", 1, Form::Envelope},
-      {"M52", 1, Form::Envelope}, {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope}, {"M93", 6, Form::Ok},
-      {"M93c", 0, Form::Ok},
+      {"M52", 1, Form::Envelope}, {"M53", 1, Form::Envelope}, {"M54", 0, Form::Envelope},
   };
   return list;
 }
@@ -94,6 +102,7 @@ const std::vector<Export>& sessionExports() {
     std::vector<Export> all = notYetAvailable();
     all.insert(all.end(), worldCommands().begin(), worldCommands().end());
     all.insert(all.end(), inventoryCommands().begin(), inventoryCommands().end());
+    all.insert(all.end(), marketCommands().begin(), marketCommands().end());
     const std::vector<Export> views = {
         {"M27", 0, Form::Null},     {"M33", 1, Form::Unread},   {"M34", 1, Form::Unread},   {"M10", 0, Form::Null},
         {"M11", 0, Form::View},     {"M15", 0, Form::Envelope}, {"M16", 1, Form::Empty},    {"M17", 1, Form::Envelope},
@@ -197,6 +206,7 @@ TEST_F(Refusals, WorldAndInventoryCommandsRefuseWhatANewPlayerCannotDoAndChangeN
   const json before = state();
   std::vector<Export> commands = worldCommands();
   commands.insert(commands.end(), inventoryCommands().begin(), inventoryCommands().end());
+  commands.insert(commands.end(), marketCommands().begin(), marketCommands().end());
   for (const Export& e : commands) {
     for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --", "99999999999999999999999"}) {
       const std::string answer = callAny(e, argument);
@@ -231,7 +241,9 @@ TEST_F(Refusals, ViewsOfUnknownThingsAnswerTheirNoDataForm) {
   EXPECT_EQ(call("M59", "ZZ"), "{}");
   EXPECT_EQ(call("M60", "AL", "mine"), "{}");
   EXPECT_EQ(call("M60", "ZZ", "shipyard"), "{}");
-  EXPECT_EQ(call("M43", "X"), "ERROR: There is no market here.");
+  EXPECT_EQ(json::parse(call("M43", "X")),
+            json::parse(R"({"locationCode":"X","locationLabel":"BeachBar","items":[]})"));
+  EXPECT_EQ(json::parse(call("M43", "NOWHERE")).at("items"), json::array());
   EXPECT_EQ(call("M16", "fight-000001"), "");
   EXPECT_EQ(call("M97", "fight-000001"), "[]");
   EXPECT_EQ(call("M65", "AL"), "[]");

@@ -155,6 +155,8 @@ const std::vector<AchievementDef>& achievements() {
       {1, "first-trade", "Trader", "Complete a trade on the market.", "Your first trade is done.", 40},
       {6, "first-battle", "Into battle", "Take part in a sea battle.", "You survived your first battle.", 60},
       {4, "builder", "Builder", "Build a facility in a city.", "Your first facility stands.", 50},
+      {11, "first-listing", "Merchant", "Put an item up for sale on the market.", "Your first listing is on the market.",
+       20},
   };
   return list;
 }

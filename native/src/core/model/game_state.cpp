@@ -179,6 +179,7 @@ void to_json(json& out, const GameState& s) {
              {"transactions", s.transactions},
              {"orders", s.orders},
              {"tokens", s.tokens},
+             {"market", s.market},
              {"fights", s.fights},
              {"researchDone", s.researchDone},
              {"routeTallies", s.routeTallies},
@@ -222,6 +223,7 @@ void from_json(const json& in, GameState& s) {
   s.transactions = in.value("transactions", defaults.transactions);
   s.orders = in.value("orders", defaults.orders);
   s.tokens = in.value("tokens", defaults.tokens);
+  s.market = in.value("market", defaults.market);
   s.fights = in.value("fights", defaults.fights);
   s.researchDone = in.value("researchDone", defaults.researchDone);
   s.routeTallies = in.value("routeTallies", defaults.routeTallies);

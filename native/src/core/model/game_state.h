@@ -46,7 +46,7 @@ struct InventoryLocation {
 struct WalletTransaction {
   std::int64_t id = 0;
   std::string hash;
-  std::string type;  // "RECEIVE" or "SEND"
+  std::string type;  // "RECEIVE", "SEND", "MARKET-BUY", ... (see ledger.h)
   std::int64_t value = 0;
   std::string tokenTicker;
   std::int64_t tokenId = 0;
@@ -80,6 +80,7 @@ struct GameState {
   std::vector<WalletTransaction> transactions;  // oldest first
   std::vector<MarketOrder> orders;              // open orders, oldest first
   std::vector<TokenHolding> tokens;
+  MarketBook market;                      // the traders' side of the markets
   std::vector<FightRecord> fights;        // announced, kept until finished
   std::vector<std::string> researchDone;  // research codes, in the order done
   std::vector<RouteTally> routeTallies;   // boats sunk per route, for the news feed

@@ -31,6 +31,11 @@ BCR_STATE_JSON(FightRecord, key, vehicleCode, vehicleName, pointOnRoute, time, w
 BCR_STATE_JSON(MarketOrder, id, type, offer, location, assetCode, quantity, price, stockQuantity, txHash, date, mine,
                shopItem)
 BCR_STATE_JSON(TokenHolding, tokenId, name, ticker, imageUrl, balance, decimals)
+BCR_STATE_JSON(Settlement, dueAt, eventName, location, assetCode, quantity, units, coins, txType, stocks, price, txHash)
+BCR_STATE_JSON(DrawTicket, offer, orderId, tickets)
+BCR_STATE_JSON(AssetMark, location, code, since, lotteryCount)
+BCR_STATE_JSON(MarketBook, purse, fees, goods, stockReserve, lastStep, openDraw, nextDraw, drawChangeAt, tickets,
+               settlements, marks, traders, offers, stockOpen, drawWinPercent)
 BCR_STATE_JSON(WorkState, productCode, requiredWorkUnits, startBlock, endBlock, cost, startTime, endTime)
 BCR_STATE_JSON(FacilityState, type, level, rate, autoWork, work, spent)
 BCR_STATE_JSON(CityState, code, facilities)

@@ -20,29 +20,10 @@ Json order(const MarketOrder& o) {
               {"isShopItem", o.shopItem}};
 }
 
-// The asset header shared by the market view and the shop offers, with the
-// order counts; `volume` is written by the caller (a real or an integer).
-Json assetHeader(const std::string& code, const std::vector<const MarketOrder*>& orders) {
-  const catalogue::ItemDef* def = catalogue::findItem(code);
-  const auto count = [&](const char* type) {
-    return static_cast<std::int64_t>(
-        std::count_if(orders.begin(), orders.end(), [&](const MarketOrder* o) { return o->type == type; }));
-  };
-  return Json{{"assetCode", code},
-              {"assetImgUrl", def ? def->image() : ""},
-              {"assetLabel", def ? def->label : code},
-              {"assetDescription", def ? def->description : ""},
-              {"assetTier", static_cast<std::int64_t>(def ? def->tier : 1)},
-              {"volume", nullptr},
-              {"faucetCount", std::int64_t{0}},
-              {"tokenSellCount", count("TOKEN-SELL")},
-              {"tokenBuyCount", count("TOKEN-BUY")},
-              {"lotteryCount", std::int64_t{0}}};
-}
-
-std::int64_t volumeHundredths(const std::string& code) {
-  const catalogue::ItemDef* def = catalogue::findItem(code);
-  return def ? def->volumeHundredths : 100;
+// Open orders of a type among `orders`.
+std::int64_t countOf(const std::vector<const MarketOrder*>& orders, const char* type) {
+  return static_cast<std::int64_t>(
+      std::count_if(orders.begin(), orders.end(), [&](const MarketOrder* o) { return o->type == type; }));
 }
 
 template <typename Keep>
@@ -54,25 +35,67 @@ std::vector<const MarketOrder*> ordersWhere(const GameState& state, Keep&& keep)
   return out;
 }
 
+const AssetMark* markOf(const GameState& state, const std::string& location, const std::string& code) {
+  for (const auto& m : state.market.marks) {
+    if (m.location == location && m.code == code) return &m;
+  }
+  return nullptr;
+}
+
+bool isNew(const AssetMark* mark, std::int64_t now) { return mark && now - mark->since < kNewAssetSeconds; }
+
+Json marketViewItem(const GameState& state, const std::string& location, const std::string& code, std::int64_t now) {
+  const catalogue::ItemDef* def = catalogue::findItem(code);
+  const auto orders = ordersWhere(
+      state, [&](const MarketOrder& o) { return o.offer.empty() && o.location == location && o.assetCode == code; });
+  const AssetMark* mark = markOf(state, location, code);
+  return Json{{"assetCode", code},
+              {"assetImgUrl", def ? def->image() : ""},
+              {"assetLabel", def ? def->label : code},
+              {"assetDescription", def ? def->description : ""},
+              {"assetTier", static_cast<std::int64_t>(def ? def->tier : 0)},
+              {"volume", volumeReal(def ? def->volumeHundredths : 100)},
+              {"faucetCount", countOf(orders, "FAUCET")},
+              {"tokenSellCount", countOf(orders, "TOKEN-SELL")},
+              {"tokenBuyCount", countOf(orders, "TOKEN-BUY")},
+              {"lotteryCount", mark ? mark->lotteryCount : 0},
+              {"isNew", isNew(mark, now)}};
+}
+
+struct OfferLook {
+  const char* code;
+  const char* label;
+  const char* image;
+  const char* description;
+};
+
+OfferLook offerLook(const std::string& offer) {
+  if (offer == "GOLD") {
+    return {"gold-draft", "Gold draft", "constructs/gold-draft.png",
+            "Tickets of the gold draw. Every ticket may win up to 2 000 000 satoshi when the draw closes."};
+  }
+  if (offer == "SILVER") {
+    return {"silver-draft", "Silver draft", "constructs/silver-draft.png",
+            "Tickets of the silver draw. Every ticket may win up to 2 000 000 satoshi when the draw closes."};
+  }
+  return {"stock", "Stocks", "constructs/08-share.png", "Shares of the fishing fleet, delivered to your wallet."};
+}
+
 }  // namespace
 
-Json marketView(const GameState& state, const std::string& location) {
+Json marketView(const GameState& state, const std::string& location, std::int64_t now) {
   std::vector<std::string> assets;
+  const auto add = [&](const std::string& code) {
+    if (std::find(assets.begin(), assets.end(), code) == assets.end()) assets.push_back(code);
+  };
   for (const auto& o : state.orders) {
-    if (o.offer.empty() && o.location == location &&
-        std::find(assets.begin(), assets.end(), o.assetCode) == assets.end()) {
-      assets.push_back(o.assetCode);
-    }
+    if (o.offer.empty() && o.location == location) add(o.assetCode);
+  }
+  for (const auto& m : state.market.marks) {
+    if (m.location == location && (isNew(&m, now) || m.lotteryCount > 0)) add(m.code);
   }
   Json items = Json::array();
-  for (const auto& code : assets) {
-    Json item = assetHeader(code, ordersWhere(state, [&](const MarketOrder& o) {
-                              return o.offer.empty() && o.location == location && o.assetCode == code;
-                            }));
-    item["volume"] = volumeReal(volumeHundredths(code));
-    item["isNew"] = false;
-    items.push_back(std::move(item));
-  }
+  for (const auto& code : assets) items.push_back(marketViewItem(state, location, code, now));
   return Json{
       {"locationCode", location}, {"locationLabel", catalogue::locationLabel(location)}, {"items", std::move(items)}};
 }
@@ -88,15 +111,18 @@ std::optional<Json> marketItems(const GameState& state, const std::string& locat
 
 std::optional<Json> shopOffer(const GameState& state, const std::string& offer) {
   const auto orders = ordersWhere(state, [&](const MarketOrder& o) { return o.offer == offer; });
-  if (orders.empty()) return std::nullopt;
-  const std::string& code = orders.front()->assetCode;
-  Json out = assetHeader(code, orders);
-  out["volume"] = (volumeHundredths(code) + 99) / 100;
-  out["lotteryCount"] = offer == "STOCK" ? std::int64_t{0} : static_cast<std::int64_t>(orders.size());
+  const bool open = offer == "STOCK" ? state.market.stockOpen : state.market.openDraw == offer;
+  if (orders.empty() && !open) return std::nullopt;
+  const OfferLook look = offerLook(offer);
+  const auto count = static_cast<std::int64_t>(orders.size());
   Json items = Json::array();
   for (const MarketOrder* o : orders) items.push_back(order(*o));
-  out["items"] = std::move(items);
-  return out;
+  return Json{{"assetCode", look.code},           {"assetImgUrl", look.image},
+              {"assetLabel", look.label},         {"assetDescription", look.description},
+              {"assetTier", std::int64_t{0}},     {"volume", std::int64_t{0}},
+              {"faucetCount", std::int64_t{0}},   {"tokenSellCount", count},
+              {"tokenBuyCount", std::int64_t{0}}, {"lotteryCount", count},
+              {"items", std::move(items)}};
 }
 
 std::optional<Json> tokenBalances(const GameState& state) {

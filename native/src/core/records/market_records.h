@@ -8,13 +8,17 @@
 
 namespace bcr::records {
 
-// MarketView of one market location: the assets with open orders there.
-Json marketView(const GameState& state, const std::string& location);
+// An asset first traded at a market less than this long ago is new there.
+inline constexpr std::int64_t kNewAssetSeconds = 7 * 24 * 3600;
+
+// MarketView of one market location: the assets with open orders there, and
+// those first traded there lately (new) or counted under "Faucet".
+Json marketView(const GameState& state, const std::string& location, std::int64_t now);
 // The open orders of one asset at one market (list of MarketItems); nothing
 // when there are none.
 std::optional<Json> marketItems(const GameState& state, const std::string& location, const std::string& asset);
 // ShopMarketItems of a shop offer ("GOLD", "SILVER", "STOCK"); nothing when
-// it has no open order.
+// it is closed and has no open order.
 std::optional<Json> shopOffer(const GameState& state, const std::string& offer);
 // List of TokenBalance; nothing when no token is held.
 std::optional<Json> tokenBalances(const GameState& state);

@@ -16,10 +16,15 @@ struct Change {
   GameState next;
   EventQueue events;
   std::int64_t now;
+  bool shopChanged = false;  // the shop revision rises once the change is saved
 };
 
 // Queues the events a saved change raised.
 void queueEvents(EventQueue& queue, EventQueue& raised);
+
+// Saves the change's copy (marked dirty first when `markWorldDirty`), makes
+// it the session's state and queues its events; the end of change().
+void commitChange(Change& ch, bool markWorldDirty);
 
 // Runs one command under the core's lock: `work(Change&)` edits a copy of the
 // game data and returns the answer, or throws a Refusal and changes nothing.
@@ -31,9 +36,7 @@ std::string change(Work&& work, bool markWorldDirty) {
   return Core::instance().locked([&](Context& c) {
     Change ch{c, c.requireSession().state, {}, c.now()};
     std::string answer = work(ch);
-    if (markWorldDirty) ch.next.worldDirty = true;
-    c.commitState(std::move(ch.next));
-    queueEvents(c.requireSession().events, ch.events);
+    commitChange(ch, markWorldDirty);
     return answer;
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct Session {
   std::int64_t loginAt = 0;
   std::int64_t passphraseCheckedUntil = 0;  // the wallet read of M17 is open until then
   std::int64_t shopRevision = 1;
-  std::int64_t savedAt = 0;  // simulation time of the last save
+  std::int64_t savedAt = 0;                    // simulation time of the last save
+  std::optional<PendingMarket> pendingMarket;  // a market action waiting for M54
 };
 
 }  // namespace bcr

@@ -2,6 +2,7 @@
 
 #include "core/model/store_rules.h"
 #include "core/sim/context.h"
+#include "core/sim/market_sim.h"
 #include "core/sim/world_sim.h"
 
 namespace bcr {
@@ -12,6 +13,7 @@ void advanceTo(Context& context, std::int64_t now) {
   session.chat.setChatter(context.chatter);
   session.chat.advanceTo(now, session.userName, context.rng, session.events);
   worldsim::advance(session, now);
+  marketsim::advance(session, context.rng, now);
   GameState& state = session.state;
   if (state.meldCount > 0 && stores::meldDayOf(now) != state.meldDay) state.meldCount = 0;
 }

@@ -8,6 +8,7 @@
 #include "core/base/call_hooks.h"
 #include "core/core.h"
 #include "core/testing/test_events.h"
+#include "core/testing/test_market_branches.h"
 #include "core/testing/test_scenarios.h"
 
 namespace bcr::testing {
@@ -113,6 +114,7 @@ json stateCommand(const std::string& cmd, const json& command) {
       state.merge_patch(command.at("json"));
       return replaceState(c, state);
     }
+    if (cmd == "market") return marketCommand(c, command);
     if (cmd == "dirty") {
       session.state.worldDirty = true;
       c.commit();
@@ -177,7 +179,7 @@ json runCommand(const json& command) {
   if (cmd == "dump") return dump();
   if (cmd == "calls") return calls(command);
   if (cmd == "sound" || cmd == "soundlog") return sound(command);
-  if (cmd == "event" || cmd == "set" || cmd == "scenario" || cmd == "dirty" || cmd == "chatter") {
+  if (cmd == "event" || cmd == "set" || cmd == "scenario" || cmd == "dirty" || cmd == "chatter" || cmd == "market") {
     return stateCommand(cmd, command);
   }
   return refused("Unknown command: " + cmd);

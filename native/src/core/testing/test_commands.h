@@ -17,6 +17,7 @@
 //       ("eventCode" may stand for "code", as in the answer's records)
 //       the next fishing trip past its cooldown lands exactly this catch
 //       (auto-released kinds still left out), or nothing
+//   {"cmd":"market",...}                 moves the markets on (test_market_branches.h)
 //   {"cmd":"inject","symbol":"M58","answer":...,"times":n}
 //       the next calls of an export answer exactly that text
 namespace bcr::testing {

@@ -9,6 +9,7 @@
 #include "core/sim/context.h"
 #include "core/sim/world_sim.h"
 #include "core/testing/test_inventory_branches.h"
+#include "core/testing/test_market_branches.h"
 #include "core/testing/test_sea_branches.h"
 
 namespace bcr::testing {
@@ -120,6 +121,10 @@ json loadScenario(Context& c, const std::string& name) {
     goToSea(state, c.now());
   } else if (name == "inventory-branches") {
     json answer = loadInventoryBranches(c);
+    c.commit();
+    return answer;
+  } else if (name == "market-branches") {
+    json answer = loadMarketBranches(c);
     c.commit();
     return answer;
   } else if (name == "sea-branches" || name == "sea-branches-pirate") {

@@ -16,7 +16,9 @@ namespace bcr::testing {
 // "motor-boat": a motor boat, so the player may go to sea; "rowing-boat"),
 // the player at sea with a home city ("at-sea"), and the world's branches
 // ("sea-branches", "sea-branches-pirate": see test_sea_branches.h), and the
-// inventory's ("inventory-branches": see test_inventory_branches.h).
+// inventory's ("inventory-branches": see test_inventory_branches.h), and the
+// market's, shop's and wallet's ("market-branches": see
+// test_market_branches.h).
 nlohmann::json loadScenario(Context& context, const std::string& name);
 
 }  // namespace bcr::testing

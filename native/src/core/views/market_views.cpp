@@ -1,7 +1,7 @@
 #include "core/views/market_views.h"
 
-#include "core/base/errors.h"
 #include "core/model/catalogue.h"
+#include "core/model/store_rules.h"
 #include "core/records/market_records.h"
 #include "core/records/shop_records.h"
 #include "core/views/view_state.h"
@@ -9,10 +9,13 @@
 namespace bcr::views {
 
 std::string market(const std::string& location) {
-  return withState([&](const GameState& s) {
+  return withStateAt([&](const GameState& s, std::int64_t now) {
     const std::string code = location.empty() ? s.home : location;
-    if (code != kLakeHome && !catalogue::findCity(code)) throw Refusal("There is no market here.");
-    return records::marketView(s, code).dump();
+    if (!stores::isMarketLocation(code)) {
+      return Json{{"locationCode", code}, {"locationLabel", catalogue::locationLabel(code)}, {"items", Json::array()}}
+          .dump();
+    }
+    return records::marketView(s, code, now).dump();
   });
 }
 
