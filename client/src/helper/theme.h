@@ -30,6 +30,12 @@ inline constexpr QRgb slotGold = 0xFFFCCD63u;
 inline constexpr QRgb healthFrame = 0xFFFDC130u;
 inline constexpr QRgb healthBox = 0xFFFFB600u;
 
+// The order tables: the amber of the listings, draws and stocks (white
+// text), the tint of their odd rows, and the light green of the buy offers.
+inline constexpr QRgb tableAmber = 0xFFFDC130u;
+inline constexpr QRgb tableAmberTint = 0xFFFCCD63u;
+inline constexpr QRgb tableGreen = 0xFFC5F2D2u;
+
 // A colour of the look as a colour (opaque, as `QColor(QRgb)` makes it).
 inline QColor color(QRgb rgb) { return QColor(rgb); }
 // A colour of the look as style sheets write it ("#004a5b").

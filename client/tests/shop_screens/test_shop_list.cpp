@@ -66,8 +66,18 @@ TEST_F(ShopTest, EachVisitStartsAFreshNavigatorOnTheListAndTheDrawCardsOpenTheir
   EXPECT_EQ(stack->depth(), 1);
   clickNamed("marketListItem_GOLD-LOTTERY_GOLD-1");
   EXPECT_EQ(stack->depth(), 2);
-  ASSERT_NE(find<QWidget>("shopTable_GOLD-LOTTERY"), nullptr);
-  clickNamed("shopTableBack");
+  ASSERT_NE(find<QWidget>("lotteryListDetail"), nullptr);
+  // Info pins the order to the shop bar, once however often it is pressed.
+  globalStateContainer().write(chatHiddenProvider, false);
+  clickNamed("lotteryTableInfo_100");
+  clickNamed("lotteryTableInfo_100");
+  const auto& pinned = *globalStateContainer().value(infoShopItemsProvider);
+  ASSERT_EQ(pinned.size(), 1u);
+  EXPECT_EQ(pinned[0].id, std::optional<qint64>(100));
+  EXPECT_TRUE(pinned[0].orderCard.openedFromShop);
+  EXPECT_TRUE(globalStateContainer().value(chatHiddenProvider));
+  ASSERT_TRUE(waitUntil([&] { return find<QWidget>("shopInfoCard_100_sell") != nullptr; }));
+  clickNamed("lotteryBack");
   ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
   clickNamed("marketListItem_GOLD-LOTTERY_GOLD-1");
   openShop();
@@ -175,7 +185,7 @@ TEST(ShopInfoItems, OffersMatchByCodeAndOrdersById) {
   globalStateContainer().write(chatHiddenProvider, false);
   holder.addShopItem("hull-1", {"hull-1", "Hull", "a.png", "d"});
   holder.addShopItem("hull-1", {"hull-1", "Other", "a.png", "d"});
-  MarketInfoBarData order;
+  MarketInfoBarItem order;
   order.id = 7;
   holder.addMarketItem(7, order);
   holder.addMarketItem(7, order);

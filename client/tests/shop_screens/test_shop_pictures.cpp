@@ -42,13 +42,13 @@ TEST_F(ShopTest, Pictures) {
     shot("shop-list-end" + suffix);
     clickNamed("shopItemInfo_coin-0");
     clickNamed("shopItemInfo_ore-1");
-    MarketInfoBarData order;
+    MarketInfoBarItem order;
     order.id = 100;
     order.txDate = 1700000000;
-    order.quantity = 3;
+    order.tokenQuantity = 3;
     order.txHash = "4f1c0ffee4f1c0ffee4f1c0ffee4f1c0ffee4f1c0ffee4f1c0ffee4f1c0ffee1";
-    order.image = "constructs/08-share.png";
-    order.label = QString::fromStdString(longLabel);
+    order.assetImgUrl = "constructs/08-share.png";
+    order.assetLabel = QString::fromStdString(longLabel);
     order.price = 2200;
     order.openedFromShop = true;
     globalStateContainer().read(infoShopItemsProvider).addMarketItem(100, order);

@@ -10,6 +10,7 @@
 // one went); the chat stays hidden.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <memory>
@@ -96,19 +97,40 @@ class InfoAchItemsNotifier final : public InfoBarHolder<AchInfoItem> {
 inline const CellDef<InfoAchItemsNotifier> infoAchItemsProvider =
     holderCell<InfoAchItemsNotifier>("infoAchItemsProvider");
 
-// The facts of one pinned market order (the order cards of the market and
-// shop bars), frozen when pinned.
-struct MarketInfoBarData {
+// The card of a pinned order (of an order book, a draw or the stocks), its
+// fields fixed when pinned; only its amount follows the display preference.
+struct MarketInfoBarItem {
   qint64 id = 0;
   qint64 txDate = 0;  // Unix seconds
-  qint64 quantity = 0;
+  qint64 tokenQuantity = 0;
   QString txHash;
-  QString image;
-  QString label;
-  bool buyOfferFlag = false;  // "BiddingTx: " when true, "SellTx: " otherwise
+  QString assetImgUrl;
+  QString assetLabel;
+  bool buyOfferFlag = false;  // a buy offer or faucet order ("BiddingTx: "), else a sell order ("SellTx: ")
   qint64 price = 0;           // satoshi
   bool openedFromShop = false;
 };
+
+// A pinned order of an order book: its id and buy-offer flag together are
+// its key, so one order can stand there once as a buy offer and once not.
+struct InfoMarketItem {
+  qint64 id = 0;
+  bool buyOfferFlag = false;
+  MarketInfoBarItem card;
+  bool sameKey(const InfoMarketItem& other) const { return id == other.id && buyOfferFlag == other.buyOfferFlag; }
+};
+
+class InfoMarketItemsNotifier final : public InfoBarHolder<InfoMarketItem> {
+ public:
+  using InfoBarHolder::InfoBarHolder;
+  void addItemCode(qint64 id, bool buyOfferFlag, const MarketInfoBarItem& card) { addEntry({id, buyOfferFlag, card}); }
+  void removeItemCode(qint64 id, bool buyOfferFlag) {
+    removeEntries([&](const InfoMarketItem& e) { return e.id == id && e.buyOfferFlag == buyOfferFlag; });
+  }
+};
+
+inline const CellDef<InfoMarketItemsNotifier> infoMarketItemsProvider =
+    holderCell<InfoMarketItemsNotifier>("infoMarketItemsProvider");
 
 // The card of a pinned shop offer, its texts as they were when pinned.
 struct ShopInfoBarItem {
@@ -125,7 +147,7 @@ struct InfoShopItem {
   std::optional<QString> code;
   std::optional<qint64> id;
   ShopInfoBarItem shopCard;
-  MarketInfoBarData orderCard;
+  MarketInfoBarItem orderCard;
   bool sameKey(const InfoShopItem& other) const {
     return code ? code == other.code : (id && id == other.id && !other.code);
   }
@@ -140,7 +162,7 @@ class InfoShopItemsNotifier final : public InfoBarHolder<InfoShopItem> {
     entry.shopCard = card;
     addEntry(std::move(entry));
   }
-  void addMarketItem(qint64 id, const MarketInfoBarData& card) {
+  void addMarketItem(qint64 id, const MarketInfoBarItem& card) {
     InfoShopItem entry;
     entry.id = id;
     entry.orderCard = card;

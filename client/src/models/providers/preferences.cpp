@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "helper/currency_helper.h"
+#include "helper/explorer_link.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void Preferences::init() {
                                         QStringLiteral("brinecrest"));
   // Money texts follow the stored choice from now on.
   CurrencyHelper::setShowSatoshiSource([] { return globalStateContainer().read(sharedPrefsProvider).showSatoshi(); });
+  // So does the explorer link.
+  ExplorerLink::setAddressSource([] { return stored("explorerTxPageAddress").toString(); });
 }
 
 bool Preferences::isOpen() { return store() != nullptr; }
@@ -55,6 +58,11 @@ std::optional<QString> Preferences::avatarImg() const {
   return v.toString();
 }
 
+QString Preferences::explorerTxPageAddress() const {
+  const QString stored = ::stored("explorerTxPageAddress").toString();
+  return stored.isEmpty() ? ExplorerLink::defaultTxPageAddress : stored;
+}
+
 void Preferences::setShowSatoshi(bool value) { write("showSatoshi", value); }
 void Preferences::setVolume(double value) { write("volume", value); }
 void Preferences::setLastVolume(double value) { write("lastVolume", value); }
@@ -62,6 +70,10 @@ void Preferences::setQuickBattle(bool value) { write("quickBattle", value); }
 
 void Preferences::setAvatarImg(const std::optional<QString>& value) {
   write("avatarImg", value ? QVariant(*value) : QVariant());
+}
+
+void Preferences::setExplorerTxPageAddress(const QString& value) {
+  write("explorerTxPageAddress", value.isEmpty() ? QVariant() : QVariant(value));
 }
 
 void Preferences::write(const char* key, const QVariant& value) {

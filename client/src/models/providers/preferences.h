@@ -1,6 +1,6 @@
 #pragma once
 
-// The five user settings that survive a restart, kept in QSettings. Every
+// The user settings that survive a restart, kept in QSettings. Every
 // `Preferences` shares one store, opened by `init()`; until then every getter
 // returns its default. Setters write at once and then notify the cell's
 // watchers (the value is readable straight away). UI thread only.
@@ -10,6 +10,8 @@
 //   lastVolume   real    0.8    the volume to restore after a mute
 //   quickBattle  bool    false  battles open their report at once
 //   avatarImg    text    none   file path of the avatar picture
+//   explorerTxPageAddress  text  ExplorerLink's default  the block explorer's
+//                transaction pages (an https address the hash is appended to)
 
 #include <QString>
 
@@ -36,6 +38,7 @@ class Preferences final : public CellBase {
   double lastVolume() const;
   bool quickBattle() const;
   std::optional<QString> avatarImg() const;
+  QString explorerTxPageAddress() const;
 
   void setShowSatoshi(bool value);
   void setVolume(double value);
@@ -43,6 +46,8 @@ class Preferences final : public CellBase {
   void setQuickBattle(bool value);
   // None removes the key from the store.
   void setAvatarImg(const std::optional<QString>& value);
+  // An empty text puts the default back.
+  void setExplorerTxPageAddress(const QString& value);
 
   // Writes pending changes to disk (the application does it on exit).
   static void sync();

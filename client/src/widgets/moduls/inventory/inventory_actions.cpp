@@ -1,11 +1,8 @@
 #include "widgets/moduls/inventory/inventory_actions.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
 #include "api/backend.h"
-#include "helper/compute_helper.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "helper/string_helper.h"
@@ -19,6 +16,7 @@
 #include "widgets/moduls/inventory/inventory_cells.h"
 #include "widgets/moduls/inventory/meld_dialogs.h"
 #include "widgets/moduls/market/listing_form.h"
+#include "widgets/moduls/market/market_confirm.h"
 
 namespace InventoryActions {
 
@@ -65,19 +63,13 @@ bool formConfirmed(const QVariant& result, QString* quantity, QString* price) {
 // After a successful submission: the confirmation on a worker behind the
 // wait dialog, then `done` on success or the error.
 void confirmMarket(std::function<void()> done) {
-  ComputeHelper::computeOperation({QString()}, &callMarketConfirm)
-      .then(QCoreApplication::instance(),
-            [done = std::move(done)](const QString& answer) {
-              guarded("market confirmation", [&] {
-                const QString error = envelopeError(answer);
-                if (error.isEmpty()) {
-                  done();
-                } else {
-                  raise(error);
-                }
-              });
-            })
-      .onFailed(QCoreApplication::instance(), [] {});
+  MarketConfirm::run([done = std::move(done)](const QString& error) {
+    if (error.isEmpty()) {
+      done();
+    } else {
+      raise(error);
+    }
+  });
 }
 
 void createListing(QWidget* context, const Shared<InventoryContent>& record, const Item& item) {

@@ -91,10 +91,9 @@ Completion showForm(QWidget* context, const FormTexts& t) {
 
 }  // namespace
 
-Completion showBidDialog(QWidget* context, const Item& item) {
+Completion showBidDialog(QWidget* context, const Item& item, const QString& title) {
   return showForm(context,
-                  {QStringLiteral("listingForm"), QStringLiteral("Create listing"), item.Image.value_or(QString()),
-                   item.Label.value_or(QString()),
+                  {QStringLiteral("listingForm"), title, item.Image.value_or(QString()), item.Label.value_or(QString()),
                    QStringLiteral("Available quantity: ") + QString::number(item.Quantity.value_or(0)),
                    appString(QStringLiteral("listing_header1")), QStringLiteral("Enter asking price (min 2200)"),
                    appString(QStringLiteral("listing_header2"))});

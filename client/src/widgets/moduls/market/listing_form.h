@@ -11,10 +11,11 @@
 #include "helper/completion.h"
 #include "models/backend/inventory_content_data.h"
 
-// Selling tokens of `item`: titled "Create listing", with its picture, label
+// Selling tokens of `item`: titled `title` ("Create listing" from the
+// inventory, "Create new buy" from the order book), with its picture, label
 // and "Available quantity: " and its quantity; the field labels are the app
 // strings "listing_header1" and "listing_header2".
-Completion showBidDialog(QWidget* context, const Item& item);
+Completion showBidDialog(QWidget* context, const Item& item, const QString& title = QStringLiteral("Create listing"));
 
 // Offering to buy tokens of an asset: titled by the app string
 // "create_offer_dialog_header", with `image` and `label`; the field labels

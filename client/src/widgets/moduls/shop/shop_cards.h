@@ -30,7 +30,7 @@ QWidget* makeMarketCard(const MarketCardSpec& spec);
 // ("STOCK") of asset `code`; its back button runs `back`.
 QWidget* makeShopTable(const QString& code, const QString& section, std::function<void()> back);
 
-struct MarketInfoBarData;
+struct MarketInfoBarItem;
 // The card of a pinned draw or stock order in the shop information bar; its
 // close cross unpins it from that bar.
-QWidget* makeShopOrderCard(const MarketInfoBarData& order);
+QWidget* makeShopOrderCard(const MarketInfoBarItem& order);

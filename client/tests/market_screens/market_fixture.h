@@ -1,0 +1,102 @@
+#pragma once
+
+// The market's order book, accept dialogs, draw and stock tables and
+// information bar over the stand-in library: the views and commands a test
+// needs are scripted through the test control's injected answers, the rest
+// is the library's own.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "helper/dialog_hooks.h"
+#include "models/providers/error_provider.h"
+#include "models/providers/global_state.h"
+#include "support/shell_window.h"
+#include "support/stand_in_fixture.h"
+#include "support/wait_until.h"
+#include "widgets/common_widgets/shell_hooks.h"
+#include "widgets/navigation/modal_route.h"
+#include "widgets/navigation/navigator.h"
+
+class MarketTest : public StandInTest {
+ protected:
+  using Json = nlohmann::json;
+
+  void SetUp() override {
+    StandInTest::SetUp();
+    qputenv("TZ", "UTC");
+    tzset();
+    globalStateContainer().clear();
+    resetDialogHooks();
+    installShellHooks();
+    m_prefs = std::make_unique<PreferencesSandbox>();
+    m_window = std::make_unique<QWidget>();
+    m_navigator = openShellWindow(*m_window);
+    playScenario(nullptr);
+  }
+  void TearDown() override {
+    m_window.reset();
+    drainCellReactions();
+    m_prefs.reset();
+    globalStateContainer().clear();
+    resetDialogHooks();
+    StandInTest::TearDown();
+  }
+
+  // The next `times` calls of `symbol` answer `answer`.
+  static void inject(const char* symbol, const std::string& answer, int times = 1) {
+    const Json done = control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
+    ASSERT_TRUE(done.value("ok", false)) << done.dump();
+  }
+  static std::string envelope(const std::string& error, const std::string& content = "") {
+    return Json{{"errorId", error.empty() ? 0 : 3}, {"errorDescription", error}, {"Content", content}}.dump();
+  }
+  static Json order(qint64 id, const char* type, qint64 date, qint64 quantity, qint64 price, bool own = false) {
+    return Json{{"ID", id},
+                {"type", type},
+                {"txHash", std::string(60, 'a') + std::to_string(1000 + id)},
+                {"txDate", date},
+                {"canCancel", own},
+                {"price", price},
+                {"tokenQuantity", quantity},
+                {"stockQuantity", 0},
+                {"isShopItem", false}};
+  }
+  static Json deal(qint64 asking, qint64 total) {
+    return Json{{"assetCode", "salmon"},
+                {"tokenId", std::string(64, 'f')},
+                {"tokenTicker", "SALMON"},
+                {"tokenName", "Salmon"},
+                {"quantity", 5},
+                {"askingPrice", asking},
+                {"networkFee", 500},
+                {"sellingAddress", "bchtest:q"},
+                {"totalCostOfListing", total}};
+  }
+
+  template <class W = QWidget>
+  W* find(const QString& name) const {
+    return m_window->findChild<W*>(name);
+  }
+  void click(const QString& name) const { clickNamed(*m_window, name); }
+  QString text(const QString& name) const {
+    auto* label = find<QLabel>(name);
+    return label ? label->text() : QStringLiteral("<none>");
+  }
+  ModalRoute* top() const { return m_navigator->top(); }
+  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
+  bool topIs(const char* routeName) const {
+    return top() && top()->objectName() == QString::fromLatin1(routeName) + QStringLiteral("Route");
+  }
+  static std::optional<QString> lastError() { return globalStateContainer().value(errorProvider).errorDescription; }
+
+  std::unique_ptr<PreferencesSandbox> m_prefs;
+  std::unique_ptr<QWidget> m_window;
+  Navigator* m_navigator = nullptr;
+};
