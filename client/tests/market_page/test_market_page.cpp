@@ -6,9 +6,12 @@
 #include <QScrollBar>
 
 #include "app_flows/app_fixture.h"
+#include "support/qt_print.h"
 #include "models/backend/market_view_data.h"
 #include "models/providers/chat_provider.h"
+#include "models/providers/error_provider.h"
 #include "models/providers/game_data_provider.h"
+#include "models/providers/inventory_data_provider.h"
 #include "models/providers/market_data_provider.h"
 #include "widgets/kit/fitted_text.h"
 #include "widgets/kit/page_stack.h"
@@ -55,13 +58,14 @@ class MarketPageTest : public AppTest {
     cells().read(marketDataProvider).fillMarketData(marketViewFromJson(QString::fromStdString(view.dump())));
     drainCellReactions();
   }
-  // The library calls since the last look, pictures left out: "M43(CU)".
+  // The calls of the market's loads since the last look ("M43(CU)"); the
+  // rest of the client (pictures, poll, other pages) is left out.
   QStringList newCalls() {
     QStringList out;
     const nlohmann::json calls = control({{"cmd", "calls"}}).value("calls", nlohmann::json::array());
     for (size_t i = m_seenCalls; i < calls.size(); ++i) {
       const std::string symbol = calls[i].value("symbol", "");
-      if (symbol == "M91") continue;
+      if (symbol != "M56" && symbol != "M43" && symbol != "M44" && symbol != "M28") continue;
       QStringList args;
       for (const auto& arg : calls[i].value("args", nlohmann::json::array()))
         args << QString::fromStdString(arg.is_string() ? arg.get<std::string>() : arg.dump());
@@ -112,6 +116,8 @@ nlohmann::json gappedItems() {
 }
 
 TEST_F(MarketPageTest, TheMarketButtonLoadsTheHomeMarketAndItsInventoryFirst) {
+  // Without the poll, whose events load views of their own.
+  BackendIsolate::instance().stop();
   newCalls();
   openMarket();
   EXPECT_EQ(newCalls(),
@@ -231,6 +237,10 @@ TEST_F(MarketPageTest, ChoosingACityLoadsItsMarketAndInventory) {
   const Shared<MarketView>& view = cells().value(marketDataProvider);
   ASSERT_TRUE(view);
   EXPECT_EQ(view->locationCode, std::optional<QString>(QStringLiteral("CU")));
+  // The player holds nothing at Cudworth ("null"): the inventory stays the
+  // lake's, and that is no error.
+  EXPECT_EQ(cells().value(inventoryDataProvider)->LocationCode, std::optional<QString>(QStringLiteral("SAT-LAKE")));
+  EXPECT_FALSE(cells().value(errorProvider).errorDescription);
   EXPECT_EQ(list()->title()->text(), QStringLiteral("Market: ") + view->locationLabel.value_or(QString()));
   EXPECT_EQ(selector->currentText(), QStringLiteral("Cudworth"));
   // A view of a city opened without choosing one (the sea map's way) shows the hint.

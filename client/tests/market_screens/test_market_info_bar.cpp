@@ -3,7 +3,7 @@
 // close cross; the intro card while nothing is pinned.
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 
 #include "market_fixture.h"
 #include "models/providers/chat_provider.h"
@@ -64,10 +64,8 @@ TEST_F(MarketInfoBarTest, OneOrderPinnedWithBothFlagsGivesTwoCardsAndClosingOneK
   drainCellReactions();
   EXPECT_EQ(holder().state()->size(), 2u);
   EXPECT_EQ(fitted(QStringLiteral("marketInfoLabel_7_bid")), QStringLiteral("Salmon"));
-  EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("marketInfoTx_7_bid"))->toPlainText(),
-            QStringLiteral("BiddingTx: 00ab3f"));
-  EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("marketInfoTx_7_sell"))->toPlainText(),
-            QStringLiteral("SellTx: 00ab3f"));
+  EXPECT_EQ(find<QLineEdit>(QStringLiteral("marketInfoTx_7_bid"))->text(), QStringLiteral("BiddingTx: 00ab3f"));
+  EXPECT_EQ(find<QLineEdit>(QStringLiteral("marketInfoTx_7_sell"))->text(), QStringLiteral("SellTx: 00ab3f"));
   EXPECT_EQ(text(QStringLiteral("marketInfoPlaced_7_sell")),
             QStringLiteral("Listing placed at: Tue, Nov 14, 2023 22:13"));
   click(QStringLiteral("marketInfoCard_7_bidClose"));

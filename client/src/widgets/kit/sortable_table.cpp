@@ -21,13 +21,17 @@ constexpr int actionPadding = 8;
 QString sheet(const SortableTable::Look& look) {
   const QString fill = look.fill.name(QColor::HexArgb);
   const QString text = look.text.name(QColor::HexArgb);
+  const QFont& header = look.headerFont;
   return QStringLiteral(
              "QTableView { background: %1; color: %2; border: none; gridline-color: transparent; }"
              "QTableView::item { padding: 0px 6px; border: none; }"
              "QTableView::item:selected { background: rgba(255, 255, 255, 90); color: %2; }"
              "QHeaderView { background: %1; border: none; }"
-             "QHeaderView::section { background: %1; color: %2; border: none; padding: 4px 6px; }")
-      .arg(fill, text);
+             "QHeaderView::section { background: %1; color: %2; border: none; padding: 4px 18px 4px 6px;"
+             " font-family: '%3'; font-size: %4px; font-weight: %5; }")
+      .arg(fill, text, header.family())
+      .arg(header.pixelSize() > 0 ? header.pixelSize() : 16)
+      .arg(header.bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "helper/guard.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/fetch_data_api.h"
 #include "models/providers/page_location_cells.h"
@@ -10,11 +11,10 @@ namespace MarketActions {
 
 void chooseCity(const QString& key) {
   globalStateContainer().write(cityProviderMarket, std::optional<QString>(key));
-  reported([&] {
-    FetchDataApi loader;
-    loader.getMarketData(key);
-    loader.getInventoryData(key);
-  });
+  reported([&] { FetchDataApi().getMarketData(key); });
+  // A city where the player holds nothing answers no inventory: the last one
+  // stays, as on the inventory page's own city choice.
+  guarded("market city inventory", [&] { FetchDataApi().getInventoryData(key); });
 }
 
 bool loadOrders(const QString& code, const QString& location) {

@@ -9,7 +9,8 @@
 namespace MarketActions {
 
 // The player chose the city `key` ("AL", "CU", "FE", "TI"): it becomes
-// `cityProviderMarket`, then the city's market view and inventory load.
+// `cityProviderMarket`, then the city's market view and inventory load (an
+// inventory that cannot be loaded leaves the last one, unreported).
 void chooseCity(const QString& key);
 
 // Loads the open orders of asset `code` at `location` into

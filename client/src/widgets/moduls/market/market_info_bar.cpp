@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 
 #include "helper/app_fonts.h"
 #include "helper/currency_helper.h"
@@ -34,21 +34,16 @@ QLabel* smallText(const QString& text, const QString& objectName, QWidget* paren
   return label;
 }
 
-// The transaction line: selectable and copyable, wrapping anywhere.
-QPlainTextEdit* hashText(const QString& text, const QString& objectName, QWidget* parent) {
-  auto* line = new QPlainTextEdit(text, parent);
+// The transaction line: one line the player can select and copy from.
+QLineEdit* hashText(const QString& text, const QString& objectName, QWidget* parent) {
+  auto* line = new QLineEdit(text, parent);
   line->setObjectName(objectName);
   line->setReadOnly(true);
-  line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  line->setWordWrapMode(QTextOption::WrapAnywhere);
-  line->setFrameShape(QFrame::NoFrame);
-  line->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  line->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  line->setFont(AppFonts::font(AppFonts::baloo, 11));
+  line->setFrame(false);
+  line->setCursorPosition(0);
+  line->setFont(AppFonts::font(AppFonts::baloo, 12));
   line->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { color: %1; background: transparent; }").arg(Theme::css(Theme::accent)));
-  line->document()->setDocumentMargin(0);
-  line->setFixedHeight(44);
+      QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; }").arg(Theme::css(Theme::accent)));
   return line;
 }
 

@@ -19,8 +19,8 @@ constexpr int shadow = Theme::smallCardShadowOffset;
 constexpr int badgeAbove = 8;    // the badge's top above the card's top edge
 constexpr int badgeOutside = 4;  // its right edge outside the card's right edge
 constexpr int radius = 15;
-constexpr int inset = 6;
-constexpr qreal lineHeight = 17;
+constexpr int inset = 4;
+constexpr qreal lineHeight = 15;
 constexpr QRgb badgeRed = 0xFFE53935u;
 constexpr QRgb badgeAmber = 0xFFFDC130u;
 
