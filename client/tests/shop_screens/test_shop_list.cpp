@@ -1,5 +1,6 @@
 // The shop list over the stand-in: its sections, the new marks, the cards'
 // looks and taps, the chips and the information bar.
+#include "helper/theme.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/chat_provider.h"
 #include "shop_screens/shop_fixture.h"
@@ -117,13 +118,14 @@ TEST_F(ShopTest, UnavailableAmmoStaysTappableButUnavailableEquipmentDoesNot) {
   openShop(Json{{"MonetaryItems",
                  {offer("shell-1", "AMMO", 2, false), offer("hull-1", "EQUIPMENT", 1, false),
                   offer("plank-1", "RESOURCE", 3, true)}},
-                {"OreItems", {offer("boat", "EQUIPMENT", 1, false, 0, 15, "fe")}}});
+                {"OreItems", {offer("boat", "EQUIPMENT", 1, false, 0, 15, "fe")}}},
+           cart({"hull-1", "plank-1"}, 50000));
+  EXPECT_EQ(card("plank-1")->look().fill, Theme::color(Theme::lightAccent)) << "in the cart";
   ShopListItem* ammo = card("shell-1");
   ShopListItem* equipment = card("hull-1");
   ASSERT_TRUE(ammo && equipment);
   EXPECT_EQ(ammo->look().fill, ShopListItem::greyFill());
-  EXPECT_EQ(equipment->look().fill, ShopListItem::greyFill());
-  EXPECT_EQ(card("plank-1")->look().fill, QColor(Qt::white));
+  EXPECT_EQ(equipment->look().fill, ShopListItem::greyFill()) << "in the cart, but not available";
   EXPECT_DOUBLE_EQ(ammo->look().opacity, 0.6);
   EXPECT_DOUBLE_EQ(equipment->look().opacity, 1.0);
 
