@@ -408,3 +408,39 @@ TEST_F(MarketRules, GoldAndSilverDrawsAlternate) {
 }
 
 }  // namespace
+
+namespace {
+
+using FreshMarket = StandInTest;
+
+TEST_F(FreshMarket, TradersFaucetsAndTheFirstDrawFollowTheClock) {
+  login();
+  control({{"cmd", "clock"}, {"mode", "manual"}});
+  control({{"cmd", "seed"}, {"value", 3}});
+  call("M15");
+  const char* const markets[] = {"SAT-LAKE", "AL", "CU", "FE", "TI"};
+  for (const char* m : markets) EXPECT_EQ(json::parse(call("M43", m)).at("items"), json::array()) << m;
+  EXPECT_EQ(call("M45"), "") << "no draw before the first traders' step";
+  control({{"cmd", "clock"}, {"advance", 120}});
+  for (const char* m : markets) {
+    std::int64_t faucets = 0;
+    const json view = json::parse(call("M43", m));
+    for (const auto& item : view.at("items")) {
+      faucets += item.at("faucetCount").get<std::int64_t>();
+      EXPECT_EQ(item.at("isNew"), true);
+      const json list = json::parse(call("M44", m, item.at("assetCode").get<std::string>()));
+      for (const auto& o : list) EXPECT_EQ(o.at("canCancel"), false);
+    }
+    EXPECT_GE(faucets, 1) << m;
+    EXPECT_LE(faucets, 2) << m;
+  }
+  const json gold = json::parse(call("M45"));
+  EXPECT_GE(gold.at("items").size(), 3u);
+  EXPECT_LE(gold.at("items").size(), 6u);
+  EXPECT_EQ(call("M46"), "");
+  control({{"cmd", "clock"}, {"advance", 3600}});
+  const json state = control({{"cmd", "dump"}}).at("state");
+  EXPECT_GT(state.at("orders").size(), 10u) << "the traders have been at work";
+}
+
+}  // namespace

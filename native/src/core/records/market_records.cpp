@@ -20,12 +20,6 @@ Json order(const MarketOrder& o) {
               {"isShopItem", o.shopItem}};
 }
 
-// Open orders of a type among `orders`.
-std::int64_t countOf(const std::vector<const MarketOrder*>& orders, const char* type) {
-  return static_cast<std::int64_t>(
-      std::count_if(orders.begin(), orders.end(), [&](const MarketOrder* o) { return o->type == type; }));
-}
-
 template <typename Keep>
 std::vector<const MarketOrder*> ordersWhere(const GameState& state, Keep&& keep) {
   std::vector<const MarketOrder*> out;
@@ -44,20 +38,26 @@ const AssetMark* markOf(const GameState& state, const std::string& location, con
 
 bool isNew(const AssetMark* mark, std::int64_t now) { return mark && now - mark->since < kNewAssetSeconds; }
 
-Json marketViewItem(const GameState& state, const std::string& location, const std::string& code, std::int64_t now) {
-  const catalogue::ItemDef* def = catalogue::findItem(code);
-  const auto orders = ordersWhere(
-      state, [&](const MarketOrder& o) { return o.offer.empty() && o.location == location && o.assetCode == code; });
-  const AssetMark* mark = markOf(state, location, code);
-  return Json{{"assetCode", code},
+// The open orders of one asset at one market, by type.
+struct AssetCounts {
+  std::string code;
+  std::int64_t faucets = 0;
+  std::int64_t listings = 0;
+  std::int64_t bids = 0;
+};
+
+Json marketViewItem(const GameState& state, const std::string& location, const AssetCounts& counts, std::int64_t now) {
+  const catalogue::ItemDef* def = catalogue::findItem(counts.code);
+  const AssetMark* mark = markOf(state, location, counts.code);
+  return Json{{"assetCode", counts.code},
               {"assetImgUrl", def ? def->image() : ""},
-              {"assetLabel", def ? def->label : code},
+              {"assetLabel", def ? def->label : counts.code},
               {"assetDescription", def ? def->description : ""},
               {"assetTier", static_cast<std::int64_t>(def ? def->tier : 0)},
               {"volume", volumeReal(def ? def->volumeHundredths : 100)},
-              {"faucetCount", countOf(orders, "FAUCET")},
-              {"tokenSellCount", countOf(orders, "TOKEN-SELL")},
-              {"tokenBuyCount", countOf(orders, "TOKEN-BUY")},
+              {"faucetCount", counts.faucets},
+              {"tokenSellCount", counts.listings},
+              {"tokenBuyCount", counts.bids},
               {"lotteryCount", mark ? mark->lotteryCount : 0},
               {"isNew", isNew(mark, now)}};
 }
@@ -84,18 +84,25 @@ OfferLook offerLook(const std::string& offer) {
 }  // namespace
 
 Json marketView(const GameState& state, const std::string& location, std::int64_t now) {
-  std::vector<std::string> assets;
-  const auto add = [&](const std::string& code) {
-    if (std::find(assets.begin(), assets.end(), code) == assets.end()) assets.push_back(code);
+  // One pass over the orders; the assets of one market are few.
+  std::vector<AssetCounts> assets;
+  const auto entry = [&](const std::string& code) -> AssetCounts& {
+    for (auto& a : assets) {
+      if (a.code == code) return a;
+    }
+    assets.push_back({code});
+    return assets.back();
   };
   for (const auto& o : state.orders) {
-    if (o.offer.empty() && o.location == location) add(o.assetCode);
+    if (!o.offer.empty() || o.location != location) continue;
+    AssetCounts& counts = entry(o.assetCode);
+    ++(o.type == "FAUCET" ? counts.faucets : o.type == "TOKEN-SELL" ? counts.listings : counts.bids);
   }
   for (const auto& m : state.market.marks) {
-    if (m.location == location && (isNew(&m, now) || m.lotteryCount > 0)) add(m.code);
+    if (m.location == location && (isNew(&m, now) || m.lotteryCount > 0)) entry(m.code);
   }
   Json items = Json::array();
-  for (const auto& code : assets) items.push_back(marketViewItem(state, location, code, now));
+  for (const auto& counts : assets) items.push_back(marketViewItem(state, location, counts, now));
   return Json{
       {"locationCode", location}, {"locationLabel", catalogue::locationLabel(location)}, {"items", std::move(items)}};
 }
