@@ -361,3 +361,25 @@ TEST_F(OrderBookTest, BackLoadsTheBooksMarketAgainThenAsksToLeave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrderBookTest, TheOfferFormDropsNonDigitsFromAPasteAndATapOutsideSendsNothing) {
+  inject("M28", inventory("AL", Json::array()).dump());
+  FetchDataApi().getInventoryData(QStringLiteral("AL"));
+  openBook("OTHER", orders().dump());
+  click(QStringLiteral("createOfferButton"));
+  ASSERT_TRUE(waitUntil([&] { return topIs("offerForm"); }));
+  auto* price = find<QLineEdit>(QStringLiteral("offerFormPrice"));
+  QApplication::clipboard()->setText(QStringLiteral("12a3"));
+  price->setFocus();
+  QTest::keySequence(price, QKeySequence::Paste);
+  EXPECT_EQ(price->text(), QStringLiteral("123"));
+  EXPECT_EQ(find<QLineEdit>(QStringLiteral("offerFormQuantity"))->text(), QStringLiteral("1"));
+  QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(3, 3));
+  ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
+  drainCellReactions();
+  EXPECT_TRUE(callsOf("M50").isEmpty());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -17,21 +18,44 @@ namespace {
 
 constexpr int actionSpacing = 6;
 constexpr int actionPadding = 8;
+constexpr int cellPadding = 6;
 
-QString sheet(const SortableTable::Look& look) {
+// The header's look. The rows take theirs from the palette: a style sheet
+// on the table would reach every button cell made as rows scroll in, and
+// style-sheeted widgets are slow to make.
+QString headerSheet(const SortableTable::Look& look) {
   const QString fill = look.fill.name(QColor::HexArgb);
   const QString text = look.text.name(QColor::HexArgb);
   const QFont& header = look.headerFont;
   return QStringLiteral(
-             "QTableView { background: %1; color: %2; border: none; gridline-color: transparent; }"
-             "QTableView::item { padding: 0px 6px; border: none; }"
-             "QTableView::item:selected { background: rgba(255, 255, 255, 90); color: %2; }"
              "QHeaderView { background: %1; border: none; }"
              "QHeaderView::section { background: %1; color: %2; border: none; padding: 4px 18px 4px 6px;"
              " font-family: '%3'; font-size: %4px; font-weight: %5; }")
       .arg(fill, text, header.family())
       .arg(header.pixelSize() > 0 ? header.pixelSize() : 16)
       .arg(header.bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+}
+
+// Cells keep their text 6 px off the sides.
+class PaddedCells final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->rect.adjust(cellPadding, 0, -cellPadding, 0);
+  }
+};
+
+QPalette rowPalette(QPalette palette, const SortableTable::Look& look) {
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::AlternateBase})
+    palette.setColor(role, look.fill);
+  palette.setColor(QPalette::Text, look.text);
+  palette.setColor(QPalette::WindowText, look.text);
+  palette.setColor(QPalette::Highlight, look.fill.darker(115));
+  palette.setColor(QPalette::HighlightedText, look.text);
+  return palette;
 }
 
 }  // namespace
@@ -41,7 +65,10 @@ SortableTable::SortableTable(TableModelBase* model, const Look& look, const QStr
   setObjectName(objectName);
   m_model->setOddRowTint(look.oddRowTint);
   setModel(m_model);
-  setStyleSheet(sheet(look));
+  setPalette(rowPalette(palette(), look));
+  viewport()->setAutoFillBackground(true);
+  setFrameShape(QFrame::NoFrame);
+  setItemDelegate(new PaddedCells(this));
   setFont(look.cellFont);
   setShowGrid(false);
   setWordWrap(true);
@@ -58,6 +85,7 @@ SortableTable::SortableTable(TableModelBase* model, const Look& look, const QStr
   QHeaderView* header = horizontalHeader();
   header->setObjectName(objectName + QStringLiteral("Header"));
   header->setFont(look.headerFont);
+  header->setStyleSheet(headerSheet(look));
   header->setSectionsClickable(true);
   header->setHighlightSections(false);
   header->setSortIndicatorShown(false);

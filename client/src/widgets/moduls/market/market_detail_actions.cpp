@@ -75,10 +75,11 @@ bool confirmed(const QVariant& result, QString* quantity, QString* price) {
 }
 
 // The inventory of the book's location: the book's own view of it when it is
-// that location's, else loaded now (a failure is reported: none).
-Shared<InventoryContent> inventoryAt(const QString& location, const Shared<InventoryContent>& inventory) {
+// that location's, else loaded now. None when the load failed (reported).
+std::optional<Shared<InventoryContent>> inventoryAt(const QString& location,
+                                                    const Shared<InventoryContent>& inventory) {
   if (inventory && inventory->LocationCode == location) return inventory;
-  Shared<InventoryContent> loaded;
+  std::optional<Shared<InventoryContent>> loaded;
   reported([&] {
     FetchDataApi().getInventoryData(location);
     loaded = cells().value(inventoryDataProvider);
@@ -185,14 +186,15 @@ void sortTable(int columnIndex, bool ascending, const QString& type) {
 
 void createListing(QWidget* context, const QString& code, const QString& location,
                    const Shared<InventoryContent>& inventory) {
-  const Shared<InventoryContent> here = inventoryAt(location, inventory);
-  const Item* item = heldItem(here, code);
+  const std::optional<Shared<InventoryContent>> here = inventoryAt(location, inventory);
+  if (!here) return;
+  const Item* item = heldItem(*here, code);
   if (!item) {
     dialogHooks().showInfoDialog(appString(QStringLiteral("no_items_header")),
                                  appString(QStringLiteral("no_items_content")));
     return;
   }
-  const QString where = here->LocationCode.value_or(location);
+  const QString where = (*here)->LocationCode.value_or(location);
   showBidDialog(context, *item, QStringLiteral("Create new buy"))
       .then(context, [where, code, location](const QVariant& result) {
         QString quantity, price;
@@ -203,9 +205,9 @@ void createListing(QWidget* context, const QString& code, const QString& locatio
 
 void createOffer(QWidget* context, const QString& code, const QString& location,
                  const Shared<InventoryContent>& inventory, const QString& image, const QString& label) {
-  const Shared<InventoryContent> here = inventoryAt(location, inventory);
+  const std::optional<Shared<InventoryContent>> here = inventoryAt(location, inventory);
   if (!here) return;
-  const QString where = here->LocationCode.value_or(location);
+  const QString where = *here && (*here)->LocationCode ? *(*here)->LocationCode : location;
   showCreateOfferDialog(context, image, label).then(context, [where, code, location](const QVariant& result) {
     QString quantity, price;
     if (!confirmed(result, &quantity, &price)) return;

@@ -198,7 +198,7 @@ MarketListDetail::Pane* MarketListDetail::makePane(OrderTable kind) {
   return m_panes.back().get();
 }
 
-std::vector<RowAction> MarketListDetail::rowActions(OrderTable kind, int row) const {
+std::vector<RowAction> MarketListDetail::rowActions(OrderTable kind, int row) {
   const Pane* pane = nullptr;
   for (const auto& p : m_panes)
     if (p->kind == kind) pane = p.get();
@@ -206,7 +206,7 @@ std::vector<RowAction> MarketListDetail::rowActions(OrderTable kind, int row) co
   const MarketItems order = pane->model->at(row);
   const qint64 id = order.ID.value_or(0);
   const QString name = pane->table->objectName();
-  const QPointer<MarketListDetail> self(const_cast<MarketListDetail*>(this));
+  const QPointer<MarketListDetail> self(this);
   std::vector<RowAction> actions;
   actions.push_back({name + QStringLiteral("Info_") + QString::number(id), QStringLiteral("Info"),
                      QStringLiteral("assets/buttons/information-i.png"), [self, kind, order] {

@@ -57,7 +57,7 @@ class MarketListDetail : public QWidget {
  private:
   struct Pane;
   Pane* makePane(MarketDetailActions::OrderTable table);
-  std::vector<RowAction> rowActions(MarketDetailActions::OrderTable table, int row) const;
+  std::vector<RowAction> rowActions(MarketDetailActions::OrderTable table, int row);
   void goBack();
 
   QString m_code;
