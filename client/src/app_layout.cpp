@@ -7,6 +7,7 @@
 #include "widgets/interim/interim_page.h"
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/inventory/inventory_info_bar.h"
+#include "widgets/moduls/market/market_info_bar.h"
 #include "widgets/moduls/shop/shop_info_bar.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
@@ -69,7 +70,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::ShopPageClickEvent:
       return framedWithBar<Shop, ShopInfoBar>(QStringLiteral("shop"), parent);
     case NavigationEvents::MarketPageClickEvent:
-      return framed<Market>(QStringLiteral("market"), QStringLiteral("Market information"), parent);
+      return framedWithBar<Market, MarketInfoBar>(QStringLiteral("market"), parent);
     case NavigationEvents::WalletPageClickEvent:
       return framed<WalletPage>(QStringLiteral("wallet"), QStringLiteral("Wallet information"), parent);
     case NavigationEvents::AchievementPageClickEvent:

@@ -18,9 +18,12 @@
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/moduls/market/market_list.h"
+#include "widgets/moduls/market/market_info_bar.h"
+#include "widgets/moduls/market/market_list_detail.h"
 #include "widgets/moduls/market/market_list_item.h"
 #include "widgets/navigation/active_menu.h"
 #include "widgets/navigation/top_bar_actions.h"
+#include "widgets/pages/chat.h"
 #include "widgets/pages/market.h"
 
 namespace {
@@ -32,6 +35,8 @@ class MarketPageTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     loginFirstRun();
+    // Without the poll, whose events load views of their own.
+    BackendIsolate::instance().stop();
   }
   void openMarket() {
     TopBarActions::tapPage(ActiveMenu::market);
@@ -116,8 +121,6 @@ nlohmann::json gappedItems() {
 }
 
 TEST_F(MarketPageTest, TheMarketButtonLoadsTheHomeMarketAndItsInventoryFirst) {
-  // Without the poll, whose events load views of their own.
-  BackendIsolate::instance().stop();
   newCalls();
   openMarket();
   EXPECT_EQ(newCalls(),
@@ -203,6 +206,17 @@ TEST_F(MarketPageTest, TheFaucetListsAssetsWithFaucetOrDrawOrdersWhateverTheirTi
   EXPECT_EQ(d->badgeText(), "4");
   EXPECT_EQ(d->badgeFill(), QColor(0xFFE53935u));
   EXPECT_EQ(tile("FAUCET", "a"), nullptr);
+  // The draw-counted tile opens a faucet book: its one table lists the
+  // faucet's orders only, whatever the badge promised.
+  click(d);
+  drainCellReactions();
+  auto* book = qobject_cast<MarketListDetail*>(find<PageStack>("marketPageNavigator")->currentWidget());
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->type(), QStringLiteral("FAUCET"));
+  EXPECT_NE(book->table(QStringLiteral("FAUCET")), nullptr);
+  EXPECT_EQ(book->table(QStringLiteral("TOKEN-SELL")), nullptr);
+  EXPECT_EQ(book->table(QStringLiteral("TOKEN-BUY")), nullptr);
+  find<PageStack>("marketPageNavigator")->pop();
   // The same assets under their tiers in the free market, with both counts.
   cells().write(MarketList::tierVisibility, QList<qint64>{});
   MarketListItem* a = tile("OTHER", "a");
@@ -259,11 +273,21 @@ TEST_F(MarketPageTest, ATileOpensItsOrderBookAndBackReloadsTheViewFirst) {
   // The orders load (location first), then the book goes on top.
   EXPECT_EQ(newCalls(), QStringList{QStringLiteral("M44(SAT-LAKE,a)")});
   ASSERT_EQ(stack->depth(), 2);
-  EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("marketListDetail"));
+  auto* book = qobject_cast<MarketListDetail*>(stack->currentWidget());
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->code(), QStringLiteral("a"));
+  EXPECT_EQ(book->location(), QStringLiteral("SAT-LAKE"));
+  EXPECT_EQ(book->type(), QStringLiteral("OTHER"));
+  // The side panel stays: the chat, or the market's information bar.
+  EXPECT_NE(find<Chat>("chatPanel"), nullptr);
+  cells().write(chatHiddenProvider, true);
+  drainCellReactions();
+  EXPECT_NE(find<MarketInfoBar>("marketInfoBar"), nullptr);
+  EXPECT_EQ(stack->currentWidget(), book);
   const SharedList<MarketItems>& orders = cells().value(marketItemsProvider);
   ASSERT_TRUE(orders);
   EXPECT_TRUE(orders->empty());  // "null": no open order
-  clickNamed("marketListDetailBack");
+  clickNamed("marketDetailBack");
   EXPECT_EQ(newCalls(), QStringList{QStringLiteral("M43(SAT-LAKE)")});
   ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
   EXPECT_EQ(stack->currentWidget(), list());
@@ -275,6 +299,68 @@ TEST_F(MarketPageTest, ATileOpensItsOrderBookAndBackReloadsTheViewFirst) {
   ASSERT_EQ(find<PageStack>("marketPageNavigator")->depth(), 2);
   openMarket();
   EXPECT_EQ(find<PageStack>("marketPageNavigator")->depth(), 1);
+}
+
+// The library's own branches: markets by city, a tier gap, faucet and
+// draw counts, new assets with and without orders, an empty market.
+TEST_F(MarketPageTest, TheBranchesOfTheLibrarysMarkets) {
+  const nlohmann::json scenario = control({{"cmd", "scenario"}, {"name", "market-branches"}});
+  ASSERT_TRUE(scenario.value("ok", false)) << scenario.dump();
+  m_app->resize(1920, 1080);
+  cells().write(canSeeCitiesProvider, true);
+  newCalls();
+  openMarket();
+  // The home is Alderon: its market, and the market's city with it.
+  EXPECT_EQ(newCalls(), (QStringList{"M56()", "M43(AL)", "M28(AL)"}));
+  EXPECT_EQ(cells().value(cityProviderMarket), std::optional<QString>(QStringLiteral("AL")));
+  EXPECT_EQ(list()->title()->text(), QStringLiteral("Market: Alderon"));
+  EXPECT_EQ(list()->citySelector()->currentText(), QStringLiteral("Alderon"));
+  EXPECT_EQ(headers(), (QStringList{"Free market", "Tier 1", "Tier 3", "Tier 4", "Faucet"}));
+  struct Shown {
+    const char* section;
+    const char* code;
+    QStringList lines;
+    QString badge;
+    QRgb fill;
+  };
+  const QRgb red = 0xFFE53935u;
+  const QRgb amber = 0xFFFDC130u;
+  for (const Shown& c :
+       {Shown{"FAUCET", "salmon", {"S:2"}, "2", red}, Shown{"FAUCET", "tuna", {"B:1"}, "4", red},
+        Shown{"OTHER", "cod", {"S:0\tB:0"}, QString(), red}, Shown{"OTHER", "cannon-mk2", {"S:0\tB:1"}, "1", amber}}) {
+    MarketListItem* item = tile(c.section, c.code);
+    ASSERT_NE(item, nullptr) << c.section << " " << c.code;
+    EXPECT_EQ(item->lines(), c.lines) << c.code;
+    EXPECT_EQ(item->badgeText(), c.badge) << c.code;
+    if (!c.badge.isEmpty()) {
+      EXPECT_EQ(item->badgeFill(), QColor(c.fill)) << c.code;
+    }
+  }
+  EXPECT_EQ(tile("FAUCET", "cannon-mk2"), nullptr);
+
+  // An asset without orders opens an empty book; back comes to the overview.
+  click(tile("OTHER", "cod"));
+  drainCellReactions();
+  EXPECT_EQ(newCalls(), QStringList{"M44(AL,cod)"});
+  const SharedList<MarketItems>& none = cells().value(marketItemsProvider);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
+  auto* stack = find<PageStack>("marketPageNavigator");
+  ASSERT_EQ(stack->depth(), 2);
+  clickNamed("marketDetailBack");
+  EXPECT_EQ(newCalls(), QStringList{"M43(AL)"});
+  ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+  EXPECT_EQ(headers(), (QStringList{"Free market", "Tier 1", "Tier 3", "Tier 4", "Faucet"}));
+
+  // Tijuana trades nothing: the title bar alone.
+  QComboBox* selector = list()->citySelector();
+  selector->setCurrentIndex(3);
+  Q_EMIT selector->activated(3);
+  drainCellReactions();
+  EXPECT_EQ(newCalls(), (QStringList{"M43(TI)", "M28(TI)"}));
+  EXPECT_EQ(list()->title()->text(), QStringLiteral("Market: Tijuana"));
+  EXPECT_TRUE(headers().isEmpty());
+  EXPECT_FALSE(cells().value(errorProvider).errorDescription);
 }
 
 // A full market: every tier, long labels, large counts.
@@ -292,7 +378,6 @@ nlohmann::json crowdedItems(int count) {
 
 TEST_F(MarketPageTest, PicturesOfTheMarketPage) {
   if (qEnvironmentVariableIsEmpty("BCR_SHOTS_DIR")) GTEST_SKIP() << "pictures only on request";
-  BackendIsolate::instance().stop();
   cells().write(canSeeCitiesProvider, true);
   cells().write(cityProviderMarket, std::optional<QString>(QStringLiteral("FE")));
   for (const QSize size : {QSize(1100, 650), QSize(1920, 1080)}) {

@@ -26,8 +26,4 @@ bool loadOrders(const QString& code, const QString& location) {
   return loaded;
 }
 
-void reloadView(const QString& location) {
-  reported([&] { FetchDataApi().getMarketData(location); });
-}
-
 }  // namespace MarketActions

@@ -18,7 +18,4 @@ void chooseCity(const QString& key);
 // load failed.
 bool loadOrders(const QString& code, const QString& location);
 
-// Loads the market view of `location` again (the order book's way back).
-void reloadView(const QString& location);
-
 }  // namespace MarketActions

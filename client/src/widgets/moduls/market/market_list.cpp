@@ -216,8 +216,7 @@ void MarketList::refreshBody() {
 void MarketList::openDetail(const QString& code, const QString& section, const QString& location) {
   if (!MarketActions::loadOrders(code, location) || !m_stack) return;
   QPointer<PageStack> stack = m_stack;
-  m_stack->push(makeOrderBook(code, location, section, [stack, location] {
-    MarketActions::reloadView(location);
+  m_stack->push(makeOrderBook(code, location, section, [stack] {
     if (stack) stack->pop();
   }));
 }

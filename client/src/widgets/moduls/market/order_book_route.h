@@ -2,7 +2,8 @@
 
 // The screen the market overview pushes for one asset: the asset's order
 // book, made with the asset code, the location code and the section key.
-// `onBack` runs when the screen asks to go back.
+// `onBack` runs once the book has loaded the market view again and asks to
+// go back.
 
 #include <QString>
 #include <QWidget>
