@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libqt6opengl6-dev
   libgl-dev
   nlohmann-json3-dev
-  libqrencode-dev
+  libqrencode-dev libzbar-dev
   libsqlite3-dev
   libsodium-dev
   libssl-dev

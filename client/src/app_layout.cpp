@@ -4,11 +4,11 @@
 
 #include "models/providers/global_state.h"
 #include "helper/theme.h"
-#include "widgets/interim/interim_page.h"
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/moduls/market/market_info_bar.h"
 #include "widgets/moduls/shop/shop_info_bar.h"
+#include "widgets/moduls/wallet/wallet_info_bar.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
 #include "widgets/pages/control_center.h"
@@ -21,17 +21,6 @@
 #include "widgets/pages/wallet.h"
 
 namespace {
-
-// The information bar of a page, until the page's own one is built.
-PageFrame::Factory infoBar(const QString& title, const QString& objectName) {
-  return [title, objectName](QWidget* parent) -> QWidget* { return new InterimPage(title, objectName, parent); };
-}
-
-template <class Page>
-QWidget* framed(const QString& name, const QString& infoTitle, QWidget* parent) {
-  return new PageFrame(new Page, infoBar(infoTitle, name + QStringLiteral("InfoBar")), name + QStringLiteral("Frame"),
-                       parent);
-}
 
 // A page with its own information bar.
 template <class Page, class Bar>
@@ -72,7 +61,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::MarketPageClickEvent:
       return framedWithBar<Market, MarketInfoBar>(QStringLiteral("market"), parent);
     case NavigationEvents::WalletPageClickEvent:
-      return framed<WalletPage>(QStringLiteral("wallet"), QStringLiteral("Wallet information"), parent);
+      return framedWithBar<WalletPage, WalletInfoBar>(QStringLiteral("wallet"), parent);
     case NavigationEvents::AchievementPageClickEvent:
       return framedWithBar<Achievement, AchievementInfoBar>(QStringLiteral("achievement"), parent);
     case NavigationEvents::ControlCenterPageClickEvent:

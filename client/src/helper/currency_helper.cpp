@@ -1,6 +1,7 @@
 #include "helper/currency_helper.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -9,6 +10,19 @@ namespace {
 std::function<bool()>& showSatoshiSource() {
   static std::function<bool()> source = [] { return true; };
   return source;
+}
+
+inline constexpr qint64 satoshiPerCoin = 100'000'000;
+inline constexpr int coinDecimals = 8;
+
+// The value of a run of decimal digits, or nothing beyond 64 bits.
+std::optional<qint64> digitsValue(QStringView digits) {
+  qint64 value = 0;
+  for (const QChar c : digits) {
+    if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c.digitValue(), &value))
+      return std::nullopt;
+  }
+  return value;
 }
 
 const QLocale& enUs() {
@@ -33,4 +47,26 @@ QString CurrencyHelper::coinFormat(qint64 amount) {
   const bool isShort = QString::number(amount).size() < 9;
   const double coins = static_cast<double>(amount) / 100000000.0;
   return enUs().toString(coins, 'f', isShort ? 8 : 4) + (isShort ? QStringLiteral(" B") : QStringLiteral(" BCH"));
+}
+
+qint64 CurrencyHelper::amountFromText(const QString& text, bool inSatoshi) {
+  const QString trimmed = text.trimmed();
+  if (inSatoshi) {
+    static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
+    if (!whole.match(trimmed).hasMatch()) return 0;
+    return digitsValue(trimmed).value_or(0);
+  }
+  static const QRegularExpression coins(QStringLiteral("^([0-9]*)(?:\\.([0-9]*))?$"));
+  const QRegularExpressionMatch match = coins.match(trimmed);
+  if (!match.hasMatch()) return 0;
+  const QString wholePart = match.captured(1);
+  const QString fraction = match.captured(2).left(coinDecimals);
+  if (wholePart.isEmpty() && fraction.isEmpty()) return 0;  // "" or "."
+  const std::optional<qint64> whole = digitsValue(wholePart);
+  const std::optional<qint64> decimals = digitsValue(fraction.leftJustified(coinDecimals, QLatin1Char('0')));
+  qint64 amount = 0;
+  if (!whole || !decimals || __builtin_mul_overflow(*whole, satoshiPerCoin, &amount) ||
+      __builtin_add_overflow(amount, *decimals, &amount))
+    return 0;
+  return amount;
 }

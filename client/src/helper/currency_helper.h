@@ -22,6 +22,14 @@ class CurrencyHelper {
   // The coin form alone, whatever the preference says.
   static QString coinFormat(qint64 amount);
 
+  // The whole satoshi an amount text stands for. `inSatoshi`: the text is a
+  // whole number of satoshi. Otherwise it is coins, read exactly: the whole
+  // part times 10^8 plus the first eight decimals (further decimals are cut
+  // off), so "0.29" is 29,000,000. Spaces around the text are ignored. An
+  // empty text, a text that is no number ("." or "1.2.3") and an amount
+  // beyond 64 bits give 0.
+  static qint64 amountFromText(const QString& text, bool inSatoshi);
+
   // Where `getStringValue` reads the `showSatoshi` preference. The preferences
   // install it when their store opens; until then it answers the preference's
   // default (true).

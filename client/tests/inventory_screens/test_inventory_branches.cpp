@@ -242,6 +242,8 @@ TEST_F(InventoryBranchesTest, TheAchievementPageShowsWhatWasEarnedAndWhichMeldsC
                       "achievementItem_sea-legs 1 #ffffff ",
                       "achievementItem_first-battle 0.5 #ffffff ",
                       "achievementItem_keen-angler 0.5 #ffffff ",
+                      "achievementItem_rowing-boat 0.5 #ffffff ",
+                      "achievementItem_motor-boat 0.5 #ffffff ",
                       "achievementItem_first-listing 0.5 #ffffff ",
                       "meldItem_sea-chest 1 #fccd63 meld-active.png",
                       "meldItem_cannon-mk2 0.5 #ffffff ",

@@ -117,7 +117,7 @@ TEST_F(MarketBranchesTest, TakingAListingAndSellingIntoACheapFaucet) {
   EXPECT_EQ(text(QStringLiteral("sellDialogPrice")), QStringLiteral("Price: 9,000 Sat"));
   confirmAndWaitFor("sellDialogConfirm", "infoDialog");
   EXPECT_EQ(text(QStringLiteral("infoDialogHeader")), QStringLiteral("Transaction complete"));
-  EXPECT_EQ(find(QStringLiteral("buyTableBid_") + id("foreignListing")), nullptr);
+  EXPECT_TRUE(waitUntil([&] { return find(QStringLiteral("buyTableBid_") + id("foreignListing")) == nullptr; }));
   click(QStringLiteral("infoDialogClose"));
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
 

@@ -54,8 +54,8 @@ std::string callAny(const Export& e, const std::string& argument) {
   return out ? out : "";
 }
 
-// The commands whose rules come later: each refuses in its own form.
-const std::vector<Export>& notYetAvailable() {
+// The commands of the shop, custom tokens and the wallet.
+const std::vector<Export>& shopAndWalletCommands() {
   static const std::vector<Export> list = {
       {"M6", 2, Form::Envelope},  {"M7", 3, Form::Envelope},  {"M12", 0, Form::Ok},       {"M22", 1, Form::Ok},
       {"M23", 0, Form::Envelope}, {"M24", 2, Form::Envelope}, {"M25", 1, Form::Envelope}, {"M26", 0, Form::Envelope},
@@ -99,10 +99,10 @@ const std::vector<Export>& inventoryCommands() {
 // Every export that needs a session, with the form of its failure.
 const std::vector<Export>& sessionExports() {
   static const std::vector<Export> list = [] {
-    std::vector<Export> all = notYetAvailable();
-    all.insert(all.end(), worldCommands().begin(), worldCommands().end());
+    std::vector<Export> all = worldCommands();
     all.insert(all.end(), inventoryCommands().begin(), inventoryCommands().end());
     all.insert(all.end(), marketCommands().begin(), marketCommands().end());
+    all.insert(all.end(), shopAndWalletCommands().begin(), shopAndWalletCommands().end());
     const std::vector<Export> views = {
         {"M27", 0, Form::Null},     {"M33", 1, Form::Unread},   {"M34", 1, Form::Unread},   {"M10", 0, Form::Null},
         {"M11", 0, Form::View},     {"M15", 0, Form::Envelope}, {"M16", 1, Form::Empty},    {"M17", 1, Form::Envelope},
@@ -190,15 +190,14 @@ TEST_F(Refusals, EveryExportCallsItselfByItsExportedName) {
   }
 }
 
-TEST_F(Refusals, CommandsOfLaterRulesRefuseAndChangeNothing) {
+// Every command has its rules: none answers that it is not available yet.
+TEST_F(Refusals, NoCommandIsLeftForLater) {
   login();
-  const json before = state();
-  for (const Export& e : notYetAvailable()) {
-    for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --"}) {
-      expectFailureForm(e, callAny(e, argument), "This action is not available yet.");
+  for (const Export& e : sessionExports()) {
+    for (const std::string argument : {"AL", "", "salmon"}) {
+      EXPECT_EQ(callAny(e, argument).find("This action is not available yet."), std::string::npos) << e.symbol;
     }
   }
-  EXPECT_EQ(state(), before);
 }
 
 TEST_F(Refusals, WorldAndInventoryCommandsRefuseWhatANewPlayerCannotDoAndChangeNothing) {
@@ -221,9 +220,22 @@ TEST_F(Refusals, WorldAndInventoryCommandsRefuseWhatANewPlayerCannotDoAndChangeN
   EXPECT_EQ(call("M57"), "FALSE") << "a refused command leaves the world clean";
 }
 
+TEST_F(Refusals, ShopAndWalletCommandsAnswerEveryArgument) {
+  login();
+  for (const Export& e : shopAndWalletCommands()) {
+    for (const std::string argument : {"AL", "", "salmon", "\"'; DROP TABLE WALLET; --", "99999999999999999999999"}) {
+      const std::string answer = callAny(e, argument);
+      EXPECT_NE(answer, "This action is not available yet.") << e.symbol;
+      if (e.form == Form::Envelope) {
+        EXPECT_TRUE(json::parse(answer).is_object()) << e.symbol;
+      }
+    }
+  }
+}
+
 TEST_F(Refusals, RefusalsNeverLookLikeSuccess) {
   login();
-  for (const Export& e : notYetAvailable()) {
+  for (const Export& e : marketCommands()) {
     const std::string answer = callAny(e, "AL");
     EXPECT_NE(answer, "OK") << e.symbol;
     EXPECT_NE(answer, "TRUE") << e.symbol;

@@ -180,3 +180,22 @@ class InfoShopItemsNotifier final : public InfoBarHolder<InfoShopItem> {
 
 inline const CellDef<InfoShopItemsNotifier> infoShopItemsProvider =
     holderCell<InfoShopItemsNotifier>("infoShopItemsProvider");
+
+// A pinned wallet transaction, by its `ID`; its card is drawn from the
+// current wallet view.
+struct InfoWalletItem {
+  qint64 id = 0;
+  bool sameKey(const InfoWalletItem& other) const { return id == other.id; }
+};
+
+class InfoWalletItemsNotifier final : public InfoBarHolder<InfoWalletItem> {
+ public:
+  using InfoBarHolder::InfoBarHolder;
+  void addItemCode(qint64 id) { addEntry({id}); }
+  void removeItemCode(qint64 id) {
+    removeEntries([&](const InfoWalletItem& e) { return e.id == id; });
+  }
+};
+
+inline const CellDef<InfoWalletItemsNotifier> infoWalletItemsProvider =
+    holderCell<InfoWalletItemsNotifier>("infoWalletItemsProvider");

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 #include "helper/completion.h"
+#include "widgets/kit/dialog_frame.h"
 #include "widgets/navigation/modal_route.h"
 
 // Opening the game's dialogs as modal routes on the root navigator.
@@ -13,6 +18,14 @@ namespace DialogRoute {
 // outside, escape); form and wait dialogs are not. Returns null, and deletes
 // the content, when no navigator is attached yet.
 ModalRoute* open(QWidget* context, QWidget* content, const QString& name, bool dismissible = true);
+
+// A form's ending: adds "assets/buttons/cancel.png" left of
+// "assets/buttons/confirm.png" (named after `frame`, "...Cancel" and
+// "...Confirm") under a stretch at the bottom of `column`, and opens `frame`
+// dismissible under its own name. Cancel closes it with `cancelValue`;
+// confirm runs `onConfirm` with the route, which closes it or not.
+Completion openWithCancelConfirm(QWidget* context, DialogFrame* frame, QVBoxLayout* column, const QVariant& cancelValue,
+                                 std::function<void(ModalRoute* route)> onConfirm);
 
 // The completion of `route`, or an already finished one for a null route.
 Completion completionOf(ModalRoute* route);

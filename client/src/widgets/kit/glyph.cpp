@@ -77,6 +77,11 @@ void drawShape(QPainter& p, Glyph glyph) {
       p.drawLine(QPointF(5, 12), QPointF(18, 12));
       p.drawPolyline(QPolygonF({QPointF(12, 6), QPointF(18, 12), QPointF(12, 18)}));
       break;
+    case Glyph::Outbound:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      p.drawLine(QPointF(8.5, 15.5), QPointF(15.5, 8.5));
+      p.drawPolyline(QPolygonF({QPointF(10, 8.5), QPointF(15.5, 8.5), QPointF(15.5, 14)}));
+      break;
     case Glyph::Download:
       p.drawLine(QPointF(12, 3), QPointF(12, 15));
       p.drawLine(QPointF(7, 10), QPointF(12, 15));
@@ -108,6 +113,8 @@ QString toString(Glyph glyph) {
       return QStringLiteral("download");
     case Glyph::ArrowForward:
       return QStringLiteral("arrowForward");
+    case Glyph::Outbound:
+      return QStringLiteral("outbound");
   }
   return {};
 }

@@ -6,9 +6,20 @@
 
 // The few standard glyphs the screens use, drawn as simple vector shapes in
 // one colour: the visibility toggle, the loudspeaker, a person, a cross, the
-// skip-next and download-into-a-tray signs, and a soft-cornered arrow to the
-// right.
-enum class Glyph { VolumeDown, VolumeOff, Visibility, VisibilityOff, Person, Clear, SkipNext, Download, ArrowForward };
+// skip-next and download-into-a-tray signs, a soft-cornered arrow to the
+// right, and an arrow out of a ring towards the top right (outbound).
+enum class Glyph {
+  VolumeDown,
+  VolumeOff,
+  Visibility,
+  VisibilityOff,
+  Person,
+  Clear,
+  SkipNext,
+  Download,
+  ArrowForward,
+  Outbound
+};
 
 QString toString(Glyph glyph);
 

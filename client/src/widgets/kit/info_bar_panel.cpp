@@ -148,7 +148,12 @@ QWidget* InfoBarPanel::makeIntro(const QString& text) {
   auto* intro = new IntroCard;
   intro->setObjectName(objectName() + QStringLiteral("Intro"));
   auto* column = new QVBoxLayout(intro);
-  column->setContentsMargins(25, 25, 25, 25);
+  // A short intro card has the background strip all down its left side.
+  if (m_introHeight > 0) {
+    column->setContentsMargins(static_cast<int>(stripWidth(m_introHeight)) + 10, 15, 15, 15);
+  } else {
+    column->setContentsMargins(25, 25, 25, 25);
+  }
   column->setSpacing(10);
   auto* picture = new QLabel(intro);
   picture->setPixmap(
@@ -177,12 +182,24 @@ void InfoBarPanel::setCards(const QList<QWidget*>& cards) {
   }
   m_cardCount = static_cast<int>(cards.size());
   if (cards.isEmpty()) {
-    m_list->addWidget(makeIntro(m_introText), 1);
+    QWidget* intro = makeIntro(m_introText);
+    if (m_introHeight <= 0) {
+      m_list->addWidget(intro, 1);
+      return;
+    }
+    intro->setFixedHeight(m_introHeight);
+    m_list->addWidget(intro);
+    m_list->addStretch(1);
     return;
   }
   for (QWidget* card : cards) m_list->addWidget(card);
   m_list->addStretch(1);
   m_area->verticalScrollBar()->setValue(position);
+}
+
+void InfoBarPanel::setIntroHeight(int height) {
+  m_introHeight = height;
+  if (m_cardCount == 0) setCards({});
 }
 
 void InfoBarPanel::scrollToNewest() {

@@ -61,6 +61,9 @@ class InfoBarPanel : public QWidget {
   // keeps its scroll position.
   void setCards(const QList<QWidget*>& cards);
   int cardCount() const { return m_cardCount; }
+  // Gives the intro card a fixed height at the top of the column, instead
+  // of the whole column (0, the default).
+  void setIntroHeight(int height);
   // Once the list has been laid out, scrolls it to its end over 500 ms
   // (nothing while there are no cards).
   void scrollToNewest();
@@ -74,5 +77,6 @@ class InfoBarPanel : public QWidget {
   QVBoxLayout* m_list;
   QString m_introText;
   int m_cardCount = 0;
+  int m_introHeight = 0;
   QPointer<QPropertyAnimation> m_scroll;
 };

@@ -39,22 +39,7 @@ QuantityEditor* addQuantity(const Parts& parts, Cell<qint64>& count, qint64 maxi
 }
 
 Completion open(QWidget* context, const Parts& parts, std::function<void(ModalRoute* route)> onConfirm) {
-  DialogCard* card = parts.frame->card();
-  const QString name = parts.frame->objectName();
-  auto* cancel = new ImageButton(QStringLiteral("assets/buttons/cancel.png"), ImageButton::dialogButtonWidth,
-                                 name + QStringLiteral("Cancel"), card);
-  auto* confirm = new ImageButton(QStringLiteral("assets/buttons/confirm.png"), ImageButton::dialogButtonWidth,
-                                  name + QStringLiteral("Confirm"), card);
-  parts.column->addStretch();
-  parts.column->addLayout(DialogCard::makeButtonRow({cancel, confirm}));
-  ModalRoute* route = DialogRoute::open(context, parts.frame, name);
-  if (route) {
-    QObject::connect(cancel, &QAbstractButton::clicked, route, [route] { route->close(); });
-    QObject::connect(confirm, &QAbstractButton::clicked, route, [route, onConfirm = std::move(onConfirm)] {
-      guarded("dialog confirm", [&] { onConfirm(route); });
-    });
-  }
-  return DialogRoute::completionOf(route);
+  return DialogRoute::openWithCancelConfirm(context, parts.frame, parts.column, QVariant(), std::move(onConfirm));
 }
 
 }  // namespace ItemDialog

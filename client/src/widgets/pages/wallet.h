@@ -2,13 +2,17 @@
 
 #include <QWidget>
 
-#include "widgets/interim/interim_page.h"
+class WalletList;
 
-// The wallet page.
-// Interim form: shows the page's title until the real screen lands.
-class WalletPage : public InterimPage {
+// The wallet page's content: the transaction list with its command bar. The
+// main layout frames it with the chat or the wallet information bar.
+class WalletPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit WalletPage(QWidget* parent = nullptr);
+  WalletList* list() const { return m_list; }
+
+ private:
+  WalletList* m_list;
 };

@@ -64,6 +64,12 @@ std::string ItemDef::image() const {
   return (type == ItemType::Fish ? "fishes/" : "constructs/") + code + ".png";
 }
 
+std::string ItemDef::plainDescription() const {
+  std::string plain = description;
+  if (auto mark = plain.find(" #VOL#"); mark != std::string::npos) plain.erase(mark);
+  return plain;
+}
+
 std::string AchievementDef::imageActive() const { return "achievement/" + code + ".png"; }
 std::string AchievementDef::imageInactive() const { return "achievement/" + code + "-na.png"; }
 
@@ -84,6 +90,9 @@ const std::vector<ItemDef>& items() {
       thing("boat", "Rowing boat", T::Equipment, 1, 300, 25, "A small rowing boat for the lake.", {20, 0, 0, 0}),
       thing("motor-boat", "Motor boat", T::Equipment, 2, 300, 60, "A motor boat strong enough for the sea.",
             {60, 20, 0, 0}),
+      // Bought in the shop, it arrives as a boat of its own rather than as an item.
+      withRules(thing("vessel", "Vessel", T::Equipment, 3, 0, 100, "A sea-going vessel with room for cargo and crew."),
+                false, false, false),
       thing("cannon-mk1", "Cannon Mk1", T::Equipment, 1, 200, 15, "A light deck cannon.", {15, 0, 0, 0}),
       thing("cannon-mk2", "Cannon Mk2", T::Equipment, 3, 200, 45, "A heavy deck cannon with a long reach.",
             {30, 0, 0, 2}),
@@ -155,8 +164,10 @@ const std::vector<AchievementDef>& achievements() {
       {1, "first-trade", "Trader", "Complete a trade on the market.", "Your first trade is done.", 40},
       {6, "first-battle", "Into battle", "Take part in a sea battle.", "You survived your first battle.", 60},
       {4, "builder", "Builder", "Build a facility in a city.", "Your first facility stands.", 50},
-      {11, "first-listing", "Merchant", "Put an item up for sale on the market.", "Your first listing is on the market.",
-       20},
+      {9, "rowing-boat", "Rower", "Buy a rowing boat.", "Your own rowing boat is waiting at the jetty.", 20},
+      {10, "motor-boat", "Motor sailor", "Buy a motor boat.", "A motor boat! The sea is open to you.", 40},
+      {11, "first-listing", "Merchant", "Put an item up for sale on the market.",
+       "Your first listing is on the market.", 20},
   };
   return list;
 }
@@ -208,20 +219,30 @@ const PartStats* findPart(std::string_view code) {
 }
 
 const std::vector<ShopOffer>& shopOffers() {
+  using P = PriceKind;
   static const std::vector<ShopOffer> list = {
-      {1, "boat", PriceKind::Coin, "BCH", 2000000, 1, 1},
-      {2, "motor-boat", PriceKind::Coin, "BCH", 20000000, 1, 1},
-      {3, "cannon-mk1", PriceKind::Coin, "BCH", 1500000, 1, 5},
-      {4, "engine-mk1", PriceKind::Coin, "BCH", 2500000, 1, 5},
-      {5, "armor-piercing-ammo", PriceKind::Coin, "BCH", 50000, 2, 50},
-      {6, "anti-infantry-ammo", PriceKind::Coin, "BCH", 50000, 2, 50},
-      {7, "bait", PriceKind::Coin, "BCH", 10000, 3, 100},
-      {8, "rope", PriceKind::Coin, "BCH", 10000, 3, 100},
-      {9, "box-small", PriceKind::Ore, "fe", 40, 1, 10},
-      {10, "hull-plate-mk1", PriceKind::Ore, "fe", 60, 1, 10},
-      {11, "cargo-plate-mk1", PriceKind::Ore, "al", 40, 1, 10},
+      {1, "boat", P::Coin, "BCH", 2'000'000, 1, 10},
+      {2, "motor-boat", P::Coin, "BCH", 10'000'000, 1, 10},
+      {3, "vessel", P::Coin, "BCH", 25'000'000, 1, 10},
+      {4, "cannon-mk1", P::Coin, "BCH", 1'500'000, 1, 10},
+      {5, "cargo-plate-mk1", P::Coin, "BCH", 1'800'000, 1, 10},
+      {6, "armor-piercing-ammo", P::Coin, "BCH", 50'000, 2, 10},
+      {7, "anti-infantry-ammo", P::Coin, "BCH", 50'000, 2, 10},
+      {8, "bait", P::Coin, "BCH", 10'000, 3, 10},
+      {9, "box-small", P::Coin, "BCH", 500'000, 3, 10},
+      {10, "hull-plate-mk1", P::Ore, "fe", 40, 1, 10},
+      {11, "engine-mk1", P::Ore, "al", 25, 1, 10},
+      {12, "rope", P::Ore, "cu", 5, 3, 10},
+      {13, "cannon-mk2", P::Ore, "ti", 30, 1, 10},
   };
   return list;
+}
+
+const ShopOffer* findShopOffer(std::string_view code, PriceKind kind) {
+  const auto& list = shopOffers();
+  auto found = std::find_if(list.begin(), list.end(),
+                            [&](const ShopOffer& offer) { return offer.code == code && offer.priceKind == kind; });
+  return found == list.end() ? nullptr : &*found;
 }
 
 std::string_view servedPath(std::string_view path) {

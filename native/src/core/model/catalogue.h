@@ -36,6 +36,9 @@ struct ItemDef {
   bool autoReleasable;      // fish only
   ItemRules rules;
   std::string image() const;
+  // The description without the inventory's volume and tier marks, for the
+  // pages that show it as it stands.
+  std::string plainDescription() const;
 };
 
 struct CityDef {
@@ -122,6 +125,8 @@ bool isMeldIngredient(std::string_view code);
 const PartStats* findPart(std::string_view code);
 
 const std::vector<ShopOffer>& shopOffers();
+// The offer of an item in the shop for coins or for ore, or nullptr.
+const ShopOffer* findShopOffer(std::string_view code, PriceKind kind);
 // The date from which the shop's offers count (fixed, so "new" marks fade).
 inline constexpr std::int64_t kShopOffersSince = 1767225600;  // 2026-01-01
 

@@ -180,6 +180,7 @@ void to_json(json& out, const GameState& s) {
              {"orders", s.orders},
              {"tokens", s.tokens},
              {"market", s.market},
+             {"wallet", s.wallet},
              {"fights", s.fights},
              {"researchDone", s.researchDone},
              {"routeTallies", s.routeTallies},
@@ -224,6 +225,7 @@ void from_json(const json& in, GameState& s) {
   s.orders = in.value("orders", defaults.orders);
   s.tokens = in.value("tokens", defaults.tokens);
   s.market = in.value("market", defaults.market);
+  s.wallet = in.value("wallet", defaults.wallet);
   s.fights = in.value("fights", defaults.fights);
   s.researchDone = in.value("researchDone", defaults.researchDone);
   s.routeTallies = in.value("routeTallies", defaults.routeTallies);

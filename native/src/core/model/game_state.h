@@ -11,6 +11,7 @@
 #include "core/model/fishing_state.h"
 #include "core/model/ores.h"
 #include "core/model/trade_state.h"
+#include "core/model/wallet_state.h"
 #include "core/model/world_state.h"
 
 // The player's game data as the library keeps it. It is saved as one JSON
@@ -46,7 +47,7 @@ struct InventoryLocation {
 struct WalletTransaction {
   std::int64_t id = 0;
   std::string hash;
-  std::string type;  // "RECEIVE", "SEND", "MARKET-BUY", ... (see ledger.h)
+  std::string type;  // "RECEIVE", "SEND", "MARKET-BUY", "SHOP", ... (see ledger.h)
   std::int64_t value = 0;
   std::string tokenTicker;
   std::int64_t tokenId = 0;
@@ -81,6 +82,7 @@ struct GameState {
   std::vector<MarketOrder> orders;              // open orders, oldest first
   std::vector<TokenHolding> tokens;
   MarketBook market;                      // the traders' side of the markets
+  WalletState wallet;                     // the open shop order, a token waiting, a rescan
   std::vector<FightRecord> fights;        // announced, kept until finished
   std::vector<std::string> researchDone;  // research codes, in the order done
   std::vector<RouteTally> routeTallies;   // boats sunk per route, for the news feed

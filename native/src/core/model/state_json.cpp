@@ -6,6 +6,7 @@
 #include "core/model/fishing_state.h"
 #include "core/model/ores.h"
 #include "core/model/trade_state.h"
+#include "core/model/wallet_state.h"
 #include "core/model/world_state.h"
 
 // Each record is written with all its fields; a field a save lacks keeps the
@@ -30,12 +31,19 @@ BCR_STATE_JSON(FightRecord, key, vehicleCode, vehicleName, pointOnRoute, time, w
                rounds, pirate, fisherman, spoils, finished, route)
 BCR_STATE_JSON(MarketOrder, id, type, offer, location, assetCode, quantity, price, stockQuantity, txHash, date, mine,
                shopItem)
-BCR_STATE_JSON(TokenHolding, tokenId, name, ticker, imageUrl, balance, decimals)
 BCR_STATE_JSON(Settlement, dueAt, eventName, location, assetCode, quantity, units, coins, txType, stocks, price, txHash)
 BCR_STATE_JSON(DrawTicket, offer, orderId, tickets)
 BCR_STATE_JSON(AssetMark, location, code, since, lotteryCount)
 BCR_STATE_JSON(MarketBook, purse, fees, goods, stockReserve, lastStep, openDraw, nextDraw, drawChangeAt, tickets,
                settlements, marks, traders, offers, stockOpen, drawWinPercent)
+BCR_STATE_JSON(TokenHolding, tokenId, name, ticker, imageUrl, balance, decimals, number)
+BCR_STATE_JSON(ShopOrderLine, id, shopId, code, price)
+BCR_STATE_JSON(ShopOrder, id, date, statusDate, lines)
+BCR_STATE_JSON(TokenDraft, ticker, name, url, description, supply, award, totalCost, pricedAt)
+BCR_STATE_JSON(IssuedToken, ticker, tokenId, number, name, url, description, award, date)
+BCR_STATE_JSON(ShopOfferDate, code, date)
+BCR_STATE_JSON(WalletState, shopOrder, withdrawnOffers, offerDates, pendingToken, issued, sentAway, rescanUntil,
+               nextTokenNumber)
 BCR_STATE_JSON(WorkState, productCode, requiredWorkUnits, startBlock, endBlock, cost, startTime, endTime)
 BCR_STATE_JSON(FacilityState, type, level, rate, autoWork, work, spent)
 BCR_STATE_JSON(CityState, code, facilities)

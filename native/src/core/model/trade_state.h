@@ -39,6 +39,7 @@ struct TokenHolding {
   std::string imageUrl;
   std::int64_t balance = 0;
   std::int64_t decimals = 0;
+  std::int64_t number = 0;  // the internal token number transactions name (0: none given)
 };
 
 // Something on its way to the player after a trade settled: units to a

@@ -32,13 +32,14 @@ Json wallet(const Context& context, const Session& session, std::int64_t now) {
   const GameState& state = session.state;
   const std::int64_t height = chain::height(now);
   const bool syncing = now - session.loginAt < chain::kSyncSeconds;
+  const bool rescanning = state.wallet.rescanUntil != 0 && now < state.wallet.rescanUntil;
   return Json{{"playerID", session.playerId},
               {"walletID", session.walletId},
               {"currencyID", std::int64_t{1}},
               {"currencyCode", "BCH"},
               {"balance", static_cast<double>(state.balanceSat) / 1e8},
               {"balanceInSatoshi", state.balanceSat},
-              {"walletStatus", context.status.wallet.value_or("READY")},
+              {"walletStatus", context.status.wallet.value_or(rescanning ? "RESCAN IN PROGRESS" : "READY")},
               {"chainStatus", context.status.chain.value_or(syncing ? "SYNCING" : "READY")},
               {"currentBlockHeight", height},
               {"currentBlockHash", chain::blockHash(height)},

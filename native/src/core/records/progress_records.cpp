@@ -16,11 +16,7 @@ bool contains(const std::vector<std::string>& list, const std::string& code) {
 
 // A meld product's description for the achievements page: the inventory's
 // volume and tier marks make no sense there, the experience it brings does.
-std::string meldDescription(const catalogue::ItemDef& def) {
-  std::string description = def.description;
-  if (auto mark = description.find(" #VOL#"); mark != std::string::npos) description.erase(mark);
-  return description + " #XP#";
-}
+std::string meldDescription(const catalogue::ItemDef& def) { return def.plainDescription() + " #XP#"; }
 
 Json asset(const catalogue::ItemDef& def, std::int64_t id, int ecosystem) {
   return Json{{"ID", id},

@@ -1,6 +1,8 @@
 #include "core/records/shop_records.h"
 
-#include "core/model/catalogue.h"
+#include <algorithm>
+
+#include "core/model/ledger.h"
 
 namespace bcr::records {
 
@@ -17,10 +19,16 @@ const char* filterType(int itemType) {
   }
 }
 
+std::int64_t effectiveDate(const GameState& state, const std::string& code) {
+  const auto& dates = state.wallet.offerDates;
+  auto found = std::find_if(dates.begin(), dates.end(), [&](const ShopOfferDate& d) { return d.code == code; });
+  return found == dates.end() ? catalogue::kShopOffersSince : found->date;
+}
+
 Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
   const catalogue::ItemDef* def = catalogue::findItem(offer.code);
   const bool coin = offer.priceKind == catalogue::PriceKind::Coin;
-  const bool canBuy = coin ? state.balanceSat >= offer.price : state.ores.of(offer.priceTicker) >= offer.price;
+  const bool canBuy = offerAvailable(state, offer) && (coin || state.ores.of(offer.priceTicker) >= offer.price);
   return Json{{"ShopID", offer.shopId},
               {"PriceTicker", offer.priceTicker},
               {"Price", offer.price},
@@ -28,16 +36,22 @@ Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
               {"Code", offer.code},
               {"Label", def ? def->label : offer.code},
               {"Image", def ? def->image() : ""},
-              {"Description", def ? def->description : ""},
+              {"Description", def ? def->plainDescription() : ""},
               {"MaxQuantity", offer.maxQuantity},
-              {"MarketQuantity", std::int64_t{0}},
-              {"EffectiveDate", catalogue::kShopOffersSince},
+              {"MarketQuantity", offer.maxQuantity},
+              {"EffectiveDate", effectiveDate(state, offer.code)},
               {"ItemType", static_cast<std::int64_t>(offer.itemType)},
               {"FilterType", filterType(offer.itemType)},
               {"CanBuy", canBuy}};
 }
 
 }  // namespace
+
+bool offerAvailable(const GameState& state, const catalogue::ShopOffer& offer) {
+  const auto& withdrawn = state.wallet.withdrawnOffers;
+  if (std::find(withdrawn.begin(), withdrawn.end(), offer.code) != withdrawn.end()) return false;
+  return offer.code != "vessel" || catalogue::findCity(state.home) != nullptr;
+}
 
 Json shop(const GameState& state) {
   Json coin = Json::array();
@@ -46,6 +60,42 @@ Json shop(const GameState& state) {
     (offer.priceKind == catalogue::PriceKind::Coin ? coin : ore).push_back(shopItem(offer, state));
   }
   return Json{{"MonetaryItems", std::move(coin)}, {"OreItems", std::move(ore)}};
+}
+
+CartSums cartSums(const ShopOrder& order) {
+  CartSums sums;
+  for (const ShopOrderLine& line : order.lines) sums.total = ledger::add(sums.total, line.price);
+  sums.networkFee = order.lines.empty() ? 0 : ledger::kNetworkFee;
+  sums.amountToPay = ledger::add(sums.total, sums.networkFee);
+  return sums;
+}
+
+Json shopCart(const GameState& state, std::int64_t playerId) {
+  const ShopOrder& order = state.wallet.shopOrder;
+  const CartSums sums = cartSums(order);
+  Json cart{{"id", order.id},
+            {"orderDate", order.date},
+            {"TxID", std::int64_t{0}},
+            {"PlayerID", playerId},
+            {"Total", sums.total},
+            {"commission", std::int64_t{0}},
+            {"status", std::int64_t{1}},
+            {"StatusName", "OPEN"},
+            {"statusDate", order.statusDate},
+            {"NetworkFee", sums.networkFee},
+            {"AmountToPay", sums.amountToPay}};
+  if (order.lines.empty()) return cart;
+  Json lines = Json::array();
+  for (const ShopOrderLine& line : order.lines) {
+    lines.push_back(Json{{"id", line.id},
+                         {"salesOrderId", order.id},
+                         {"shopCatalogId", line.shopId},
+                         {"quantity", std::int64_t{1}},
+                         {"price", line.price},
+                         {"code", line.code}});
+  }
+  cart["Items"] = std::move(lines);
+  return cart;
 }
 
 }  // namespace bcr::records

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/model/game_state.h"
@@ -12,6 +13,12 @@ namespace bcr::rules::market {
 
 // Seconds a submitted action waits for its confirmation.
 inline constexpr std::int64_t kPendingSeconds = 600;
+
+// Whether a submitted action still waits for its confirmation at `now` (the
+// wallet refuses to start over meanwhile).
+inline bool actionWaits(const std::optional<PendingMarket>& pending, std::int64_t now) {
+  return pending.has_value() && now - pending->at <= kPendingSeconds;
+}
 
 // A new listing or bid: the arguments as numbers and the place resolved.
 struct NewOrder {

@@ -11,6 +11,7 @@
 #include "core/testing/test_inventory_branches.h"
 #include "core/testing/test_market_branches.h"
 #include "core/testing/test_sea_branches.h"
+#include "core/testing/test_shop_wallet_branches.h"
 
 namespace bcr::testing {
 
@@ -117,6 +118,8 @@ json loadScenario(Context& c, const std::string& name) {
     state.addItem(*home, motor ? "motor-boat" : "boat", 1);
   } else if (name == "market-orders") {
     marketOrders(state, c.now());
+  } else if (name == "shop-wallet-branches") {
+    seedShopAndWalletBranches(c);
   } else if (name == "at-sea") {
     goToSea(state, c.now());
   } else if (name == "inventory-branches") {

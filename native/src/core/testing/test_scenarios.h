@@ -18,7 +18,8 @@ namespace bcr::testing {
 // ("sea-branches", "sea-branches-pirate": see test_sea_branches.h), and the
 // inventory's ("inventory-branches": see test_inventory_branches.h), and the
 // market's, shop's and wallet's ("market-branches": see
-// test_market_branches.h).
+// test_market_branches.h; its shop and wallet part alone:
+// "shop-wallet-branches", see test_shop_wallet_branches.h).
 nlohmann::json loadScenario(Context& context, const std::string& name);
 
 }  // namespace bcr::testing

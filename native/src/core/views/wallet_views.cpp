@@ -7,7 +7,7 @@
 namespace bcr::views {
 
 std::string wallet() {
-  return withState([](const GameState& s) { return records::walletData(s).dump(); });
+  return withState([](const GameState& s) { return records::walletData(s); });
 }
 
 std::string tokenBalance() {

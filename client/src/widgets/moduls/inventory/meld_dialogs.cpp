@@ -1,12 +1,11 @@
 #include "widgets/moduls/inventory/meld_dialogs.h"
 
-#include <QScrollArea>
-
 #include <memory>
 
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/item_dialog.h"
+#include "widgets/kit/option_grid_dialog.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/tile_grid.h"
@@ -17,71 +16,34 @@ namespace {
 
 StateContainer& cells() { return globalStateContainer(); }
 
-constexpr TileGrid::Shape optionTiles{140, 5.0 / 3.0, 10, 10};
-
-QScrollArea* transparentArea(QWidget* parent, const QString& objectName) {
-  auto* area = new QScrollArea(parent);
-  area->setObjectName(objectName);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  return area;
-}
-
 }  // namespace
 
 Completion showMeldOptionsDialog(QWidget* context, const SharedList<Meld>& melds) {
-  auto* frame = new DialogFrame(QSize(450, 450), {}, QMargins(20, 15, 20, 15), QStringLiteral("meldOptionsDialog"));
-  DialogCard* card = frame->card();
-  QVBoxLayout* column = frame->makeColumn(4);
-  column->addWidget(DialogCard::makeHeader(appString(QStringLiteral("meld_options_dialog_header")),
-                                           QStringLiteral("meldOptionsHeader"), card));
-  column->addWidget(DialogCard::makeBody(appString(QStringLiteral("meld_options_dialog_line1")), 14, true,
-                                         Qt::AlignCenter, QStringLiteral("meldOptionsLine"), card));
-  QScrollArea* area = transparentArea(card, QStringLiteral("meldOptionsArea"));
-  area->setFixedHeight(270);
-  auto* grid = new TileGrid(optionTiles, area, QStringLiteral("meldOptionsGrid"));
-  column->addWidget(area);
-  column->addStretch();
-  auto* close = new ImageButton(QStringLiteral("assets/buttons/close.png"), ImageButton::dialogButtonWidth,
-                                QStringLiteral("meldOptionsClose"), card);
-  column->addWidget(close, 0, Qt::AlignHCenter);
-  // The cell outlives the dialog for the caller, who holds it too.
-  const std::shared_ptr<Cell<std::optional<QString>>> selected = cells().acquire(selectedMeldProvider);
-  auto route = std::make_shared<QPointer<ModalRoute>>();
-  QList<QWidget*> tiles;
-  if (melds) {
-    for (const Meld& meld : *melds) {
-      const QString code = meld.meldCode.value_or(QString());
-      const bool enabled = meld.isEnabled.value_or(false);
-      PictureTile::Look look;
-      look.radius = 20;
-      look.pictureShare = 0.7;
-      look.opacity = enabled ? 1.0 : 0.5;
-      look.bold = true;
-      look.largest = 12;
-      look.smallest = 9;
-      std::function<void()> pick;
-      if (enabled) {
-        pick = [selected, route, code] {
-          selected->set(code);
-          if (*route) (*route)->close();
-        };
-      }
-      tiles.append(new PictureTile(QStringLiteral("meldOption_") + code, meld.meldImageUrl.value_or(QString()),
-                                   meld.meldLabel.value_or(QString()), look, pick, grid));
-    }
-  }
-  grid->setTiles(tiles);
-  *route = DialogRoute::open(context, frame, QStringLiteral("meldOptionsDialog"));
-  if (*route) {
-    ModalRoute* open = *route;
-    QObject::connect(close, &QAbstractButton::clicked, open, [open, selected] {
-      selected->set(std::nullopt);
-      open->close();
-    });
-  }
-  return DialogRoute::completionOf(*route);
+  const OptionGridDialog::Spec spec{QStringLiteral("meldOptions"),
+                                    appString(QStringLiteral("meld_options_dialog_header")),
+                                    appString(QStringLiteral("meld_options_dialog_line1"))};
+  return OptionGridDialog::open(
+      context, spec, cells().acquire(selectedMeldProvider),
+      [melds](TileGrid* grid, const std::function<void(const QString&)>& pick) {
+        QList<QWidget*> tiles;
+        if (!melds) return tiles;
+        for (const Meld& meld : *melds) {
+          const QString code = meld.meldCode.value_or(QString());
+          const bool enabled = meld.isEnabled.value_or(false);
+          PictureTile::Look look;
+          look.radius = 20;
+          look.pictureShare = 0.7;
+          look.opacity = enabled ? 1.0 : 0.5;
+          look.bold = true;
+          look.largest = 12;
+          look.smallest = 9;
+          std::function<void()> onTap;
+          if (enabled) onTap = [pick, code] { pick(code); };
+          tiles.append(new PictureTile(QStringLiteral("meldOption_") + code, meld.meldImageUrl.value_or(QString()),
+                                       meld.meldLabel.value_or(QString()), look, onTap, grid));
+        }
+        return tiles;
+      });
 }
 
 Completion showMeldDialog(QWidget* context, const MeldInfoData& meldInfo) {

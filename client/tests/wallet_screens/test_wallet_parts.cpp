@@ -1,0 +1,173 @@
+// The wallet's parts that need no library: the fraction buttons' amounts,
+// the amount field's filter, the QR code as a reader sees it, sorting the
+// transactions and the information bar's holder.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "models/providers/info_bar_holders.h"
+#include "models/providers/wallet_data_provider.h"
+#include "wallet_screens/qr_decoder.h"
+#include "widgets/kit/pattern_filter_validator.h"
+#include "widgets/kit/qr_code_view.h"
+#include "widgets/moduls/wallet/wallet_actions.h"
+#include "widgets/moduls/wallet/wallet_cells.h"
+
+namespace {
+
+StateContainer& cells() { return globalStateContainer(); }
+
+struct FractionCase {
+  double fraction;
+  bool inSatoshi;
+  qint64 amount;
+  const char* text;
+};
+
+class FractionButtons : public ::testing::TestWithParam<FractionCase> {};
+
+TEST_P(FractionButtons, SetTheAmountAndTheFieldText) {
+  const FractionCase& c = GetParam();
+  Wallet wallet;
+  wallet.balanceInSatoshi = c.inSatoshi ? 1001 : 10000000;
+  wallet.balance = c.inSatoshi ? 0.00001001 : 0.1;
+  const WalletActions::FractionAmount set = WalletActions::fractionOf(c.fraction, wallet, c.inSatoshi);
+  EXPECT_EQ(set.amount, c.amount);
+  EXPECT_EQ(set.text, QString::fromLatin1(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, FractionButtons,
+                         ::testing::Values(FractionCase{0.25, true, 250, "250"}, FractionCase{0.5, true, 501, "501"},
+                                           FractionCase{0.75, true, 751, "751"}, FractionCase{1.0, true, 1001, "1001"},
+                                           FractionCase{0.75, false, 7500000, "0.07500000000000001"},
+                                           FractionCase{0.5, false, 5000000, "0.05"},
+                                           FractionCase{1.0, false, 10000000, "0.1"}));
+
+struct FilterCase {
+  const char* pattern;
+  const char* typed;
+  const char* kept;
+};
+
+class AmountFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(AmountFilter, KeepsTheMatchesOfWhatIsTyped) {
+  QLineEdit field;
+  field.setValidator(new PatternFilterValidator(QString::fromLatin1(GetParam().pattern), &field));
+  QTest::keyClicks(&field, QString::fromLatin1(GetParam().typed));
+  EXPECT_EQ(field.text(), QString::fromLatin1(GetParam().kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, AmountFilter,
+                         ::testing::Values(FilterCase{"\\d", "12a3", "123"}, FilterCase{"\\d", "1.5", "15"},
+                                           FilterCase{"\\d*\\.?\\d*", "1a.5", "1.5"},
+                                           FilterCase{"\\d*\\.?\\d*", "1.2.3", "1.2.3"},
+                                           FilterCase{"\\d*\\.?\\d*", "x", ""}));
+
+TEST(AmountFilter, KeepsTheCursorAfterTheSameCharacter) {
+  PatternFilterValidator validator(QStringLiteral("\\d"), nullptr);
+  QString text = QStringLiteral("1a2b3");
+  int cursor = 4;  // after "b"
+  validator.validate(text, cursor);
+  EXPECT_EQ(text, QStringLiteral("123"));
+  EXPECT_EQ(cursor, 2);
+}
+
+TEST(QrCode, AReaderGetsTheAddressBackFromTheDrawnSymbol) {
+  const QString address = QStringLiteral("bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvhanqgjxu");
+  QrCodeView view(200, 10, QStringLiteral("qr"));
+  view.setQR(address);
+  EXPECT_EQ(view.modules(), 37);
+  const QImage picture = view.grab().toImage();
+  ASSERT_EQ(picture.size(), QSize(220, 220));
+  // The white margin all round, the dark finder square inside it.
+  for (const QPoint p : {QPoint(2, 2), QPoint(217, 2), QPoint(2, 217), QPoint(217, 217), QPoint(110, 5)})
+    EXPECT_EQ(picture.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+  EXPECT_EQ(picture.pixelColor(12, 12), QColor(Qt::black));
+  EXPECT_EQ(decodeQrCodes(picture), QStringList{address});
+}
+
+TEST(QrCode, AnEmptyTextLeavesTheSquareWhite) {
+  QrCodeView view(200, 10, QStringLiteral("qr"));
+  view.setQR(QString());
+  EXPECT_EQ(view.modules(), 0);
+  const QImage picture = view.grab().toImage();
+  EXPECT_EQ(picture.pixelColor(12, 12), QColor(Qt::white));
+}
+
+// Sorting the wallet view's transactions in the holder.
+class WalletSort : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cells().clear();
+    m_column = cells().acquire(walletColumnIndexProvider);
+    m_ascending = cells().acquire(walletIsAscendingProvider);
+  }
+  static void load(const char* json) { cells().read(walletDataProvider).fillWalletData(walletDataFromJson(json)); }
+  static std::vector<qint64> ids() {
+    std::vector<qint64> out;
+    for (const Transaction& tx : *cells().value(walletDataProvider)->Transactions) out.push_back(tx.ID.value_or(-1));
+    return out;
+  }
+  std::shared_ptr<Cell<int>> m_column;
+  std::shared_ptr<Cell<bool>> m_ascending;
+};
+
+constexpr const char* threeTransactions = R"({"Transactions":[
+  {"ID":1,"TxHash":"b111","TxType":"SEND","Value":500,"TokenTicker":"ZED","TokenQuantity":3,"TxDate":200},
+  {"ID":2,"TxHash":"B222","TxType":"RECEIVE","Value":70,"TokenQuantity":10,"TxDate":300},
+  {"ID":3,"TxHash":"a333","TxType":"TOKEN-SEND","Value":9000,"TokenTicker":"ABC","TokenQuantity":0,"TxDate":100}]})";
+
+struct SortCase {
+  int column;
+  bool ascending;
+  std::vector<qint64> order;
+};
+
+class WalletSortTable : public WalletSort, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(WalletSortTable, OrdersTheHeldListAndMovesTheArrow) {
+  load(threeTransactions);
+  WalletActions::sortTable(GetParam().column, GetParam().ascending);
+  EXPECT_EQ(ids(), GetParam().order);
+  EXPECT_EQ(m_column->get(), GetParam().column);
+  EXPECT_EQ(m_ascending->get(), GetParam().ascending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, WalletSortTable,
+                         ::testing::Values(SortCase{1, true, {2, 3, 1}},  // by UTF-16 code units: "B" < "a" < "b"
+                                           SortCase{2, true, {3, 1, 2}}, SortCase{2, false, {2, 1, 3}},
+                                           SortCase{3, true, {2, 1, 3}}, SortCase{4, true, {2, 1, 3}},
+                                           SortCase{4, false, {3, 1, 2}},
+                                           SortCase{5, true, {2, 3, 1}},  // the missing ticker counts as ""
+                                           SortCase{6, false, {2, 1, 3}}));
+
+TEST_F(WalletSort, AMissingListIgnoresTheTapAndAnEmptyOneMovesTheArrow) {
+  load("{}");
+  WalletActions::sortTable(1, true);
+  EXPECT_EQ(m_column->get(), 2);
+  EXPECT_FALSE(m_ascending->get());
+  load(R"({"Transactions":[]})");
+  WalletActions::sortTable(1, true);
+  EXPECT_EQ(m_column->get(), 1);
+  EXPECT_TRUE(m_ascending->get());
+}
+
+TEST(InfoWalletItems, PinsEachTransactionOnceAndUnpinsOnlyItsOwn) {
+  cells().clear();
+  InfoWalletItemsNotifier& pins = cells().read(infoWalletItemsProvider);
+  pins.addItemCode(7);
+  EXPECT_TRUE(cells().value(chatHiddenProvider));
+  cells().write(chatHiddenProvider, false);
+  pins.addItemCode(7);
+  EXPECT_FALSE(cells().value(chatHiddenProvider));
+  pins.addItemCode(8);
+  pins.addItemCode(9);
+  pins.removeItemCode(8);
+  std::vector<qint64> left;
+  for (const InfoWalletItem& entry : *pins.state()) left.push_back(entry.id);
+  EXPECT_EQ(left, (std::vector<qint64>{7, 9}));
+}
+
+}  // namespace
