@@ -49,9 +49,9 @@ TEST_F(ShopRulesTest, TakingALineOutAndCheckingOutPaysForTheOrder) {
   ASSERT_TRUE(waitUntil([&] { return topIs("infoDialogRoute"); }, std::chrono::seconds(10)))
       << (top() ? top()->objectName().toStdString() : "none");
   EXPECT_EQ(inTop<QLabel>("infoDialogHeader")->text(), appString("shop_order_success_header"));
-  EXPECT_FALSE(playedSounds().filter("shop_payment.mp3").isEmpty());
-  drainCellReactions();
-  EXPECT_EQ(card("bait")->look().fill, QColor(Qt::white)) << "the new order is empty";
+  EXPECT_TRUE(waitUntil([] { return !playedSounds().filter("shop_payment.mp3").isEmpty(); }));
+  EXPECT_TRUE(waitUntil([&] { return card("bait") && card("bait")->look().fill == QColor(Qt::white); }))
+      << "the new order is empty";
 }
 
 TEST_F(ShopRulesTest, AWithdrawnAmmoOfferIsRefusedByTheLibrary) {
