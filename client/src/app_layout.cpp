@@ -4,10 +4,10 @@
 
 #include "models/providers/global_state.h"
 #include "helper/theme.h"
-#include "widgets/interim/interim_page.h"
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/moduls/market/market_info_bar.h"
+#include "widgets/moduls/shop/shop_info_bar.h"
 #include "widgets/moduls/wallet/wallet_info_bar.h"
 #include "widgets/navigation/top_bar.h"
 #include "widgets/pages/achievement.h"
@@ -21,17 +21,6 @@
 #include "widgets/pages/wallet.h"
 
 namespace {
-
-// The information bar of a page, until the page's own one is built.
-PageFrame::Factory infoBar(const QString& title, const QString& objectName) {
-  return [title, objectName](QWidget* parent) -> QWidget* { return new InterimPage(title, objectName, parent); };
-}
-
-template <class Page>
-QWidget* framed(const QString& name, const QString& infoTitle, QWidget* parent) {
-  return new PageFrame(new Page, infoBar(infoTitle, name + QStringLiteral("InfoBar")), name + QStringLiteral("Frame"),
-                       parent);
-}
 
 // A page with its own information bar.
 template <class Page, class Bar>
@@ -68,7 +57,7 @@ QWidget* AppLayout::makePage(NavigationEvents event, QWidget* parent) {
     case NavigationEvents::InventoryPageClickEvent:
       return framedWithBar<Inventory, InventoryInfoBar>(QStringLiteral("inventory"), parent);
     case NavigationEvents::ShopPageClickEvent:
-      return framed<Shop>(QStringLiteral("shop"), QStringLiteral("Shop information"), parent);
+      return framedWithBar<Shop, ShopInfoBar>(QStringLiteral("shop"), parent);
     case NavigationEvents::MarketPageClickEvent:
       return framedWithBar<Market, MarketInfoBar>(QStringLiteral("market"), parent);
     case NavigationEvents::WalletPageClickEvent:

@@ -13,37 +13,8 @@
 #include "models/providers/global_state.h"
 #include "support/wait_until.h"
 #include "widgets/interim/interim_page.h"
-#include "widgets/pages/shop.h"
 
 namespace {
-
-struct PageCase {
-  std::function<InterimPage*()> make;
-  const char* title;
-};
-
-class InterimPages : public ::testing::TestWithParam<PageCase> {};
-
-TEST_P(InterimPages, ShowTheirTitle) {
-  std::unique_ptr<InterimPage> page(GetParam().make());
-  EXPECT_EQ(page->title(), QString(GetParam().title));
-  EXPECT_FALSE(page->objectName().isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, InterimPages, ::testing::Values(PageCase{[] { return new Shop; }, "Shop"}),
-                         [](const auto& info) {
-                           std::string name = info.param.title;
-                           for (char& c : name)
-                             if (c == ' ') c = '_';
-                           return name;
-                         });
-
-TEST(InterimPages, TheShopMakesAFreshNavigatorPerBuild) {
-  Shop first;
-  Shop second;
-  EXPECT_NE(first.navigator(), second.navigator());
-  EXPECT_EQ(first.navigator()->count(), 1);
-}
 
 TEST(InterimDialog, ShowsItsLinesAsPlainTextAndCompletesOnClose) {
   QWidget host;

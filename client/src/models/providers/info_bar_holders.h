@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,55 @@ class InfoMarketItemsNotifier final : public InfoBarHolder<InfoMarketItem> {
 
 inline const CellDef<InfoMarketItemsNotifier> infoMarketItemsProvider =
     holderCell<InfoMarketItemsNotifier>("infoMarketItemsProvider");
+
+// The card of a pinned shop offer, its texts as they were when pinned.
+struct ShopInfoBarItem {
+  QString code;
+  QString label;
+  QString image;
+  QString description;
+};
+
+// A pinned shop offer (with its code and shop card) or a pinned draw or stock
+// order (with its id and order card). Offers match by code, orders by id; an
+// offer never matches an order.
+struct InfoShopItem {
+  std::optional<QString> code;
+  std::optional<qint64> id;
+  ShopInfoBarItem shopCard;
+  MarketInfoBarItem orderCard;
+  bool sameKey(const InfoShopItem& other) const {
+    return code ? code == other.code : (id && id == other.id && !other.code);
+  }
+};
+
+class InfoShopItemsNotifier final : public InfoBarHolder<InfoShopItem> {
+ public:
+  using InfoBarHolder::InfoBarHolder;
+  void addShopItem(const QString& code, const ShopInfoBarItem& card) {
+    InfoShopItem entry;
+    entry.code = code;
+    entry.shopCard = card;
+    addEntry(std::move(entry));
+  }
+  void addMarketItem(qint64 id, const MarketInfoBarItem& card) {
+    InfoShopItem entry;
+    entry.id = id;
+    entry.orderCard = card;
+    addEntry(std::move(entry));
+  }
+  // Removes the offers with `code`.
+  void removeItem(const QString& code) {
+    removeEntries([&](const InfoShopItem& e) { return e.code == code; });
+  }
+  // Removes the orders with `id`.
+  void removeItem(qint64 id) {
+    removeEntries([&](const InfoShopItem& e) { return !e.code && e.id == id; });
+  }
+};
+
+inline const CellDef<InfoShopItemsNotifier> infoShopItemsProvider =
+    holderCell<InfoShopItemsNotifier>("infoShopItemsProvider");
 
 // A pinned wallet transaction, by its `ID`; its card is drawn from the
 // current wallet view.

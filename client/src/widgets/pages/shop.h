@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QWidget>
-#include <QStackedWidget>
 
-#include "widgets/interim/interim_page.h"
+class PageStack;
+class ShopList;
 
-// The shop page; each build makes a fresh nested navigator.
-// Interim form: shows the page's title until the real screen lands.
-class Shop : public InterimPage {
+// The shop page's content: its own navigator, a fresh stack for each build
+// of the page whose first screen is the shop list; the draw and stock
+// tables are pushed over the list and popped back off. The main layout
+// frames it with the chat or the shop information bar.
+class Shop : public QWidget {
   Q_OBJECT
 
  public:
   explicit Shop(QWidget* parent = nullptr);
 
-  // The page's own navigator: a fresh stack whose first screen is the list.
-  QStackedWidget* navigator() const { return m_navigator; }
+  PageStack* navigator() const { return m_navigator; }
+  ShopList* list() const { return m_list; }
 
  private:
-  QStackedWidget* m_navigator;
+  PageStack* m_navigator;
+  ShopList* m_list;
 };

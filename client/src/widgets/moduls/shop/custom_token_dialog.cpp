@@ -1,0 +1,171 @@
+#include "widgets/moduls/shop/custom_token_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "helper/app_fonts.h"
+#include "helper/guard.h"
+#include "helper/theme.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/form_field.h"
+#include "widgets/kit/sticky_section_list.h"
+#include "widgets/moduls/shop/shop_actions.h"
+#include "widgets/moduls/shop/shop_cells.h"
+#include "widgets/navigation/modal_route.h"
+
+namespace {
+
+// Keeps of an entry what the supply pattern allows: the matches of
+// "\d*\.?\d*", one after another.
+void filterSupply(QLineEdit* field) {
+  QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+    static const QRegularExpression allowed(QStringLiteral("\\d*\\.?\\d*"));
+    QString kept;
+    for (const QRegularExpressionMatch& match : allowed.globalMatch(text)) kept += match.captured();
+    if (kept != text) {
+      const int cursor = field->cursorPosition() - static_cast<int>(text.size() - kept.size());
+      field->setText(kept);
+      field->setCursorPosition(std::max(0, cursor));
+    }
+  });
+}
+
+QLabel* errorLabel(const QString& objectName, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(objectName);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(AppFonts::font(AppFonts::openSans, 12));
+  label->setStyleSheet(QStringLiteral("color: #b00020;"));
+  label->hide();
+  return label;
+}
+
+void showError(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+}
+
+QString boxStyle() {
+  return QStringLiteral("background: white; border: none; border-radius: 12px; padding: 4px 10px; color: %1;")
+      .arg(Theme::css(Theme::accent));
+}
+
+struct Fields {
+  QLineEdit* ticker;
+  QLineEdit* name;
+  QLineEdit* url;
+  QLineEdit* supply;
+  QComboBox* award;
+  QPlainTextEdit* description;
+  QLabel* tickerError;
+  QLabel* nameError;
+  QLabel* supplyError;
+  QLabel* awardError;
+  QLabel* descriptionError;
+};
+
+ShopActions::CustomTokenEntry entryOf(const Fields& f, const std::optional<QString>& award) {
+  return {f.ticker->text(), f.name->text(), f.url->text(), f.supply->text(), f.description->toPlainText(), award};
+}
+
+}  // namespace
+
+Completion showCustomTokenDialog(QWidget* context) {
+  auto* frame = new DialogFrame(QSize(550, 525), {}, QMargins(20, 15, 20, 15), QStringLiteral("customTokenDialog"));
+  DialogCard* card = frame->card();
+  QVBoxLayout* column = frame->makeColumn(6);
+  column->addWidget(
+      DialogCard::makeHeader(QStringLiteral("Add custom token"), QStringLiteral("customTokenTitle"), card));
+
+  auto* scroll = new QScrollArea(card);
+  scroll->setObjectName(QStringLiteral("customTokenScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->verticalScrollBar()->setStyleSheet(listScrollBarStyle());
+  auto* form = new QWidget;
+  form->setObjectName(QStringLiteral("customTokenForm"));
+  form->setStyleSheet(QStringLiteral("#customTokenForm { background: transparent; }"));
+  scroll->viewport()->setAutoFillBackground(false);
+  auto* fields = new QVBoxLayout(form);
+  fields->setContentsMargins(0, 0, 8, 0);
+  fields->setSpacing(4);
+
+  Fields f{};
+  const auto add = [&](QWidget* field, QLabel** error, const QString& name) {
+    fields->addWidget(field);
+    if (error) {
+      *error = errorLabel(name + QStringLiteral("Error"), form);
+      fields->addWidget(*error);
+    }
+  };
+  f.ticker = FormField::make(QStringLiteral("customTokenTicker"), QStringLiteral("Token ticker"), form);
+  add(f.ticker, &f.tickerError, QStringLiteral("customTokenTicker"));
+  f.name = FormField::make(QStringLiteral("customTokenName"), QStringLiteral("Token name"), form);
+  add(f.name, &f.nameError, QStringLiteral("customTokenName"));
+  f.url = FormField::make(QStringLiteral("customTokenUrl"), QStringLiteral("Token URL (optional)"), form);
+  add(f.url, nullptr, QString());
+  f.supply = FormField::make(QStringLiteral("customTokenSupply"), QStringLiteral("Token supply"), form);
+  f.supply->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  filterSupply(f.supply);
+  add(f.supply, &f.supplyError, QStringLiteral("customTokenSupply"));
+  f.award = new QComboBox(form);
+  f.award->setObjectName(QStringLiteral("customTokenAward"));
+  f.award->setPlaceholderText(QStringLiteral("Award (BCH)"));
+  f.award->addItems(ShopActions::awardChoices());
+  f.award->setCurrentIndex(-1);
+  f.award->setFixedHeight(40);
+  f.award->setFont(AppFonts::font(AppFonts::openSans, 14));
+  f.award->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(boxStyle()));
+  add(f.award, &f.awardError, QStringLiteral("customTokenAward"));
+  f.description = new QPlainTextEdit(form);
+  f.description->setObjectName(QStringLiteral("customTokenDescription"));
+  f.description->setPlaceholderText(QStringLiteral("Description"));
+  f.description->setFont(AppFonts::font(AppFonts::openSans, 14));
+  f.description->setFixedHeight(3 * QFontMetrics(f.description->font()).lineSpacing() + 16);
+  f.description->setStyleSheet(QStringLiteral("QPlainTextEdit { %1 }").arg(boxStyle()));
+  f.description->setTabChangesFocus(true);
+  add(f.description, &f.descriptionError, QStringLiteral("customTokenDescription"));
+  fields->addStretch(1);
+  scroll->setWidget(form);
+  column->addWidget(scroll, 1);
+
+  auto* cancel = new ImageButton(QStringLiteral("assets/buttons/cancel.png"), ImageButton::dialogButtonWidth,
+                                 QStringLiteral("customTokenCancel"), card);
+  auto* confirm = new ImageButton(QStringLiteral("assets/buttons/confirm.png"), ImageButton::dialogButtonWidth,
+                                  QStringLiteral("customTokenConfirm"), card);
+  column->addLayout(DialogCard::makeButtonRow({cancel, confirm}));
+
+  // The chosen award lives while the form's drop-down does.
+  Cell<std::optional<QString>>& award = globalStateContainer().watchAcquire(f.award, ShopCells::selectedAwardProvider);
+  QObject::connect(f.award, &QComboBox::activated, f.award,
+                   [&award, box = f.award](int index) { award.set(box->itemText(index)); });
+
+  ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("customTokenDialog"));
+  if (route) {
+    QObject::connect(cancel, &QAbstractButton::clicked, route, [route] { route->close(); });
+    QPointer<QWidget> caller(context);
+    QObject::connect(confirm, &QAbstractButton::clicked, route, [route, caller, f, &award] {
+      guarded("custom token", [&] {
+        const ShopActions::CustomTokenEntry entry = entryOf(f, award.get());
+        const ShopActions::CustomTokenErrors errors = ShopActions::validateCustomToken(entry);
+        showError(f.tickerError, errors.ticker);
+        showError(f.nameError, errors.name);
+        showError(f.supplyError, errors.supply);
+        showError(f.awardError, errors.award);
+        showError(f.descriptionError, errors.description);
+        if (errors.any()) return;
+        ShopActions::addCustomToken(caller.data(), route, entry);
+      });
+    });
+  }
+  return DialogRoute::completionOf(route);
+}
