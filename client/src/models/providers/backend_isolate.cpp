@@ -74,11 +74,16 @@ QFuture<void> BackendIsolate::initIsolate() {
       m_thread, &QThread::finished, worker, [worker] { delete worker; }, Qt::DirectConnection);
   connect(
       worker, &PollWorker::ready, this, [started] { started->finish(); }, Qt::QueuedConnection);
+  QThread* thread = m_thread;
+  // An answer still queued when its poll is stopped belongs to a run that is
+  // over: it is dropped rather than applied after the stop.
   connect(
-      worker, &PollWorker::answer, this, [this](const Shared<ALoopContent>& content) { onAnswer(content); },
+      worker, &PollWorker::answer, this,
+      [this, thread](const Shared<ALoopContent>& content) {
+        if (m_thread == thread) onAnswer(content);
+      },
       Qt::QueuedConnection);
   WorkerThreads::adopt(m_thread);
-  QThread* thread = m_thread;
   connect(thread, &QThread::destroyed, this, [this, thread] {
     if (m_thread == thread) m_thread = nullptr;
   });
