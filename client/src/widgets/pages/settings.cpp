@@ -23,7 +23,6 @@
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/interim/interim_page.h"
 #include "widgets/pages/settings_actions.h"
 #include "widgets/pages/settings_dialogs.h"
 #include "widgets/pages/settings_tile.h"
