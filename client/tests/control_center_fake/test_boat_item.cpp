@@ -233,6 +233,10 @@ TEST_F(BoatItemTest, EmbarkRunsOnAWorkerAndClosesTheControlCenterWhenTheGroupIsL
     clickInTop("confirmDialogYes");
     ASSERT_TRUE(waitUntil([&] { return calls("M78").size() == before + 1; }));
     EXPECT_EQ(lastCall("M78"), (Json{"V1", "X"}));
+    // The worker's answer reaches the screen on a later turn of the loop.
+    if (c.closes) {
+      EXPECT_TRUE(waitUntil([&] { return routeCount() == 0; })) << c.boatsLeftAtAl;
+    }
     settle();
     EXPECT_EQ(routeCount(), c.closes ? 0 : 1) << c.boatsLeftAtAl;
     while (top()) top()->close();
