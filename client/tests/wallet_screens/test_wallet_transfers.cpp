@@ -1,6 +1,7 @@
 // Coin and token transfers over the stand-in, end to end: balances change,
 // a transaction appears, the success dialog shows, and every refusal shows
 // the library's own text.
+#include "models/providers/backend_isolate.h"
 #include "models/providers/fetch_data_api.h"
 #include "wallet_screens/wallet_fixture.h"
 #include "widgets/moduls/wallet/wallet_cells.h"
@@ -74,6 +75,9 @@ TEST_F(WalletCommandTest, ATokenIsChosenCountedAndSentEndToEnd) {
   loginFirstRun();
   holdToken(5);
   openWallet();
+  // Without the poll: the tokens sent to the player's own address come back
+  // with a delivery dialog of their own, which would cover the outcome.
+  BackendIsolate::instance().stop();
   auto* page = find<QWidget>("walletPage");
   click(find<QWidget>("walletTokenTransfer"));
   ASSERT_TRUE(waitUntil([&] { return topIs("tokenOptionsDialogRoute"); }));
