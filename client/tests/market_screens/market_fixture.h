@@ -18,6 +18,7 @@
 #include "models/providers/error_provider.h"
 #include "models/providers/global_state.h"
 #include "support/shell_window.h"
+#include "support/table_clicks.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
 #include "widgets/common_widgets/shell_hooks.h"

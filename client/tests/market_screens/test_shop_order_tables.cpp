@@ -40,17 +40,9 @@ class ShopOrderTablesTest : public MarketTest {
     drainCellReactions();
     return table;
   }
-  static QStringList column(SortableTable* table, int column) {
-    QStringList texts;
-    for (int row = 0; row < table->model()->rowCount(); ++row)
-      texts << table->model()->index(row, column).data().toString();
-    return texts;
-  }
+  static QStringList column(SortableTable* table, int column) { return tableColumn(table, column); }
   void clickHeader(SortableTable* table, int section) {
-    QHeaderView* header = table->horizontalHeader();
-    QTest::mouseClick(
-        header->viewport(), Qt::LeftButton, {},
-        QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+    clickTableHeader(table, section);
     drainCellReactions();
   }
   static QStringList headers(SortableTable* table) {

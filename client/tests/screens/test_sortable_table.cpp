@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/shell_window.h"
+#include "support/table_clicks.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/sortable_table.h"
 
@@ -57,11 +58,7 @@ class SortableTableTest : public ::testing::Test {
     m_table->setSortState(2, true);
     m_host->show();
   }
-  void clickHeader(int column) {
-    QHeaderView* header = m_table->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-  }
+  void clickHeader(int column) { clickTableHeader(m_table, column); }
 
   std::unique_ptr<QWidget> m_host;
   RecordTableModel<Order>* m_model = nullptr;

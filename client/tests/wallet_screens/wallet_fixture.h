@@ -8,6 +8,7 @@
 
 #include "app_flows/app_fixture.h"
 #include "support/qt_print.h"
+#include "support/table_clicks.h"
 #include "models/providers/game_data_provider.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/wallet_data_provider.h"
@@ -55,10 +56,7 @@ class WalletTest : public AppTest {
   QString cell(int row, int column) const { return table()->model()->index(row, column).data().toString(); }
   int rows() const { return table()->model()->rowCount(); }
   void clickHeader(int column) const {
-    QHeaderView* header = table()->horizontalHeader();
-    QTest::mouseClick(
-        header->viewport(), Qt::LeftButton, {},
-        QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    clickTableHeader(table(), column);
     drainCellReactions();
   }
   QString topText(const char* label) const {

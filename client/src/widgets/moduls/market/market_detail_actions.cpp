@@ -241,22 +241,36 @@ void cancelOrder(QWidget* context, OrderTable table, qint64 orderId) {
   });
 }
 
+std::optional<QString> submitAccept(bool listing, qint64 orderId) {
+  const QString answer = listing ? facade().Market.mSubmitTokenSellAccept(id(orderId))
+                                 : facade().Market.mSubmitTokenBuyAccept(id(orderId));
+  const QString error = InventoryActions::envelopeError(answer);
+  if (!error.isEmpty()) {
+    raise(error);
+    return std::nullopt;
+  }
+  return answer;
+}
+
+Shared<TokenSaleAcceptTx> dealOf(const QString& answer) {
+  Shared<TokenSaleAcceptTx> deal = tokenSaleAcceptTxFromJson(aLoopFromJson(answer)->Content.value_or(QString()));
+  if (!deal) raise(answer);
+  return deal;
+}
+
 void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64 orderId) {
   cells().write(marketIdProvider, orderId);
   const bool listing = table == OrderTable::Buy;
   reported([&] {
-    const QString answer = listing ? facade().Market.mSubmitTokenSellAccept(id(orderId))
-                                   : facade().Market.mSubmitTokenBuyAccept(id(orderId));
-    const QString error = InventoryActions::envelopeError(answer);
-    if (!error.isEmpty()) return raise(error);
+    const std::optional<QString> answer = submitAccept(listing, orderId);
+    if (!answer) return;
     const std::optional<MarketViewItem> asset = assetEntry(code);
     const std::optional<MarketItems> taken = order(orderId);
     // Without the asset's entry or the order (the view was reloaded for
     // another location meanwhile) there is nothing to show: no dialog.
     if (!asset || !taken) return;
-    const Shared<TokenSaleAcceptTx> deal =
-        tokenSaleAcceptTxFromJson(aLoopFromJson(answer)->Content.value_or(QString()));
-    if (!deal) return raise(answer);
+    const Shared<TokenSaleAcceptTx> deal = dealOf(*answer);
+    if (!deal) return;
     const Completion closed = listing ? showSellDialog(context, false, *deal, *asset, *taken)
                                       : showBuyDialog(context, *asset, *taken, table == OrderTable::Faucet, *deal);
     closed.then([orderId](const QVariant& result) {

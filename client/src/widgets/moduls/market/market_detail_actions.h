@@ -16,6 +16,7 @@
 #include "models/backend/inventory_content_data.h"
 #include "models/backend/market_items.h"
 #include "models/backend/market_view_data.h"
+#include "models/backend/token_sale_accept_tx.h"
 
 namespace MarketDetailActions {
 
@@ -53,6 +54,15 @@ void cancelOrder(QWidget* context, OrderTable table, qint64 id);
 // asset's current market entry and the order; a confirmed deal shows
 // "Transaction complete" and drops the row.
 void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64 id);
+
+// Submits taking order `id`: a listing, draw or stock order when `listing`
+// (`mSubmitTokenSellAccept`), else a bid or faucet (`mSubmitTokenBuyAccept`).
+// The raw answer when the library accepts it; a refusal is raised and gives
+// nothing.
+std::optional<QString> submitAccept(bool listing, qint64 id);
+// The deal of an accepted submit's answer; an unreadable one is raised and
+// gives nothing.
+Shared<TokenSaleAcceptTx> dealOf(const QString& answer);
 
 // Info on a row: pins `order` with the asset's picture and label.
 void pinOrder(OrderTable table, const MarketItems& order, const QString& image, const QString& label);

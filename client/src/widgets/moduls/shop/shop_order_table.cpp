@@ -6,22 +6,20 @@
 
 #include <algorithm>
 
-#include "api/backend.h"
 #include "helper/app_fonts.h"
 #include "helper/currency_helper.h"
 #include "helper/date_text.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
-#include "models/backend/a_loop.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/preferences.h"
 #include "widgets/kit/detail_header.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/moduls/inventory/inventory_actions.h"
 #include "widgets/moduls/market/accept_dialogs.h"
+#include "widgets/moduls/market/market_detail_actions.h"
 
 namespace {
 
@@ -149,18 +147,16 @@ std::vector<RowAction> ShopOrderTable::rowActions(int row) {
 
 void ShopOrderTable::accept(qint64 id) {
   reported([&] {
-    const QString answer = Backend::backendFacade().Market.mSubmitTokenSellAccept(QString::number(id));
-    const QString error = InventoryActions::envelopeError(answer);
-    if (!error.isEmpty()) return cells().read(errorProvider).raiseErrorWithParams(error);
+    const std::optional<QString> answer = MarketDetailActions::submitAccept(true, id);
+    if (!answer) return;
     const Shared<ShopMarketItems> record = m_form.record();
     if (!record || !record->items) return;
     const auto found = std::find_if(record->items->begin(), record->items->end(),
                                     [id](const ShopMarketItem& item) { return item.ID == id; });
     // The order is gone from the record (a load came between): no dialog.
     if (found == record->items->end()) return;
-    const Shared<TokenSaleAcceptTx> deal =
-        tokenSaleAcceptTxFromJson(aLoopFromJson(answer)->Content.value_or(QString()));
-    if (!deal) return cells().read(errorProvider).raiseErrorWithParams(answer);
+    const Shared<TokenSaleAcceptTx> deal = MarketDetailActions::dealOf(*answer);
+    if (!deal) return;
     const QPointer<ShopOrderTable> self(this);
     showSellDialog(this, m_form.drawFlag, *deal, *record, *found).then([self, id](const QVariant& result) {
       if (!result.isValid()) return;
