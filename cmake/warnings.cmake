@@ -1,6 +1,11 @@
 # bcr_set_warnings(target): the project's warning set, errors in a CI build.
 function(bcr_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wswitch)
+  if(BCR_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A unity batch includes our .cpp files, so GCC takes a test fixture in an
+    # anonymous namespace for a header's and warns; it is the file's own.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(BCR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -25,6 +25,11 @@
 
 // The whole client over the stand-in library in a fresh data folder, with
 // its own preference store and a fast poll.
+// The player every flow test makes, and how long a load may take.
+inline const QString userName = QStringLiteral("captain1");
+inline const QString passphrase = QStringLiteral("sea-secret");
+inline constexpr auto loadTimeout = std::chrono::seconds(20);
+
 class AppTest : public StandInTest {
  protected:
   void SetUp() override {

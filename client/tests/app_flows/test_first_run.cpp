@@ -6,12 +6,6 @@
 #include "widgets/kit/vector_animation_player.h"
 #include "widgets/pages/spashscreen.h"
 
-namespace {
-const QString userName = QStringLiteral("captain1");
-const QString passphrase = QStringLiteral("sea-secret");
-constexpr auto loadTimeout = std::chrono::seconds(20);
-}  // namespace
-
 TEST_F(AppTest, FirstRunThenASecondLoginOfTheSamePlayer) {
   startApp();
   ASSERT_NE(m_app->findChild<SplashScreen*>(), nullptr);

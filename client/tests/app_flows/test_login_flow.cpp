@@ -12,14 +12,6 @@
 #include "support/refused_threads.h"
 #include "widgets/kit/tight_label.h"
 
-namespace {
-
-const QString userName = QStringLiteral("captain1");
-const QString passphrase = QStringLiteral("sea-secret");
-constexpr auto loadTimeout = std::chrono::seconds(20);
-
-}  // namespace
-
 class LoginFlowTest : public AppTest {
  protected:
   // Starts a first run and answers the licence question.

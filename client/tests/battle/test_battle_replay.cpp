@@ -25,8 +25,6 @@ using nlohmann::json;
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 template <class T>
 std::vector<std::shared_ptr<T>> componentsOf(SeaMap& map) {
   std::vector<std::shared_ptr<T>> out;

@@ -15,7 +15,6 @@
 namespace {
 
 using nlohmann::json;
-StateContainer& cells() { return globalStateContainer(); }
 
 struct ReportCase {
   const char* name;

@@ -13,8 +13,7 @@
 
 namespace {
 
-namespace Actions = BoatEquipmentActions;
-using Content = Actions::SlotSpec::Content;
+using Content = BoatEquipmentActions::SlotSpec::Content;
 
 // Weapons in slots 2 (armour-piercing) and 5 (anti-infantry), a hull plate in
 // slot 3, an engine and a fish radar.
@@ -64,8 +63,8 @@ class BoatEquipmentTest : public BoatsTest {
 };
 
 TEST_F(BoatEquipmentTest, SlotsShowWhatIsFittedAndEmptySlotsOfferToFit) {
-  const auto slots = Actions::equipmentSlots(vehicleFromJson(QString::fromStdString(fittedBoat().dump())));
-  for (int i = 0; i < Actions::slotsPerRow; ++i) {
+  const auto slots = BoatEquipmentActions::equipmentSlots(vehicleFromJson(QString::fromStdString(fittedBoat().dump())));
+  for (int i = 0; i < BoatEquipmentActions::slotsPerRow; ++i) {
     const auto at = static_cast<size_t>(i);
     const bool fitted = i == 1 || i == 4;
     EXPECT_EQ(slots.weapons[at].content, fitted ? Content::Part : Content::Add) << i;
@@ -87,11 +86,13 @@ TEST_F(BoatEquipmentTest, SlotsShowWhatIsFittedAndEmptySlotsOfferToFit) {
   EXPECT_FALSE(slots.shipRadar.itemCode.has_value());
   EXPECT_EQ(slots.shipRadar.content, Content::Nothing);
 
-  const auto bare = Actions::equipmentSlots(vehicleFromJson(QStringLiteral(R"({"base": {"code": "V2"}})")));
+  const auto bare =
+      BoatEquipmentActions::equipmentSlots(vehicleFromJson(QStringLiteral(R"({"base": {"code": "V2"}})")));
   EXPECT_EQ(bare.engine.content, Content::Add);
   EXPECT_EQ(bare.engine.index, 1) << "an empty engine slot is slot 1";
-  EXPECT_EQ(Actions::getAttackPower(nullptr), 0);
-  EXPECT_TRUE(Actions::speedText(vehicleFromJson(QStringLiteral(R"({"base": {"code": "V2"}})"))).isEmpty());
+  EXPECT_EQ(BoatEquipmentActions::getAttackPower(nullptr), 0);
+  EXPECT_TRUE(
+      BoatEquipmentActions::speedText(vehicleFromJson(QStringLiteral(R"({"base": {"code": "V2"}})"))).isEmpty());
 }
 
 TEST_F(BoatEquipmentTest, RealsPrintInTheirShortestFormWithADecimal) {
@@ -100,7 +101,7 @@ TEST_F(BoatEquipmentTest, RealsPrintInTheirShortestFormWithADecimal) {
     const char* text;
   } cases[] = {{1.0, "1.0"},  {1.25, "1.25"}, {0.1, "0.1"}, {1.5, "1.5"}, {0.3333333333333333, "0.3333333333333333"},
                {12.0, "12.0"}};
-  for (const auto& c : cases) EXPECT_EQ(Actions::formatReal(c.value), QString::fromLatin1(c.text));
+  for (const auto& c : cases) EXPECT_EQ(BoatEquipmentActions::formatReal(c.value), QString::fromLatin1(c.text));
 }
 
 TEST_F(BoatEquipmentTest, TheEditorShowsCapacityAndEffectsAndGoldOnlyWhereAPartIs) {

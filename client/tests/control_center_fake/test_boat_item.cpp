@@ -21,8 +21,7 @@
 
 namespace {
 
-namespace Actions = BoatItemActions;
-using Action = Actions::BoatAction;
+using Action = BoatItemActions::BoatAction;
 
 class BoatItemTest : public BoatsTest {
  protected:
@@ -35,7 +34,7 @@ class BoatItemTest : public BoatsTest {
     settle();
     return card;
   }
-  static Actions::BoatMenuEntry entryOf(BoatItem* card, Action action) {
+  static BoatItemActions::BoatMenuEntry entryOf(BoatItem* card, Action action) {
     for (const auto& entry : card->getMenuItems()) {
       if (entry.action == action) return entry;
     }
@@ -86,10 +85,10 @@ TEST_F(BoatItemTest, TheHealthBarIsClampedAndTheMarksAreReplacedOnce) {
     OptInt health, most;
     double fill;
   } cases[] = {{120, 100, 1.0}, {50, 100, 0.5}, {0, 100, 0.0}, {0, 0, 0.0}, {5, 0, 1.0}, {-5, 100, 0.0}, {{}, {}, 0.0}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Actions::healthFraction(c.health, c.most), c.fill);
-  EXPECT_EQ(Actions::replaceFirst(QStringLiteral("#dmg and #dmg"), QStringLiteral("#dmg"), QStringLiteral("7")),
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(BoatItemActions::healthFraction(c.health, c.most), c.fill);
+  EXPECT_EQ(BoatItemActions::replaceFirst(QStringLiteral("#dmg and #dmg"), QStringLiteral("#dmg"), QStringLiteral("7")),
             QStringLiteral("7 and #dmg"));
-  EXPECT_EQ(Actions::replaceFirst(QStringLiteral("none"), QStringLiteral("#price"), QStringLiteral("7")),
+  EXPECT_EQ(BoatItemActions::replaceFirst(QStringLiteral("none"), QStringLiteral("#price"), QStringLiteral("7")),
             QStringLiteral("none"));
 }
 
@@ -97,7 +96,7 @@ TEST_F(BoatItemTest, TheMenuFollowsTheOptionsAndTheAnchorage) {
   const Json routes = Json::array({{{"destinationPoint", "FE"}, {"destinationName", "Fengxiang"}},
                                    {{"destinationPoint", "Q"}, {"destinationName", "Nowhere"}}});
   const auto itemsOf = [&](const Json& boat, const Json& opts) {
-    return Actions::getMenuItems(boatOf(boat), *vehicleOptionsFromJson(QString::fromStdString(opts.dump())));
+    return BoatItemActions::getMenuItems(boatOf(boat), *vehicleOptionsFromJson(QString::fromStdString(opts.dump())));
   };
   auto items = itemsOf(anchored("V1", "CU"), options(true, false, true, false, true, routes));
   ASSERT_EQ(items.size(), 7u);
@@ -120,7 +119,7 @@ TEST_F(BoatItemTest, TheMenuFollowsTheOptionsAndTheAnchorage) {
 TEST_F(BoatItemTest, OptionsThatCannotBeReadAllowNothing) {
   for (const std::string& answer : {std::string("Unknown vehicle."), std::string("[]"), std::string("\xff")}) {
     setAnswer("M61", answer);
-    const auto options = Actions::readOptions(QStringLiteral("V1"));
+    const auto options = BoatItemActions::readOptions(QStringLiteral("V1"));
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->canEquip.value_or(false));
     EXPECT_FALSE(options->embarkableRoutes);
@@ -180,8 +179,8 @@ TEST_F(BoatItemTest, PaidRepairNeedsAPriceRecordAndNamesDamageAndPriceOnce) {
   auto* question = top()->findChild<QLabel*>(QStringLiteral("confirmDialogQuestion"));
   ASSERT_NE(question, nullptr);
   QString expected = appString(QStringLiteral("boat_repair_pay_text"));
-  expected = Actions::replaceFirst(expected, QStringLiteral("#dmg"), QStringLiteral("30"));
-  expected = Actions::replaceFirst(expected, QStringLiteral("#price"), QStringLiteral("30000"));
+  expected = BoatItemActions::replaceFirst(expected, QStringLiteral("#dmg"), QStringLiteral("30"));
+  expected = BoatItemActions::replaceFirst(expected, QStringLiteral("#price"), QStringLiteral("30000"));
   EXPECT_EQ(question->text(), expected);
   clickInTop("confirmDialogYes");
   ASSERT_TRUE(waitUntil([&] { return !calls("M75").empty(); }));
@@ -227,8 +226,8 @@ TEST_F(BoatItemTest, EmbarkRunsOnAWorkerAndClosesTheControlCenterWhenTheGroupIsL
     card->runMenuItem(embark);
     auto* question = top()->findChild<QLabel*>(QStringLiteral("confirmDialogQuestion"));
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->text(), Actions::replaceFirst(appString(QStringLiteral("boat_embark_text")),
-                                                      QStringLiteral("$location"), QStringLiteral("BeachBar")));
+    EXPECT_EQ(question->text(), BoatItemActions::replaceFirst(appString(QStringLiteral("boat_embark_text")),
+                                                              QStringLiteral("$location"), QStringLiteral("BeachBar")));
     const size_t before = calls("M78").size();
     clickInTop("confirmDialogYes");
     ASSERT_TRUE(waitUntil([&] { return calls("M78").size() == before + 1; }));

@@ -11,8 +11,7 @@
 
 namespace {
 
-namespace Actions = VehicleControlActions;
-using Kind = Actions::GridContent::Kind;
+using Kind = VehicleControlActions::GridContent::Kind;
 
 QStringList codesOf(const std::vector<Vechicle>& boats) {
   QStringList codes;
@@ -48,17 +47,18 @@ TEST_F(VehicleControlTest, TheStatusFilterKeepsTheBoatsOfItsKind) {
       {"", {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(codesOf(Actions::filterBoats(all, QString::fromLatin1(c.filter))), c.codes) << c.filter;
+    EXPECT_EQ(codesOf(VehicleControlActions::filterBoats(all, QString::fromLatin1(c.filter))), c.codes) << c.filter;
   }
-  EXPECT_TRUE(Actions::filterBoats(nullptr, QStringLiteral("All")).empty());
+  EXPECT_TRUE(VehicleControlActions::filterBoats(nullptr, QStringLiteral("All")).empty());
 }
 
 TEST_F(VehicleControlTest, AGroupIsAnAnchorageOrTheMapAnchorOfARouteSpot) {
   const auto all = boats(fleet());
-  EXPECT_EQ(codesOf(Actions::boatsOfGroup(all, QStringLiteral("AL"))), (QStringList{"V1", "V2"}));
-  EXPECT_EQ(codesOf(Actions::boatsOfGroup(all, QStringLiteral("ax_4"))), QStringList{"V4"});
-  EXPECT_TRUE(Actions::boatsOfGroup(all, QStringLiteral("ax_5")).empty());
-  EXPECT_TRUE(Actions::boatsOfGroup(all, QStringLiteral("TI")).empty()) << "a route no sea route joins is in no group";
+  EXPECT_EQ(codesOf(VehicleControlActions::boatsOfGroup(all, QStringLiteral("AL"))), (QStringList{"V1", "V2"}));
+  EXPECT_EQ(codesOf(VehicleControlActions::boatsOfGroup(all, QStringLiteral("ax_4"))), QStringList{"V4"});
+  EXPECT_TRUE(VehicleControlActions::boatsOfGroup(all, QStringLiteral("ax_5")).empty());
+  EXPECT_TRUE(VehicleControlActions::boatsOfGroup(all, QStringLiteral("TI")).empty())
+      << "a route no sea route joins is in no group";
 }
 
 TEST_F(VehicleControlTest, TheGridShowsATextCardsAndRouteButtonsByTheRules) {
@@ -115,7 +115,7 @@ TEST_F(VehicleControlTest, TheGridShowsATextCardsAndRouteButtonsByTheRules) {
   };
   for (const auto& c : cases) {
     const auto world = worldLoopFromJson(QString::fromStdString(c.world.dump()));
-    const auto content = Actions::gridContent(*world, c.group, QString::fromLatin1(c.filter));
+    const auto content = VehicleControlActions::gridContent(*world, c.group, QString::fromLatin1(c.filter));
     EXPECT_EQ(content.kind, c.kind) << c.name;
     EXPECT_EQ(codesOf(content.boats), c.cards) << c.name;
     EXPECT_EQ(content.routeButtons, c.buttons) << c.name;

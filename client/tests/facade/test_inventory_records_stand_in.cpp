@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "api/backend.h"
+#include "facade_parts.h"
 #include "models/backend/achievement_data.h"
 #include "models/backend/autorelease_data.h"
 #include "models/backend/fishing_content_data.h"
@@ -18,10 +19,6 @@
 namespace {
 
 using Json = nlohmann::json;
-
-auto& game() { return Backend::backendFacade().Game; }
-auto& inventory() { return Backend::backendFacade().Inventory; }
-auto& market() { return Backend::backendFacade().Market; }
 
 class InventoryRecordsStandIn : public StandInTest {
  protected:

@@ -20,7 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
-StateContainer& cells() { return globalStateContainer(); }
 
 class LoopStandInTest : public StandInTest {
  protected:

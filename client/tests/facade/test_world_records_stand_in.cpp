@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "api/backend.h"
+#include "facade_parts.h"
 #include "models/backend/combat_spoils.h"
 #include "models/backend/veh_price_to_repair.h"
 #include "models/field_reader.h"
@@ -22,9 +23,6 @@
 namespace {
 
 using Json = nlohmann::json;
-
-auto& game() { return Backend::backendFacade().Game; }
-auto& inventory() { return Backend::backendFacade().Inventory; }
 
 class WorldRecordsStandIn : public StandInTest, public ::testing::WithParamInterface<const char*> {
  protected:

@@ -20,7 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
-StateContainer& cells() { return globalStateContainer(); }
 
 std::string envelope(const Json& content) {
   return Json{{"errorId", 0}, {"errorDescription", ""}, {"Content", content.dump()}}.dump();

@@ -17,7 +17,6 @@
 namespace {
 
 using Json = nlohmann::json;
-StateContainer& cells() { return globalStateContainer(); }
 const EventCounters& counters() { return cells().value(eventCountProvider); }
 
 Json fightLog(const char* youAre, int rounds) {

@@ -12,7 +12,6 @@
 namespace {
 
 using Json = nlohmann::json;
-StateContainer& cells() { return globalStateContainer(); }
 
 using FetchDataApiTest = LoopAnswerTest;
 

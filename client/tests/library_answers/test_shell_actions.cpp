@@ -37,7 +37,6 @@
 namespace {
 
 using Json = nlohmann::json;
-StateContainer& cells() { return globalStateContainer(); }
 
 // Not UTF-8: the facade refuses the answer.
 const std::string broken = "\xff\xfe";

@@ -12,6 +12,12 @@ std::unique_ptr<mapforge::RPGGame> makeGame(GameSetup setup) {
   return std::make_unique<mapforge::RPGGame>(std::move(settings));
 }
 
+std::shared_ptr<spritecore::Sprite> solidSprite(QColor color, int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(color);
+  return spritecore::Sprite::fromImage(image);
+}
+
 QImage renderGame(mapforge::RPGGame& game, QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::magenta);

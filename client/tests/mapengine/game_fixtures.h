@@ -16,6 +16,7 @@
 #include "mapforge/base/tap_gesture.h"
 #include "mapforge/joystick/touch_to_position.h"
 #include "mapforge/map/map_world.h"
+#include "spritecore/sprite.h"
 
 // Games and components for the engine tests.
 namespace fixtures {
@@ -29,6 +30,9 @@ struct GameSetup {
   std::shared_ptr<mapforge::TouchToPosition> joystick = std::make_shared<mapforge::TouchToPosition>();
 };
 std::unique_ptr<mapforge::RPGGame> makeGame(GameSetup setup = {});
+
+// A sprite of w × h filled with one colour.
+std::shared_ptr<spritecore::Sprite> solidSprite(QColor color, int w = 4, int h = 4);
 
 // Renders the game into a fresh image of its size (filled with magenta first).
 QImage renderGame(mapforge::RPGGame& game, QSize size);

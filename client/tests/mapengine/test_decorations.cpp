@@ -10,15 +10,9 @@ using spritecore::Position;
 
 namespace {
 
-std::shared_ptr<spritecore::Sprite> solid(QColor color) {
-  QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
-  image.fill(color);
-  return spritecore::Sprite::fromImage(image);
-}
-
 std::shared_ptr<spritecore::Animation> frames(std::vector<QColor> colors, double step) {
   std::vector<std::shared_ptr<spritecore::Sprite>> sprites;
-  for (const auto& c : colors) sprites.push_back(solid(c));
+  for (const auto& c : colors) sprites.push_back(fixtures::solidSprite(c));
   return std::make_shared<spritecore::Animation>(spritecore::Animation::spriteList(sprites, step));
 }
 
@@ -45,8 +39,9 @@ TEST(GameDecoration, RectangleWithBleedingPixel) {
 }
 
 TEST(GameDecoration, PriorityFollowsTheExtraPriority) {
-  EXPECT_EQ(GameDecoration::withSprite(solid(Qt::red), {1, 1}, 4, 4)->priority(), 30);
-  EXPECT_EQ(GameDecoration::spriteMultiCollision(solid(Qt::red), std::nullopt, 4, {1, 1}, 4)->priority(), 61);
+  EXPECT_EQ(GameDecoration::withSprite(fixtures::solidSprite(Qt::red), {1, 1}, 4, 4)->priority(), 30);
+  EXPECT_EQ(
+      GameDecoration::spriteMultiCollision(fixtures::solidSprite(Qt::red), std::nullopt, 4, {1, 1}, 4)->priority(), 61);
   GameDecoration::Parts parts;
   parts.extraPriority = 5;
   EXPECT_EQ(GameDecoration({1, 1}, 4, 4, parts).priority(), 65);
@@ -57,10 +52,10 @@ TEST(GameDecoration, DrawsTheSpriteThenTheAnimationOverIt) {
   game->resize({40, 40});
   game->camera().position = {20, 20};
   GameDecoration::Parts parts;
-  parts.sprite = solid(Qt::red);
+  parts.sprite = fixtures::solidSprite(Qt::red);
   parts.animation = frames({Qt::blue}, 0.1);
   auto both = std::make_shared<GameDecoration>(Position(1, 1), 10, 10, parts);
-  auto spriteOnly = GameDecoration::withSprite(solid(Qt::red), {21, 21}, 10, 10);
+  auto spriteOnly = GameDecoration::withSprite(fixtures::solidSprite(Qt::red), {21, 21}, 10, 10);
   game->addLater(both);
   game->addLater(spriteOnly);
   game->update(0.016);

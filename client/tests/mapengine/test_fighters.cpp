@@ -21,20 +21,15 @@ using spritecore::Position;
 
 namespace {
 
-std::shared_ptr<spritecore::Sprite> solid(QColor color, int w = 4, int h = 4) {
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-  image.fill(color);
-  return spritecore::Sprite::fromImage(image);
-}
-
 std::shared_ptr<spritecore::Animation> still(QColor color, int w = 30, int h = 30) {
-  return std::make_shared<spritecore::Animation>(spritecore::Animation::spriteList({solid(color, w, h)}, 0.1));
+  return std::make_shared<spritecore::Animation>(
+      spritecore::Animation::spriteList({fixtures::solidSprite(color, w, h)}, 0.1));
 }
 
 class Pirate : public RotationEnemy {
  public:
   Pirate(Position at, double size = 60)
-      : RotationEnemy(solid(Qt::black), Collision(size, size), QStringLiteral("p"), size, at, size) {}
+      : RotationEnemy(fixtures::solidSprite(Qt::black), Collision(size, size), QStringLiteral("p"), size, at, size) {}
   int deaths = 0;
   void die() override {
     ++deaths;
@@ -45,7 +40,7 @@ class Pirate : public RotationEnemy {
 class Fisher : public RotationPlayer {
  public:
   Fisher(Position at, double size = 60)
-      : RotationPlayer(solid(Qt::white), Collision(size, size), QStringLiteral("f"), size, at, size) {}
+      : RotationPlayer(fixtures::solidSprite(Qt::white), Collision(size, size), QStringLiteral("f"), size, at, size) {}
 };
 
 // A 1000 × 1000 game showing (0, 0) to (1000, 1000).

@@ -27,9 +27,9 @@ class Boat : public Enemy {
   void render(QPainter& canvas) override { canvas.fillRect(*rect, Qt::blue); }
 };
 
-class Fisher : public Player {
+class IdlePlayer : public Player {
  public:
-  explicit Fisher(QRectF r) { rect = r; }
+  explicit IdlePlayer(QRectF r) { rect = r; }
   void render(QPainter&) override {}
 };
 
@@ -173,12 +173,12 @@ TEST(RPGGame, ViewsAreEmptyBeforeTheFirstResizeThenLive) {
   fixtures::GameSetup setup;
   auto controller = setup.controller;
   auto game = fixtures::makeGame(setup);
-  game->addLater(std::make_shared<Fisher>(QRectF(0, 0, 5, 5)));
+  game->addLater(std::make_shared<IdlePlayer>(QRectF(0, 0, 5, 5)));
   game->update(0.016);
   EXPECT_TRUE(controller->players().empty());
   game->resize({100, 100});
   EXPECT_EQ(controller->players().size(), 1u);
-  controller->addGameComponent(std::make_shared<Fisher>(QRectF(0, 0, 5, 5)));
+  controller->addGameComponent(std::make_shared<IdlePlayer>(QRectF(0, 0, 5, 5)));
   EXPECT_EQ(controller->players().size(), 1u);
   game->update(0.016);
   EXPECT_EQ(controller->players().size(), 2u);  // no need to wait for the 200 ms refresh

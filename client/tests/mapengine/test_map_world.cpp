@@ -12,18 +12,13 @@ using spritecore::Position;
 
 namespace {
 
-std::shared_ptr<spritecore::Sprite> solid(QColor color, int size = 4) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(color);
-  return spritecore::Sprite::fromImage(image);
-}
-
 Tile::Cell cell(double col, double row, double size, std::optional<std::vector<Collision>> boxes = std::nullopt) {
   return Tile::Cell{Position(col, row), size, size, 0, 0, QString(), std::move(boxes)};
 }
 
 std::shared_ptr<ControlledUpdateAnimation> sharedAnimation() {
-  std::vector<std::shared_ptr<spritecore::Sprite>> frames{solid(Qt::red), solid(Qt::green), solid(Qt::blue)};
+  std::vector<std::shared_ptr<spritecore::Sprite>> frames{
+      fixtures::solidSprite(Qt::red), fixtures::solidSprite(Qt::green), fixtures::solidSprite(Qt::blue)};
   return std::make_shared<ControlledUpdateAnimation>(
       std::make_shared<spritecore::Animation>(spritecore::Animation::spriteList(frames, 0.1)));
 }
@@ -74,8 +69,9 @@ TEST(Tile, RectangleWithBleedingPixel) {
 }
 
 TEST(MapWorld, MapSizeIncludesTheBleedAndEmptyMapsAreZero) {
-  MapWorld one({Tile::fromSpriteMultiCollision(solid(Qt::red), cell(0, 0, 0))});
-  auto big = Tile::fromSpriteMultiCollision(solid(Qt::red), Tile::Cell{Position(0, 0), 3008, 2048, 0, 0, {}, {}});
+  MapWorld one({Tile::fromSpriteMultiCollision(fixtures::solidSprite(Qt::red), cell(0, 0, 0))});
+  auto big = Tile::fromSpriteMultiCollision(fixtures::solidSprite(Qt::red),
+                                            Tile::Cell{Position(0, 0), 3008, 2048, 0, 0, {}, {}});
   MapWorld world({big});
   EXPECT_FALSE(world.mapSize().has_value());
   world.resize({100, 100});
@@ -86,9 +82,9 @@ TEST(MapWorld, MapSizeIncludesTheBleedAndEmptyMapsAreZero) {
 }
 
 TEST(MapWorld, DrawsVisibleTilesInOrderAndRebuildsOnlyWhenTheCameraMoves) {
-  auto red = Tile::fromSpriteMultiCollision(solid(Qt::red), cell(0, 0, 32));
-  auto green = Tile::fromSpriteMultiCollision(solid(Qt::green), cell(1, 0, 32));
-  auto far = Tile::fromSpriteMultiCollision(solid(Qt::blue), cell(100, 0, 32));
+  auto red = Tile::fromSpriteMultiCollision(fixtures::solidSprite(Qt::red), cell(0, 0, 32));
+  auto green = Tile::fromSpriteMultiCollision(fixtures::solidSprite(Qt::green), cell(1, 0, 32));
+  auto far = Tile::fromSpriteMultiCollision(fixtures::solidSprite(Qt::blue), cell(100, 0, 32));
   auto map = std::make_shared<MapWorld>(std::vector<std::shared_ptr<Tile>>{red, green, far});
   fixtures::GameSetup setup;
   setup.map = map;
@@ -127,7 +123,8 @@ TEST(MapWorld, SharedAnimationAdvancesOncePerFrameAcrossTiles) {
 
 TEST(ControlledUpdateAnimation, AFollowerRunsOnItsLeadersClockAndMark) {
   auto leader = sharedAnimation();
-  std::vector<std::shared_ptr<spritecore::Sprite>> pictures{solid(Qt::cyan), solid(Qt::magenta), solid(Qt::yellow)};
+  std::vector<std::shared_ptr<spritecore::Sprite>> pictures{
+      fixtures::solidSprite(Qt::cyan), fixtures::solidSprite(Qt::magenta), fixtures::solidSprite(Qt::yellow)};
   ControlledUpdateAnimation follower(
       leader, std::make_shared<spritecore::Animation>(spritecore::Animation::spriteList(pictures, 0.1)));
   follower.update(0.15);
@@ -143,9 +140,10 @@ TEST(ControlledUpdateAnimation, AFollowerRunsOnItsLeadersClockAndMark) {
   EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::magenta));  // its own picture of the leader's frame
   EXPECT_FALSE(leader->updated());
   EXPECT_FALSE(follower.updated());
-  EXPECT_THROW(ControlledUpdateAnimation(leader, std::make_shared<spritecore::Animation>(
-                                                     spritecore::Animation::spriteList({solid(Qt::red)}, 0.1))),
-               spritecore::EngineError);
+  EXPECT_THROW(
+      ControlledUpdateAnimation(leader, std::make_shared<spritecore::Animation>(
+                                            spritecore::Animation::spriteList({fixtures::solidSprite(Qt::red)}, 0.1))),
+      spritecore::EngineError);
 }
 
 TEST(MapWorld, OffCameraTilesAreNeitherUpdatedNorDrawn) {
@@ -174,8 +172,8 @@ TEST(Collision, BoxesPlacementAndStrictOverlap) {
 
 TEST(Collision, ProjectileSeesVisibleOrAllObstacles) {
   // a collision tile at (0,0) and a decoration wall far off camera
-  auto wallTile =
-      Tile::fromSpriteMultiCollision(solid(Qt::gray), cell(1, 1, 32, std::vector<Collision>{Collision(32, 32)}));
+  auto wallTile = Tile::fromSpriteMultiCollision(fixtures::solidSprite(Qt::gray),
+                                                 cell(1, 1, 32, std::vector<Collision>{Collision(32, 32)}));
   auto map = std::make_shared<MapWorld>(std::vector<std::shared_ptr<Tile>>{wallTile});
   fixtures::GameSetup setup;
   setup.map = map;

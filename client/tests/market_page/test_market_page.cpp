@@ -28,8 +28,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 class MarketPageTest : public AppTest {
  protected:
   void SetUp() override {

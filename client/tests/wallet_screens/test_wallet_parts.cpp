@@ -16,8 +16,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 struct FractionCase {
   double fraction;
   bool inSatoshi;

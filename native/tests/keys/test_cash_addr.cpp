@@ -30,7 +30,7 @@ struct AddressCase {
 // 1BpEi6DfDAUFd7GtittLSdBeYJvcoaVggu, 1KXrWXciRDZUpQwQmuM1DbwsKDLYAYsVLR,
 // 16w1D5WRVKJuZUsSRzdLp9w3YGcgoxDXb) and its 160-bit test vectors; the "bchtest"
 // forms of the translation examples are computed with an independent implementation.
-const AddressCase kCases[] = {
+const AddressCase kAddressCases[] = {
     {"bitcoincash", CashAddrType::PubKeyHash, "76a04053bda0a88bda5177b86a15c3b29f559873",
      "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a"},
     {"bitcoincash", CashAddrType::PubKeyHash, "cb481232299cd5743151ac4b2d63ae198e7bb0a9",
@@ -52,7 +52,7 @@ const AddressCase kCases[] = {
 };
 
 TEST(CashAddr, KnownHashesGiveKnownAddresses) {
-  for (const AddressCase& c : kCases) {
+  for (const AddressCase& c : kAddressCases) {
     SCOPED_TRACE(c.address);
     EXPECT_EQ(encodeCashAddr(c.prefix, c.type, hashOf(c.hash)), c.address);
     const auto decoded = decodeCashAddr(c.address);

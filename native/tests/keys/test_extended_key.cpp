@@ -24,7 +24,7 @@ constexpr const char* kSeed2 =
     "54514e4b484542";
 
 // BIP-32 test vectors 1 and 2: every path of each chain.
-const Bip32Case kCases[] = {
+const Bip32Case kBip32Cases[] = {
     {kSeed1,
      {},
      "xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1Rupje8YtGqsefD265TMg7usUDFdp6W1EGMcet8",
@@ -76,7 +76,7 @@ const Bip32Case kCases[] = {
 };
 
 TEST(ExtendedKey, PublishedVectorsOneAndTwo) {
-  for (const Bip32Case& c : kCases) {
+  for (const Bip32Case& c : kBip32Cases) {
     SCOPED_TRACE(c.xpub);
     const ExtendedKey key = ExtendedKey::fromSeed(fromHex(c.seed)).derive(c.path);
     EXPECT_EQ(key.depth(), c.path.size());

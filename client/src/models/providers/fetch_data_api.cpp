@@ -12,7 +12,6 @@
 namespace {
 
 Backend& facade() { return Backend::backendFacade(); }
-StateContainer& cells() { return globalStateContainer(); }
 
 // The stock and lottery views answer "" when nothing is on offer.
 template <class H>

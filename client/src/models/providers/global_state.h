@@ -115,3 +115,6 @@ class StateContainer {
 
 // The one container of the process, made at first use.
 StateContainer& globalStateContainer();
+
+// The short name the screens use for it.
+inline StateContainer& cells() { return globalStateContainer(); }

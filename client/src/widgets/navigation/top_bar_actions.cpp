@@ -28,7 +28,6 @@ namespace TopBarActions {
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
 EventCountNotifier& counters() { return cells().read(eventCountProvider); }
 
 // Lights `page`'s button, optionally lets the chat hide again, clears the

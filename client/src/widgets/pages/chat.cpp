@@ -27,7 +27,6 @@
 #include "widgets/pages/chat_actions.h"
 
 namespace {
-StateContainer& cells() { return globalStateContainer(); }
 inline constexpr int autoScrollReach = 200;
 inline constexpr int minimumCardWidth = 120;
 }  // namespace

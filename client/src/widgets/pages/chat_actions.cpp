@@ -14,8 +14,6 @@ namespace ChatActions {
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 // Sets the filter and, once it is set, empties the log; false when the
 // library could not set it (reported).
 bool filterAndClear(const QString& filter) {

@@ -37,7 +37,6 @@ Settings::FileChooser& chooser() {
   return choose;
 }
 
-StateContainer& cells() { return globalStateContainer(); }
 Preferences& prefs() { return cells().read(sharedPrefsProvider); }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -120,6 +121,11 @@ struct GameState {
   // at 0 and its id is kept for its return.
   void removeItem(InventoryLocation& location, const std::string& code, std::int64_t quantity);
 };
+
+// True when a list of item codes holds `code`.
+inline bool hasCode(const std::vector<std::string>& codes, const std::string& code) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 // The volume in use at a location, in hundredths of a unit.
 std::int64_t usedHundredths(const InventoryLocation& location);

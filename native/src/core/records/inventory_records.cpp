@@ -11,10 +11,6 @@ namespace bcr::records {
 
 namespace {
 
-bool contains(const std::vector<std::string>& list, const std::string& code) {
-  return std::find(list.begin(), list.end(), code) != list.end();
-}
-
 Json item(const StoredItem& stored) {
   const catalogue::ItemDef* def = catalogue::findItem(stored.code);
   Json out = objectWithRoom(10);
@@ -143,21 +139,21 @@ Json itemOptions(const GameState& state, const std::string& location, const std:
               {"isListable", market && def->rules.listable},
               {"isBidable", market && def->rules.bidable},
               {"IsRecycleable", known && def->rules.recyclable()},
-              {"isAutoReleaseSet", known && contains(state.autoRelease, code)},
+              {"isAutoReleaseSet", known && hasCode(state.autoRelease, code)},
               {"isMeldable", known && catalogue::isMeldIngredient(code)},
               {"isEquipable", city && def->rules.boxCapacity > 0},
               {"melds", known ? meldsOf(state, location, code) : Json::array()},
-              {"isAutoReleasable", known && def->autoReleasable && contains(state.fishKnown, code)}};
+              {"isAutoReleasable", known && def->autoReleasable && hasCode(state.fishKnown, code)}};
 }
 
 Json autoRelease(const GameState& state) {
   Json out = Json::array();
   for (const auto& def : catalogue::items()) {
-    if (!def.autoReleasable || !contains(state.fishKnown, def.code)) continue;
+    if (!def.autoReleasable || !hasCode(state.fishKnown, def.code)) continue;
     out.push_back(Json{{"Code", def.code},
                        {"Label", def.label},
                        {"Image", def.image()},
-                       {"IsAutoReleaseSet", contains(state.autoRelease, def.code)}});
+                       {"IsAutoReleaseSet", hasCode(state.autoRelease, def.code)}});
   }
   return out;
 }

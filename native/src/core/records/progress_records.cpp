@@ -10,10 +10,6 @@ namespace bcr::records {
 
 namespace {
 
-bool contains(const std::vector<std::string>& list, const std::string& code) {
-  return std::find(list.begin(), list.end(), code) != list.end();
-}
-
 // A meld product's description for the achievements page: the inventory's
 // volume and tier marks make no sense there, the experience it brings does.
 std::string meldDescription(const catalogue::ItemDef& def) { return def.plainDescription() + " #XP#"; }
@@ -64,7 +60,7 @@ Json achievements(const GameState& state) {
                        {"imgNa", def.imageInactive()},
                        {"xpValue", def.xpValue},
                        {"message", def.message},
-                       {"hasAchivement", contains(state.achievements, def.code)}});
+                       {"hasAchivement", hasCode(state.achievements, def.code)}});
   }
   return out;
 }
@@ -76,7 +72,7 @@ Json melds(const GameState& state) {
     const catalogue::ItemDef* product = catalogue::findItem(meld.productCode);
     if (!product) continue;
     out.push_back(Json{{"asset", asset(*product, id++, meld.ecosystem)},
-                       {"hasMeld", contains(state.meldsDone, meld.productCode)},
+                       {"hasMeld", hasCode(state.meldsDone, meld.productCode)},
                        {"quantity", state.heldAt(state.home, meld.productCode)},
                        {"isMeldable", stores::meldPossible(state, meld)},
                        {"missingItems", missingItems(state, meld)}});

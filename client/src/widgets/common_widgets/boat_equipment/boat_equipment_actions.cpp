@@ -19,7 +19,6 @@ namespace {
 
 using Content = SlotSpec::Content;
 
-StateContainer& cells() { return globalStateContainer(); }
 QString number(const OptInt& value) { return QString::number(value.value_or(0)); }
 
 QString ammoImage(AmmoType type) {

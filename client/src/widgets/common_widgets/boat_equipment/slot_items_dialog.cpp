@@ -22,8 +22,8 @@
 namespace {
 
 constexpr TileGrid::Shape partTiles{140, 40.0 / 27.0, 10, 15};
-constexpr int radius = 20;
-constexpr int inset = 10;
+constexpr int tileRadius = 20;
+constexpr int tileInset = 10;
 
 }  // namespace
 
@@ -49,12 +49,12 @@ void SlotListItem::paintEvent(QPaintEvent*) {
   const int shadow = Theme::smallCardShadowOffset;
   const QRectF frame(1, 1, width() - shadow - 2, height() - shadow - 2);
   QPainterPath outline;
-  outline.addRoundedRect(frame, radius, radius);
+  outline.addRoundedRect(frame, tileRadius, tileRadius);
   p.fillPath(outline.translated(shadow, shadow), Theme::color(Theme::cardShadow));
   p.fillPath(outline, Qt::white);
   p.setPen(QPen(Theme::color(Theme::cardBorder), Theme::cardBorderWidth));
   p.drawPath(outline);
-  const QRectF inner = frame.adjusted(inset, inset / 2.0, -inset, -inset / 2.0);
+  const QRectF inner = frame.adjusted(tileInset, tileInset / 2.0, -tileInset, -tileInset / 2.0);
   const qreal pictureHeight = inner.height() * 7 / 11;
   if (!m_picture.isNull()) {
     QSizeF size = QSizeF(m_picture.size());

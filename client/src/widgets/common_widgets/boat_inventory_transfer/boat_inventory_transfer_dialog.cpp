@@ -23,8 +23,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 // Tiles of at most 225 (two to a column in the dialog).
 constexpr TileGrid::Shape transferTiles{115, 1.5625, 8, 6};
 

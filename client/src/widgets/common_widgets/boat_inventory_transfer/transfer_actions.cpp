@@ -15,8 +15,6 @@ namespace TransferActions {
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 const Item* find(const Shared<InventoryContent>& content, const QString& code) {
   if (!content || !content->Items) return nullptr;
   for (const Item& item : *content->Items) {

@@ -33,7 +33,6 @@ namespace BoatItemActions {
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
 auto& game() { return Backend::backendFacade().Game; }
 void raise(const QString& description) { cells().read(errorProvider).raiseErrorWithParams(description); }
 bool isSet(const OptBool& flag) { return flag.value_or(false); }

@@ -20,8 +20,6 @@ namespace {
 inline constexpr QRgb seaBackground = 0xFF00A1FFu;
 inline const QString forDelete = QStringLiteral("for-delete");
 
-StateContainer& cells() { return globalStateContainer(); }
-
 }  // namespace
 
 SeaMap::SeaMap(QWidget* parent, spritecore::TickerFactory tickerFactory)

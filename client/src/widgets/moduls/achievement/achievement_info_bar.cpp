@@ -13,8 +13,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 // One cell of the missing-ingredients table: one line that shrinks a little
 // and is then cut with an ellipsis, so a narrow side column keeps every column.
 FittedText* cell(const QString& text, bool bold, Qt::Alignment alignment, QWidget* parent) {

@@ -21,8 +21,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 constexpr TileGrid::Shape achievementTiles{150, 1.0, 10, 15};
 constexpr TileGrid::Shape meldTiles{200, 2.0, 10, 15};
 constexpr QRgb gold = Theme::slotGold;

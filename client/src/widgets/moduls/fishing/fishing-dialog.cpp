@@ -22,8 +22,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 constexpr TileGrid::Shape catchTiles{140, 5.0 / 3.0, 8, 6};
 
 // Keeps `cross` on the top-right corner of `card` as the card is sized.

@@ -11,8 +11,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 // The quantity of the item the page shows under the selected code, or that
 // of `given` when the page no longer holds it.
 qint64 shownQuantity(const Item& given) {

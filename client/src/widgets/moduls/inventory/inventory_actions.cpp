@@ -24,7 +24,6 @@ namespace {
 
 using Kind = MenuAction::Kind;
 
-StateContainer& cells() { return globalStateContainer(); }
 Backend& facade() { return Backend::backendFacade(); }
 void raise(const QString& text) { cells().read(errorProvider).raiseErrorWithParams(text); }
 bool isSuccess(const QVariant& result) { return result.toString() == QLatin1String("success"); }

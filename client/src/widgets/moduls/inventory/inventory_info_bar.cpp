@@ -1,14 +1,11 @@
 #include "widgets/moduls/inventory/inventory_info_bar.h"
 
-
 #include "helper/app_fonts.h"
 #include "models/providers/info_bar_holders.h"
 #include "widgets/kit/fitted_text.h"
 #include "widgets/kit/shell_strings.h"
 
 namespace {
-
-StateContainer& cells() { return globalStateContainer(); }
 
 QWidget* makeCard(const InventoryInfoBarItem& item) {
   auto* card = new InfoBarCard(200, QStringLiteral("inventoryInfoCard_") + item.code,

@@ -25,8 +25,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 constexpr TileGrid::Shape itemTiles{200, 2.0, 10, 15};
 constexpr int headerHeight = 35;
 

@@ -12,12 +12,6 @@
 #include "widgets/moduls/inventory/inventory_cells.h"
 #include "widgets/navigation/modal_route.h"
 
-namespace {
-
-StateContainer& cells() { return globalStateContainer(); }
-
-}  // namespace
-
 Completion showMeldOptionsDialog(QWidget* context, const SharedList<Meld>& melds) {
   const OptionGridDialog::Spec spec{QStringLiteral("meldOptions"),
                                     appString(QStringLiteral("meld_options_dialog_header")),

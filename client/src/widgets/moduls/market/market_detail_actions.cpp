@@ -30,7 +30,6 @@ namespace MarketDetailActions {
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
 Backend& facade() { return Backend::backendFacade(); }
 void raise(const QString& text) { cells().read(errorProvider).raiseErrorWithParams(text); }
 QString id(qint64 value) { return QString::number(value); }

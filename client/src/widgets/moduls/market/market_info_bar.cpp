@@ -19,8 +19,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 constexpr int cardHeight = 200;
 constexpr int buttonSide = 40;
 

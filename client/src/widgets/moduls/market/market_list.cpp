@@ -23,8 +23,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 constexpr TileGrid::Shape assetTiles{200, 2.0, 10, 15};
 constexpr int headerHeight = 35;
 

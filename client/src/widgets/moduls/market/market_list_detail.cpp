@@ -25,8 +25,6 @@ using MarketDetailActions::OrderTable;
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 constexpr int cornerOverlap = 10;
 constexpr int plusWidth = 30;
 

@@ -24,7 +24,6 @@ namespace ShopActions {
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
 Backend& facade() { return Backend::backendFacade(); }
 void raise(const QString& text) { cells().read(errorProvider).raiseErrorWithParams(text); }
 

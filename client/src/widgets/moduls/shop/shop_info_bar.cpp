@@ -9,8 +9,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 QWidget* makeOfferCard(const ShopInfoBarItem& item) {
   auto* card = new InfoBarCard(200, QStringLiteral("shopInfoCard_") + item.code,
                                [code = item.code] { cells().read(infoShopItemsProvider).removeItem(code); });

@@ -30,8 +30,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 constexpr TileGrid::Shape shopTiles{200, 2.0, 10, 15};
 constexpr int summaryHeight = 80;
 

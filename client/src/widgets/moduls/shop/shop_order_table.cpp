@@ -23,8 +23,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 using Column = TableColumn<ShopMarketItem>;
 
 QString number(const OptInt& value) { return QString::number(value.value_or(0)); }

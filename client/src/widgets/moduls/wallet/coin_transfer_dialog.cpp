@@ -21,8 +21,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 const QString dialogName = QStringLiteral("coinTransferDialog");
 
 QLabel* text(const QString& value, int pixelSize, int weight, const QString& objectName, QWidget* parent) {

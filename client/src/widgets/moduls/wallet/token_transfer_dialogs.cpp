@@ -22,8 +22,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 QLabel* text(const QString& value, int pixelSize, int weight, const QString& objectName, QWidget* parent) {
   auto* label = new QLabel(value, parent);
   label->setObjectName(objectName);

@@ -27,7 +27,6 @@ namespace WalletActions {
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
 Backend& facade() { return Backend::backendFacade(); }
 void raise(const QString& text) { cells().read(errorProvider).raiseErrorWithParams(text); }
 

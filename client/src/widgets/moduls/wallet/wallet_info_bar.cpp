@@ -20,8 +20,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 // A one-line text, cut with an ellipsis.
 FittedText* line(const QString& text, int weight, const QString& objectName, QWidget* parent) {
   auto* fitted = new FittedText(text, AppFonts::font(AppFonts::baloo, 14, weight), 14, 14, 1, objectName, parent);

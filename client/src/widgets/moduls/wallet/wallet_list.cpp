@@ -22,8 +22,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 const QLocale& enUs() {
   static const QLocale locale(QLocale::English, QLocale::UnitedStates);
   return locale;

@@ -23,8 +23,6 @@
 
 namespace {
 
-StateContainer& cells() { return globalStateContainer(); }
-
 // Every dialog of a map menu opens over the root navigator.
 QWidget* root() { return navigatorKey().currentContext(); }
 
