@@ -7,6 +7,16 @@ function(bcr_find_libraries_beside target)
   target_link_options(${target} PRIVATE -Wl,--disable-new-dtags)
 endfunction()
 
+# bcr_test_code(target): the target's own files are compiled without
+# optimisation, whatever the build type: a test program's code is calls and
+# checks that run once, and optimising it took half the time of building the
+# tests. The code under test (the client, the library's core, the test build
+# of the library) keeps the build type's optimisation, and so do the
+# benchmarks.
+function(bcr_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # bcr_add_test_suites(PREFIX p DIR d PRECOMPILE kind LIBS ...): every
 # subfolder of `d` but `support` and `fixtures` becomes one GoogleTest program
 # `<p>_<folder>_tests` in the test folder, built from the folder's sources
@@ -37,6 +47,7 @@ function(bcr_add_test_suites)
              COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${_target}>
                      -P ${PROJECT_SOURCE_DIR}/cmake/check_rpath.cmake)
     bcr_set_warnings(${_target})
+    bcr_test_code(${_target})
     if(ARG_PRECOMPILE)
       bcr_precompile(${_target} ${ARG_PRECOMPILE})
     endif()
