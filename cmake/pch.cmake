@@ -11,7 +11,9 @@
 # scripts/test.sh builds, fresh folder, ccache off, nice 19, -j2, user+sys):
 # 95.0 CPU-minutes without (79.6 user, 15.3 system), 112.4 with (75.0 user,
 # 37.3 system: reading the large headers back). Hence opt-in, to measure again
-# where memory is not contended: -DBCR_PRECOMPILE_HEADERS=ON.
+# where memory is not contended: -DBCR_PRECOMPILE_HEADERS=ON. The unity build
+# (unity.cmake, on by default) now parses those headers once a batch of eight
+# files, which takes most of what a precompiled header could save.
 option(BCR_PRECOMPILE_HEADERS "Precompile the common headers of the large targets" OFF)
 
 set(BCR_PCH_STD
