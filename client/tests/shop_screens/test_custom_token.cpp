@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 
+#include "helper/theme.h"
 #include "shop_screens/shop_fixture.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/shop/shop_actions.h"
@@ -89,6 +90,27 @@ class CustomTokenTest : public ShopTest {
     return label && label->isVisibleTo(top()) ? label->text() : QString();
   }
 };
+
+TEST_F(CustomTokenTest, TheAwardHintLooksLikeAHintUntilAValueIsChosen) {
+  openForm();
+  auto* award = inTop<QComboBox>("customTokenAward");
+  const QColor accent(Theme::accent);
+  const auto accentPixels = [&] {
+    const QImage image = award->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (qAbs(c.red() - accent.red()) + qAbs(c.green() - accent.green()) + qAbs(c.blue() - accent.blue()) < 24)
+          ++count;
+      }
+    return count;
+  };
+  EXPECT_EQ(accentPixels(), 0);
+  award->setCurrentIndex(0);
+  Q_EMIT award->activated(0);
+  EXPECT_GT(accentPixels(), 5);
+}
 
 TEST_F(CustomTokenTest, ConfirmShowsEveryMessageUnderItsFieldAndSendsNothing) {
   openForm();

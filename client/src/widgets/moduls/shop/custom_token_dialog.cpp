@@ -58,6 +58,18 @@ QString boxStyle() {
       .arg(Theme::css(Theme::accent));
 }
 
+// The drop-down paints its hint in the hint colour of the text fields until a
+// value is chosen: the style sheet's text colour would paint it like a value.
+void styleAward(QComboBox* box, const QColor& hint) {
+  const QColor colour = box->currentIndex() < 0 ? hint : QColor(Theme::accent);
+  box->setStyleSheet(QStringLiteral("QComboBox { %1 color: rgba(%2, %3, %4, %5); }")
+                         .arg(boxStyle())
+                         .arg(colour.red())
+                         .arg(colour.green())
+                         .arg(colour.blue())
+                         .arg(colour.alpha()));
+}
+
 struct Fields {
   QLineEdit* ticker;
   QLineEdit* name;
@@ -124,7 +136,7 @@ Completion showCustomTokenDialog(QWidget* context) {
   f.award->setCurrentIndex(-1);
   f.award->setFixedHeight(40);
   f.award->setFont(AppFonts::font(AppFonts::openSans, 14));
-  f.award->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(boxStyle()));
+  styleAward(f.award, f.ticker->palette().color(QPalette::PlaceholderText));
   add(f.award, &f.awardError, QStringLiteral("customTokenAward"));
   f.description = new QPlainTextEdit(form);
   f.description->setObjectName(QStringLiteral("customTokenDescription"));
@@ -147,7 +159,10 @@ Completion showCustomTokenDialog(QWidget* context) {
   // The chosen award lives while the form's drop-down does.
   Cell<std::optional<QString>>& award = globalStateContainer().watchAcquire(f.award, ShopCells::selectedAwardProvider);
   QObject::connect(f.award, &QComboBox::activated, f.award,
-                   [&award, box = f.award](int index) { award.set(box->itemText(index)); });
+                   [&award, box = f.award, hint = f.ticker->palette().color(QPalette::PlaceholderText)](int index) {
+                     award.set(box->itemText(index));
+                     styleAward(box, hint);
+                   });
 
   ModalRoute* route = DialogRoute::open(context, frame, QStringLiteral("customTokenDialog"));
   if (route) {
