@@ -51,12 +51,6 @@ void fillBook(int count) {
 }
 
 // Lays the window out (the row buttons in view are made then) and paints it.
-void paint(QWidget& window, QImage& frame) {
-  QCoreApplication::processEvents();
-  QPainter painter(&frame);
-  window.render(&painter);
-}
-
 void BM_OpenOrderBook(benchmark::State& state) {
   fillBook(static_cast<int>(state.range(0)));
   QWidget window;
@@ -66,7 +60,7 @@ void BM_OpenOrderBook(benchmark::State& state) {
     auto* book = new MarketListDetail(QStringLiteral("salmon"), QStringLiteral("AL"), QStringLiteral("OTHER"), &window);
     book->setGeometry(0, 140, 785, 510);
     book->show();
-    paint(window, frame);
+    layOutAndPaint(window, frame);
     delete book;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -81,12 +75,12 @@ void BM_SortOrderBook(benchmark::State& state) {
   auto* book = new MarketListDetail(QStringLiteral("salmon"), QStringLiteral("AL"), QStringLiteral("OTHER"), &window);
   book->setGeometry(0, 140, 785, 510);
   book->show();
-  paint(window, frame);
+  layOutAndPaint(window, frame);
   bool ascending = true;
   int column = 0;
   for (auto _ : state) {
     book->sortTable(column, ascending, QStringLiteral("TOKEN-SELL"));
-    paint(window, frame);
+    layOutAndPaint(window, frame);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ascending = !ascending;
     column = (column + 1) % 3;
@@ -109,12 +103,12 @@ void BM_SortDrawTable(benchmark::State& state) {
   auto* table = new LotteryListDetail(QStringLiteral("gold-draft"), QStringLiteral("GOLD-LOTTERY"), &window);
   table->setGeometry(0, 140, 785, 510);
   table->show();
-  paint(window, frame);
+  layOutAndPaint(window, frame);
   bool ascending = true;
   int column = 0;
   for (auto _ : state) {
     table->sortTable(column, ascending);
-    paint(window, frame);
+    layOutAndPaint(window, frame);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ascending = !ascending;
     column = (column + 1) % 4;

@@ -39,12 +39,6 @@ Shared<WalletData> view(int count) {
       nlohmann::json{{"CurrentBallance", 50000000}, {"CurrentBalanceMonetary", 0.5}, {"Transactions", list}}.dump()));
 }
 
-void paint(QWidget& window, QImage& frame) {
-  QCoreApplication::processEvents();
-  QPainter painter(&frame);
-  window.render(&painter);
-}
-
 void BM_OpenWalletPage(benchmark::State& state) {
   globalStateContainer().read(walletDataProvider).fillWalletData(view(static_cast<int>(state.range(0))));
   QWidget window;
@@ -54,7 +48,7 @@ void BM_OpenWalletPage(benchmark::State& state) {
     auto* page = new WalletPage(&window);
     page->setGeometry(0, 140, 785, 510);
     page->show();
-    paint(window, frame);
+    layOutAndPaint(window, frame);
     delete page;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -69,12 +63,12 @@ void BM_SortWalletTable(benchmark::State& state) {
   auto* page = new WalletPage(&window);
   page->setGeometry(0, 140, 785, 510);
   page->show();
-  paint(window, frame);
+  layOutAndPaint(window, frame);
   int round = 0;
   for (auto _ : state) {
     const int column = 1 + (round / 2) % 6;  // Tx Hash to Token qt
     WalletActions::sortTable(column, round % 2 == 0);
-    paint(window, frame);
+    layOutAndPaint(window, frame);
     ++round;
   }
   delete page;

@@ -19,6 +19,7 @@
 // Everything here runs on the UI thread.
 
 #include <QHash>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -118,3 +119,19 @@ StateContainer& globalStateContainer();
 
 // The short name the screens use for it.
 inline StateContainer& cells() { return globalStateContainer(); }
+
+// A new list without every `key` when it holds one, else with `key` appended.
+template <class T>
+QList<T> toggled(const QList<T>& list, const T& key) {
+  QList<T> next = list;
+  if (next.removeAll(key) == 0) next.append(key);
+  return next;
+}
+
+// The same, on the list held by the cell `def`: a chip's or a section
+// header's tap shows or hides what it names.
+template <class T>
+void toggleIn(const CellDef<Cell<QList<T>>>& def, const T& key) {
+  Cell<QList<T>>& cell = cells().read(def);
+  cell.set(toggled(cell.get(), key));
+}

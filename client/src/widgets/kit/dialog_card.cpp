@@ -17,12 +17,19 @@ DialogCard::DialogCard(int width, int height, QMargins padding, QWidget* parent)
 }
 
 QLabel* DialogCard::makeHeader(const QString& text, const QString& objectName, QWidget* parent) {
+  QLabel* label = makeText(text, 0, QFont::Normal, objectName, parent, true);
+  label->setFont(Theme::headerFont());
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QLabel* DialogCard::makeText(const QString& text, int pixelSize, int weight, const QString& objectName, QWidget* parent,
+                             bool wordWrap) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(Theme::headerFont());
-  label->setAlignment(Qt::AlignCenter);
-  label->setWordWrap(true);
+  label->setWordWrap(wordWrap);
+  if (pixelSize > 0) label->setFont(AppFonts::font(AppFonts::baloo, pixelSize, weight));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, textColor());
   label->setPalette(palette);

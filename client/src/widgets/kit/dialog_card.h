@@ -31,6 +31,10 @@ class DialogCard : public QWidget {
 
   // The dialog header: "Baloo" 28, weight 700, 0xFF004A5B, centred, plain text.
   static QLabel* makeHeader(const QString& text, const QString& objectName, QWidget* parent = nullptr);
+  // A line of text in "Baloo" of the card's colour, plain text; `wordWrap`
+  // breaks it between words.
+  static QLabel* makeText(const QString& text, int pixelSize, int weight, const QString& objectName,
+                          QWidget* parent = nullptr, bool wordWrap = false);
   // How far apart the lines of a body text stand.
   enum class LineHeight { Tight, Font };
   // A body text in "Baloo" of the card's colour, plain text, word-wrapped

@@ -1,7 +1,6 @@
 #include "widgets/kit/qr_code_view.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <memory>
 #include <qrencode.h>
@@ -29,6 +28,19 @@ void QrCodeView::setQR(const QString& text) {
       for (size_t i = 0; i < m_dark.size(); ++i) m_dark[i] = (code->data[i] & 1) != 0;
     }
   }
+  m_darkPath = QPainterPath();
+  const qreal module = m_modules > 0 ? static_cast<qreal>(m_codeSide) / m_modules : 0;
+  const qreal radius = module / 3;
+  for (int y = 0; y < m_modules; ++y) {
+    for (int x = 0; x < m_modules; ++x) {
+      if (!isDark(x, y)) continue;
+      // A hair larger than the module, so neighbours join without a seam.
+      m_darkPath.addRoundedRect(
+          QRectF(m_margin + x * module - 0.25, m_margin + y * module - 0.25, module + 0.5, module + 0.5), radius,
+          radius);
+    }
+  }
+  m_darkPath.setFillRule(Qt::WindingFill);
   update();
 }
 
@@ -42,18 +54,5 @@ void QrCodeView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   if (m_modules == 0) return;
   painter.setRenderHint(QPainter::Antialiasing);
-  const qreal module = static_cast<qreal>(m_codeSide) / m_modules;
-  const qreal radius = module / 3;
-  QPainterPath dark;
-  for (int y = 0; y < m_modules; ++y) {
-    for (int x = 0; x < m_modules; ++x) {
-      if (!isDark(x, y)) continue;
-      // A hair larger than the module, so neighbours join without a seam.
-      dark.addRoundedRect(
-          QRectF(m_margin + x * module - 0.25, m_margin + y * module - 0.25, module + 0.5, module + 0.5), radius,
-          radius);
-    }
-  }
-  dark.setFillRule(Qt::WindingFill);
-  painter.fillPath(dark, Qt::black);
+  painter.fillPath(m_darkPath, Qt::black);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QPainterPath>
 #include <QWidget>
 
 #include <vector>
@@ -36,4 +37,5 @@ class QrCodeView : public QWidget {
   int m_margin;
   int m_modules = 0;
   std::vector<bool> m_dark;
+  QPainterPath m_darkPath;  // the dark modules, drawn once per symbol
 };

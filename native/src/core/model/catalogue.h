@@ -83,6 +83,10 @@ struct PartStats {
 
 enum class PriceKind { Coin, Ore };
 
+// The shop's big ship: bought as a new boat at the home port, offered only
+// once the player has a home city.
+inline constexpr const char* kVesselOffer = "vessel";
+
 struct ShopOffer {
   std::int64_t shopId;
   std::string code;

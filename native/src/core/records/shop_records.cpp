@@ -48,9 +48,8 @@ Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
 }  // namespace
 
 bool offerAvailable(const GameState& state, const catalogue::ShopOffer& offer) {
-  const auto& withdrawn = state.wallet.withdrawnOffers;
-  if (std::find(withdrawn.begin(), withdrawn.end(), offer.code) != withdrawn.end()) return false;
-  return offer.code != "vessel" || catalogue::findCity(state.home) != nullptr;
+  if (hasCode(state.wallet.withdrawnOffers, offer.code)) return false;
+  return offer.code != catalogue::kVesselOffer || catalogue::findCity(state.home) != nullptr;
 }
 
 Json shop(const GameState& state) {

@@ -7,9 +7,9 @@
 
 namespace bcr::rules::inventory {
 
-std::int64_t quantityArgument(const std::string& text) {
+std::int64_t quantityArgument(const std::string& text, const char* refusal) {
   const std::optional<std::int64_t> value = bcr::text::parseDecimal(text);
-  if (!value || *value <= 0) throw Refusal("Invalid quantity.");
+  if (!value || *value <= 0) throw Refusal(refusal);
   return *value;
 }
 

@@ -24,8 +24,6 @@ using catalogue::ShopOffer;
 using inventory::itemLabel;
 using inventory::placeLabel;
 
-constexpr const char* kVessel = "vessel";
-
 // The offer of `code` for `kind`; refuses "Unknown shop item <code>." when the
 // shop has no offer of it at all, and `wrongKind` when it is sold the other way.
 const ShopOffer& offerOf(const std::string& code, PriceKind kind, const std::string& wrongKind) {
@@ -60,7 +58,7 @@ std::int64_t deliveryHundredths(const ShopOrder& order) {
   std::int64_t volume = 0;
   for (const ShopOrderLine& line : order.lines) {
     const catalogue::ItemDef* def = catalogue::findItem(line.code);
-    if (line.code != kVessel && def) volume = ledger::add(volume, def->volumeHundredths);
+    if (line.code != catalogue::kVesselOffer && def) volume = ledger::add(volume, def->volumeHundredths);
   }
   return volume;
 }
@@ -92,7 +90,7 @@ void checkCheckout(const GameState& state) {
 void deliver(Change& ch, const ShopOrder& order) {
   GameState& s = ch.next;
   for (const ShopOrderLine& line : order.lines) {
-    if (line.code == kVessel) {
+    if (line.code == catalogue::kVesselOffer) {
       worldsim::addVehicle(s, "Vessel " + std::to_string(s.nextVehicleNumber), s.home);
       continue;
     }

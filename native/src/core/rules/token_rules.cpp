@@ -53,18 +53,19 @@ TokenDraft checkedDraft(const GameState& state, const std::string& ticker, const
   return {ticker, name, url, description, *units, *prize, totalCost, 0};
 }
 
-// Runs a command on the priced token; a refusal drops the token as well.
+// Runs a command on the priced token; a refusal drops the token as well (and
+// saves only when there was one to drop).
 template <typename Work>
 std::string onDraft(Work&& work) {
   try {
     return rules::change(std::forward<Work>(work), false);
   } catch (const Refusal&) {
-    rules::change(
-        [](Change& ch) {
-          ch.next.wallet.pendingToken = {};
-          return std::string();
-        },
-        false);
+    Core::instance().locked([](Context& c) {
+      if (c.requireSession().state.wallet.pendingToken.ticker.empty()) return;
+      GameState next = c.requireSession().state;
+      next.wallet.pendingToken = {};
+      c.commitState(std::move(next));
+    });
     throw;
   }
 }

@@ -4,27 +4,18 @@
 #include "core/base/text_rules.h"
 #include "core/model/ledger.h"
 #include "core/records/wallet_records.h"
+#include "core/rules/inventory_checks.h"
 #include "core/rules/market_checks.h"
 #include "core/rules/rule_change.h"
 #include "core/rules/wallet_checks.h"
 
 namespace bcr::rules::wallet {
 
-namespace {
-
-std::int64_t positiveArgument(const std::string& text, const char* refusal) {
-  const auto value = text::parseDecimal(text);
-  if (!value || *value <= 0) throw Refusal(refusal);
-  return *value;
-}
-
-}  // namespace
-
 std::string coinTransfer(const std::string& address, const std::string& amountSat) {
   return rules::change(
       [&](Change& ch) {
         GameState& s = ch.next;
-        const std::int64_t amount = positiveArgument(amountSat, "Invalid amount.");
+        const std::int64_t amount = inventory::quantityArgument(amountSat, "Invalid amount.");
         if (amount < ledger::kDustLimit) {
           throw Refusal("Amount below the dust limit (" + std::to_string(ledger::kDustLimit) + " Sat).");
         }
@@ -51,7 +42,7 @@ std::string tokenTransfer(const std::string& address, const std::string& tokenId
         const std::string receiver = requireAddress(address);
         TokenHolding* held = findToken(s, tokenId);
         if (!held) throw Refusal("Unknown token.");
-        const std::int64_t units = positiveArgument(quantity, "Invalid quantity.");
+        const std::int64_t units = inventory::quantityArgument(quantity);
         if (units > held->balance) {
           throw Refusal("Quantity exceeds your balance of " + std::to_string(held->balance) + ".");
         }

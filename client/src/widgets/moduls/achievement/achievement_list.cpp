@@ -32,12 +32,6 @@ struct Chip {
 constexpr std::array<Chip, 2> chips{
     {{AchievementActions::achievedChip, "Achieved"}, {AchievementActions::missingChip, "Missing"}}};
 
-template <class T>
-void toggle(const CellDef<Cell<QList<T>>>& def, const T& key) {
-  Cell<QList<T>>& cell = cells().read(def);
-  cell.set(toggled(cell.get(), key));
-}
-
 QWidget* achievementCard(const AchievementData& achievement, QWidget* parent) {
   const bool held = achievement.hasAchivement.value_or(false);
   const QString code = achievement.code.value_or(QString());
@@ -103,7 +97,7 @@ AchievementList::AchievementList(QWidget* parent)
     const int key = chips[i].key;
     auto* chip = makeFilterChip(QString::fromLatin1(chips[i].text),
                                 QStringLiteral("achievementChip_") + QString::fromLatin1(chips[i].text), bar);
-    connect(chip, &QPushButton::clicked, this, [key] { toggle(typeVisibility, key); });
+    connect(chip, &QPushButton::clicked, this, [key] { toggleIn(typeVisibility, key); });
     header->addWidget(chip);
     m_chips[i] = chip;
   }
@@ -141,7 +135,7 @@ void AchievementList::refresh() {
 
 void AchievementList::addAchievements() {
   m_list->addHeader(
-      QStringLiteral("Achievement"), [] { toggle(gridVisibility, QStringLiteral("ACH")); },
+      QStringLiteral("Achievement"), [] { toggleIn(gridVisibility, QStringLiteral("ACH")); },
       QStringLiteral("achievementSection_ACH"));
   if (cells().value(gridVisibility).contains(QStringLiteral("ACH"))) return;
   const std::optional<std::vector<AchievementData>> shown =
@@ -156,7 +150,7 @@ void AchievementList::addAchievements() {
 
 void AchievementList::addMelds() {
   m_list->addHeader(
-      QStringLiteral("Melds"), [] { toggle(gridVisibility, QStringLiteral("MELDS")); },
+      QStringLiteral("Melds"), [] { toggleIn(gridVisibility, QStringLiteral("MELDS")); },
       QStringLiteral("achievementSection_MELDS"));
   if (cells().value(gridVisibility).contains(QStringLiteral("MELDS"))) return;
   const std::vector<MeldContent>& melds = *cells().value(meldDataProvider);
@@ -167,7 +161,7 @@ void AchievementList::addMelds() {
     if (shown.empty()) continue;
     const QString tierText = QString::number(tier);
     m_list->addHeader(
-        QStringLiteral("Tier ") + tierText, [tier] { toggle(tierVisibility, tier); },
+        QStringLiteral("Tier ") + tierText, [tier] { toggleIn(tierVisibility, tier); },
         QStringLiteral("meldTier_") + tierText);
     if (collapsed.contains(tier)) continue;
     auto* flow = new TileFlow(meldTiles, QStringLiteral("meldGrid_") + tierText);

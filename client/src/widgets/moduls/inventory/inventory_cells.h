@@ -27,11 +27,3 @@ inline const CellDef<Cell<std::optional<QString>>> selectedMeldProvider =
 inline const CellDef<Cell<qint64>> dropCountProvider = simpleCell<qint64>("dropCountProvider", 1, true);
 inline const CellDef<Cell<qint64>> recycleQtyProvider = simpleCell<qint64>("recycleQtyProvider", 1, true);
 inline const CellDef<Cell<qint64>> meldQtyProvider = simpleCell<qint64>("meldQtyProvider", 1, true);
-
-// A new list without every `key` when it holds one, else with `key` appended.
-template <class T>
-QList<T> toggled(const QList<T>& list, const T& key) {
-  QList<T> next = list;
-  if (next.removeAll(key) == 0) next.append(key);
-  return next;
-}

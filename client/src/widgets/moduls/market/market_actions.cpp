@@ -11,7 +11,7 @@ namespace MarketActions {
 
 void chooseCity(const QString& key) {
   globalStateContainer().write(cityProviderMarket, std::optional<QString>(key));
-  reported([&] { FetchDataApi().getMarketData(key); });
+  reloadView(key);
   // A city where the player holds nothing answers no inventory: the last one
   // stays, as on the inventory page's own city choice.
   guarded("market city inventory", [&] { FetchDataApi().getInventoryData(key); });
@@ -24,6 +24,10 @@ bool loadOrders(const QString& code, const QString& location) {
     loaded = true;
   });
   return loaded;
+}
+
+void reloadView(const QString& location) {
+  reported([&] { FetchDataApi().getMarketData(location); });
 }
 
 }  // namespace MarketActions

@@ -18,4 +18,7 @@ void chooseCity(const QString& key);
 // load failed.
 bool loadOrders(const QString& code, const QString& location);
 
+// Loads the market view of `location` again; a refusal is reported.
+void reloadView(const QString& location);
+
 }  // namespace MarketActions

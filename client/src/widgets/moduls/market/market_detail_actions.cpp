@@ -34,23 +34,6 @@ Backend& facade() { return Backend::backendFacade(); }
 void raise(const QString& text) { cells().read(errorProvider).raiseErrorWithParams(text); }
 QString id(qint64 value) { return QString::number(value); }
 
-struct SortCells {
-  const CellDef<Cell<int>>& column;
-  const CellDef<Cell<bool>>& ascending;
-};
-
-SortCells sortCellsOf(OrderTable table) {
-  switch (table) {
-    case OrderTable::Faucet:
-      return {faucetColumnIndexProvider, faucetIsAscendingProvider};
-    case OrderTable::Sell:
-      return {sellColumnIndexProvider, sellIsAscendingProvider};
-    case OrderTable::Buy:
-      break;
-  }
-  return {buyColumnIndexProvider, buyIsAscendingProvider};
-}
-
 std::optional<OptInt MarketOrder::*> sortKey(int columnIndex) {
   switch (columnIndex) {
     case 0:
@@ -142,6 +125,18 @@ std::optional<MarketItems> order(qint64 orderId) {
 }
 
 }  // namespace
+
+SortCells sortCellsOf(OrderTable table) {
+  switch (table) {
+    case OrderTable::Faucet:
+      return {faucetColumnIndexProvider, faucetIsAscendingProvider};
+    case OrderTable::Sell:
+      return {sellColumnIndexProvider, sellIsAscendingProvider};
+    case OrderTable::Buy:
+      break;
+  }
+  return {buyColumnIndexProvider, buyIsAscendingProvider};
+}
 
 QString rowType(OrderTable table) {
   switch (table) {

@@ -17,6 +17,7 @@
 #include "models/backend/market_items.h"
 #include "models/backend/market_view_data.h"
 #include "models/backend/token_sale_accept_tx.h"
+#include "models/providers/global_state.h"
 
 namespace MarketDetailActions {
 
@@ -26,6 +27,13 @@ enum class OrderTable { Faucet, Sell, Buy };
 // "TOKEN-SELL" (the Buy table: listings the player buys from).
 QString rowType(OrderTable table);
 std::optional<OrderTable> tableOf(const QString& rowType);
+
+// The cells that hold a table's sort column and direction.
+struct SortCells {
+  const CellDef<Cell<int>>& column;
+  const CellDef<Cell<bool>>& ascending;
+};
+SortCells sortCellsOf(OrderTable table);
 
 // Sorts the orders of `type` in the holder by column 0 (date), 1 (quantity)
 // or 2 (price), ascending or not, and stores the column and direction in the

@@ -32,15 +32,6 @@ struct City {
 };
 constexpr std::array<City, 4> cities{{{"AL", "Alderon"}, {"CU", "Cudworth"}, {"FE", "Fengxiang"}, {"TI", "Tijuana"}}};
 
-// A new list without every `key` when it holds one, else with `key` appended.
-template <class T>
-void toggle(const CellDef<Cell<QList<T>>>& def, const T& key) {
-  Cell<QList<T>>& cell = cells().read(def);
-  QList<T> next = cell.get();
-  if (next.removeAll(key) == 0) next.append(key);
-  cell.set(next);
-}
-
 qint64 count(const OptInt& value) { return value.value_or(0); }
 
 bool inFaucet(const MarketViewItem& item) { return count(item.faucetCount) >= 1 || count(item.lotteryCount) >= 1; }
@@ -83,7 +74,7 @@ MarketList::MarketList(PageStack* stack, QWidget* parent)
   for (int tier = 0; tier < tierChips; ++tier) {
     const QString text = QStringLiteral("T") + QString::number(tier);
     auto* chip = makeFilterChip(text, QStringLiteral("marketChip_") + text, bar);
-    connect(chip, &QPushButton::clicked, this, [tier] { toggle(tierVisibility, static_cast<qint64>(tier)); });
+    connect(chip, &QPushButton::clicked, this, [tier] { toggleIn(tierVisibility, static_cast<qint64>(tier)); });
     header->addWidget(chip);
     m_chips[static_cast<size_t>(tier)] = chip;
   }
@@ -163,7 +154,7 @@ void MarketList::refreshBody() {
   const std::vector<MarketViewItem>& items = view && view->items ? *view->items : none;
   if (!items.empty()) {
     m_list->addHeader(
-        QStringLiteral("Free market"), [] { toggle(gridVisibility, freeMarket); },
+        QStringLiteral("Free market"), [] { toggleIn(gridVisibility, freeMarket); },
         QStringLiteral("marketSection_") + freeMarket);
     if (!collapsed.contains(freeMarket)) {
       // An asset without a tier belongs to no block.
@@ -199,7 +190,7 @@ void MarketList::refreshBody() {
   }
   if (!faucetGrid->items.empty()) {
     m_list->addHeader(
-        QStringLiteral("Faucet"), [] { toggle(gridVisibility, faucet); }, QStringLiteral("marketSection_") + faucet);
+        QStringLiteral("Faucet"), [] { toggleIn(gridVisibility, faucet); }, QStringLiteral("marketSection_") + faucet);
     if (!collapsed.contains(faucet)) addGrid(faucet, faucetGrid, QStringLiteral("marketFaucetGrid"));
   }
   m_list->finish();

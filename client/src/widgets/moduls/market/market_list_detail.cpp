@@ -9,8 +9,6 @@
 #include "helper/date_text.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
-#include "models/providers/error_provider.h"
-#include "models/providers/fetch_data_api.h"
 #include "models/providers/inventory_data_provider.h"
 #include "models/providers/market_data_provider.h"
 #include "models/providers/preferences.h"
@@ -19,6 +17,7 @@
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
+#include "widgets/moduls/market/market_actions.h"
 #include "widgets/moduls/market/market_detail_cells.h"
 
 using MarketDetailActions::OrderTable;
@@ -150,23 +149,10 @@ MarketListDetail::Pane* MarketListDetail::makePane(OrderTable kind) {
   tableLook.placeholder = appString(QStringLiteral("empty_table_header"));
   pane->table = new SortableTable(pane->model, tableLook, QString::fromLatin1(look.name), holder);
   inside->addWidget(pane->table);
-  const auto& [columnCell,
-               ascendingCell] = [kind]() -> std::pair<const CellDef<Cell<int>>*, const CellDef<Cell<bool>>*> {
-    switch (kind) {
-      case OrderTable::Faucet:
-        return {&faucetColumnIndexProvider, &faucetIsAscendingProvider};
-      case OrderTable::Sell:
-        return {&sellColumnIndexProvider, &sellIsAscendingProvider};
-      case OrderTable::Buy:
-        break;
-    }
-    return {&buyColumnIndexProvider, &buyIsAscendingProvider};
-  }();
-  const auto redraw = [this] { refresh(); };
-  pane->column = cells().acquire(*columnCell);
-  pane->ascending = cells().acquire(*ascendingCell);
-  watch(this, *pane->column, redraw);
-  watch(this, *pane->ascending, redraw);
+  const MarketDetailActions::SortCells sortCells = MarketDetailActions::sortCellsOf(kind);
+  // A sort writes these cells and then the order list, whose watch redraws.
+  pane->column = cells().acquire(sortCells.column);
+  pane->ascending = cells().acquire(sortCells.ascending);
   const QString type = MarketDetailActions::rowType(kind);
   connect(pane->table, &SortableTable::sortRequested, this,
           [this, type](int column, bool ascending) { sortTable(column, ascending, type); });
@@ -267,6 +253,6 @@ void MarketListDetail::refresh() {
 }
 
 void MarketListDetail::goBack() {
-  reported([&] { FetchDataApi().getMarketData(m_location); });
+  MarketActions::reloadView(m_location);
   Q_EMIT backRequested();
 }

@@ -8,10 +8,4 @@ const CellDef<Cell<Shared<ShopCart>>> cartDataProvider{
     "cartDataProvider",
     [](StateContainer&) { return std::make_unique<Cell<Shared<ShopCart>>>(ShopActions::newShopOrder()); }, true};
 
-QList<QString> toggled(const QList<QString>& list, const QString& key) {
-  QList<QString> next = list;
-  if (next.removeAll(key) == 0) next.append(key);
-  return next;
-}
-
 }  // namespace ShopCells

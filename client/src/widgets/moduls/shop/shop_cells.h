@@ -31,7 +31,4 @@ extern const CellDef<Cell<Shared<ShopCart>>> cartDataProvider;
 inline const CellDef<Cell<std::optional<QString>>> selectedAwardProvider =
     simpleCell("selectedAwardProvider", std::optional<QString>(), true);
 
-// A new list without every `key` when it holds one, else with `key` appended.
-QList<QString> toggled(const QList<QString>& list, const QString& key);
-
 }  // namespace ShopCells

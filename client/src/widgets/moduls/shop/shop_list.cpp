@@ -48,11 +48,6 @@ struct ItemTypeName {
 constexpr std::array<ItemTypeName, 3> itemTypes{
     {{"EQUIPMENT", "Equipment"}, {"AMMO", "Ammo"}, {"RESOURCE", "Resource"}}};
 
-void toggleIn(const CellDef<Cell<QList<QString>>>& def, const QString& key) {
-  Cell<QList<QString>>& cell = cells().read(def);
-  cell.set(ShopCells::toggled(cell.get(), key));
-}
-
 QLabel* whiteLabel(const QString& text, int size, const QString& objectName, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "helper/app_fonts.h"
 #include "helper/currency_helper.h"
 #include "models/providers/game_data_provider.h"
 #include "models/providers/preferences.h"
@@ -22,17 +21,6 @@
 namespace {
 
 const QString dialogName = QStringLiteral("coinTransferDialog");
-
-QLabel* text(const QString& value, int pixelSize, int weight, const QString& objectName, QWidget* parent) {
-  auto* label = new QLabel(value, parent);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(AppFonts::font(AppFonts::baloo, pixelSize, weight));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, DialogCard::textColor());
-  label->setPalette(palette);
-  return label;
-}
 
 // The wallet status of the latest poll (an empty one before the first).
 Wallet latestWallet() {
@@ -76,12 +64,13 @@ Completion showWalletPaymentDialog(QWidget* context) {
       ShellImages::image(QStringLiteral("assets/icons/bitcoin-cash-for-transfer.png")), QSize(60, 60)));
   titleRow->addStretch();
   titleRow->addWidget(picture);
-  titleRow->addWidget(
-      text(QStringLiteral("Coin transfer"), 24, QFont::Bold, dialogName + QStringLiteral("Title"), card));
+  titleRow->addWidget(DialogCard::makeText(QStringLiteral("Coin transfer"), 24, QFont::Bold,
+                                           dialogName + QStringLiteral("Title"), card));
   titleRow->addStretch();
   column->addLayout(titleRow);
 
-  QLabel* balance = text(balanceLine(inSatoshi), 16, QFont::Bold, dialogName + QStringLiteral("Balance"), card);
+  QLabel* balance =
+      DialogCard::makeText(balanceLine(inSatoshi), 16, QFont::Bold, dialogName + QStringLiteral("Balance"), card);
   column->addWidget(balance);
   watch(balance, cells().read(gameDataProvider), [balance, inSatoshi] { balance->setText(balanceLine(inSatoshi)); });
 
@@ -96,7 +85,7 @@ Completion showWalletPaymentDialog(QWidget* context) {
   field->setValidator(
       new PatternFilterValidator(inSatoshi ? QStringLiteral("\\d") : QStringLiteral("\\d*\\.?\\d*"), field));
   amountRow->addWidget(field);
-  QLabel* sent = text(QString(), 16, QFont::Bold, dialogName + QStringLiteral("Satoshi"), card);
+  QLabel* sent = DialogCard::makeText(QString(), 16, QFont::Bold, dialogName + QStringLiteral("Satoshi"), card);
   amountRow->addWidget(sent, 1);
   column->addLayout(amountRow);
   const auto showSent = [sent, &amount] {

@@ -24,16 +24,9 @@ Completion showReceiveAddressDialog(QWidget* context, const QString& address) {
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(DialogCard::makeHeader(appString(QStringLiteral("wallet_scan_qr_dialog")),
                                            name + QStringLiteral("Header"), card));
-  auto* shown = new QLabel(address, card);
-  shown->setObjectName(name + QStringLiteral("Text"));
-  shown->setTextFormat(Qt::PlainText);
+  QLabel* shown = DialogCard::makeText(address, 16, QFont::Normal, name + QStringLiteral("Text"), card, true);
   shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
   shown->setAlignment(Qt::AlignCenter);
-  shown->setWordWrap(true);
-  shown->setFont(AppFonts::font(AppFonts::baloo, 16));
-  QPalette palette = shown->palette();
-  palette.setColor(QPalette::WindowText, DialogCard::textColor());
-  shown->setPalette(palette);
   column->addWidget(shown);
   auto* copy = new ImageButton(QStringLiteral("assets/buttons/copy.png"), 40, name + QStringLiteral("Copy"), card);
   ButtonTooltip::attach(copy, QStringLiteral("Copy address"));

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "helper/app_fonts.h"
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/form_field.h"
@@ -21,18 +20,6 @@
 #include "widgets/navigation/modal_route.h"
 
 namespace {
-
-QLabel* text(const QString& value, int pixelSize, int weight, const QString& objectName, QWidget* parent) {
-  auto* label = new QLabel(value, parent);
-  label->setObjectName(objectName);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setFont(AppFonts::font(AppFonts::baloo, pixelSize, weight));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, DialogCard::textColor());
-  label->setPalette(palette);
-  return label;
-}
 
 PictureTile* tokenTile(const TokenBalance& token, const std::function<void(const QString&)>& pick, QWidget* parent) {
   PictureTile::Look look;
@@ -72,7 +59,8 @@ Completion showWalletTokenTransferDialog(QWidget* context, const TokenBalance& t
   auto* frame = new DialogFrame(QSize(450, 450), {}, QMargins(25, 15, 25, 15), name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn(4);
-  QLabel* title = text(QStringLiteral("Token transfer"), 24, QFont::Bold, name + QStringLiteral("Title"), card);
+  QLabel* title = DialogCard::makeText(QStringLiteral("Token transfer"), 24, QFont::Bold,
+                                       name + QStringLiteral("Title"), card, true);
   title->setAlignment(Qt::AlignCenter);
   column->addWidget(title);
   auto* row = new QHBoxLayout;
@@ -81,12 +69,14 @@ Completion showWalletTokenTransferDialog(QWidget* context, const TokenBalance& t
   picture->setPixmap(ShellImages::scaledDown(ShellImages::image(token.imageUrl.value_or(QString())), QSize(120, 60)));
   row->addStretch();
   row->addWidget(picture);
-  row->addWidget(text(token.name.value_or(QString()), 18, QFont::Normal, name + QStringLiteral("Name"), card));
+  row->addWidget(DialogCard::makeText(token.name.value_or(QString()), 18, QFont::Normal, name + QStringLiteral("Name"),
+                                      card, true));
   row->addStretch();
   column->addLayout(row);
-  column->addWidget(text(QStringLiteral("Quantity: ") + QString::number(balance), 16, QFont::Bold,
-                         name + QStringLiteral("Balance"), card));
-  QLabel* ticker = text(token.ticker.value_or(QString()), 16, QFont::Normal, name + QStringLiteral("Ticker"), card);
+  column->addWidget(DialogCard::makeText(QStringLiteral("Quantity: ") + QString::number(balance), 16, QFont::Bold,
+                                         name + QStringLiteral("Balance"), card, true));
+  QLabel* ticker = DialogCard::makeText(token.ticker.value_or(QString()), 16, QFont::Normal,
+                                        name + QStringLiteral("Ticker"), card, true);
   ticker->setTextInteractionFlags(Qt::TextSelectableByMouse);
   column->addWidget(ticker);
   QLineEdit* address =

@@ -136,9 +136,9 @@ void startTokenTransfer(QWidget* context) {
     const SharedList<TokenBalance> tokens = tokenBalanceFromJson(answer);
     auto chosen = cells().acquire(selectedTokenProvider);
     auto count = cells().acquire(tokenCountProvider);
-    QPointer<QWidget> guard(context);
-    showTokenOptionsDialog(context, tokens).then([guard, tokens, chosen, count](const QVariant&) {
-      guarded("token transfer", [&] { transferChosen(guard, tokens, chosen, count); });
+    // The chosen token's transfer opens over the page, and only while it is there.
+    showTokenOptionsDialog(context, tokens).then(context, [context, tokens, chosen, count](const QVariant&) {
+      transferChosen(context, tokens, chosen, count);
     });
   });
 }
