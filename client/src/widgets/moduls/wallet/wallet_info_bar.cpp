@@ -9,7 +9,6 @@
 #include "helper/date_text.h"
 #include "helper/theme.h"
 #include "models/providers/info_bar_holders.h"
-#include "models/providers/preferences.h"
 #include "models/providers/wallet_data_provider.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/kit/fitted_text.h"
@@ -99,7 +98,6 @@ WalletInfoBar::WalletInfoBar(QWidget* parent)
   setIntroHeight(200);
   watch(this, cells().read(infoWalletItemsProvider), [this] { refresh(); });
   watch(this, cells().read(walletDataProvider), [this] { refresh(); });
-  watch(this, cells().read(sharedPrefsProvider), [this] { refresh(); });
   watch(this, cells().read(chatHiddenProvider), [this] { scrollToNewest(); });
   refresh();
   scrollToNewest();
