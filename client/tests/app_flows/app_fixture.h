@@ -18,6 +18,7 @@
 #include "helper/dialog_hooks.h"
 #include "models/providers/preferences.h"
 #include "my_app.h"
+#include "support/routes.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
 #include "widgets/common_widgets/shell_hooks.h"
@@ -76,7 +77,6 @@ class AppTest : public StandInTest {
   ModalRoute* top() const {
     return navigatorKey().currentNavigator() ? navigatorKey().currentNavigator()->top() : nullptr;
   }
-  bool topIs(const char* route) const { return top() && top()->objectName() == QLatin1String(route); }
   template <typename T>
   T* inTop(const char* name) const {
     return top() ? top()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -91,11 +91,22 @@ class AppTest : public StandInTest {
     QTest::keyClicks(edit, text);
   }
   static bool mainShown() { return globalStateContainer().value(allDataLoadedProvider); }
+  // With BCR_SHOTS_DIR set, saves the window as `name`.png there; the
+  // picture must be the whole window and be written.
   void shot(const QString& name) const {
     const QString dir = qEnvironmentVariable("BCR_SHOTS_DIR");
     if (dir.isEmpty() || !m_app) return;
     QDir().mkpath(dir);
-    m_app->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QPixmap picture = m_app->grab();
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), m_app->size()) << name.toStdString();
+    EXPECT_TRUE(picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+  }
+  // Waits until the poll has asked the library `count` more times and the
+  // screens have taken in the answers: for a check that a loop answer did
+  // nothing more, long enough for it to have done it.
+  static bool waitForPolls(int count = 2) {
+    const qsizetype before = callsOf("M15").size();
+    return waitUntil([&] { return callsOf("M15").size() >= before + count; }, loadTimeout);
   }
   // The export names the library has seen, in order.
   static QStringList calledSymbols() {

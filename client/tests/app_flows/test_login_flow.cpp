@@ -59,7 +59,7 @@ class LoginRefusalTest : public LoginFlowTest, public ::testing::WithParamInterf
 
 TEST_P(LoginRefusalTest, TheAnswerIsShownPlainlyAndTheFormComesBack) {
   const RefusalCase& c = GetParam();
-  control({{"cmd", "inject"}, {"symbol", c.symbol}, {"answer", c.answer}, {"times", 1}});
+  inject(c.symbol, c.answer);
   toFirstRunForm();
   fillFirstRunForm();
   click(inTop<QWidget>("passphraseDialogConfirm"));

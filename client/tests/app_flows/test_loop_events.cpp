@@ -19,7 +19,7 @@ TEST_F(AppTest, LoopEventsReachTheSnackbarTheBadgesAndTheDialogs) {
   shot(QStringLiteral("loop-snack"));
   control({{"cmd", "event"}, {"kind", "stock"}, {"n", 2}});
   ASSERT_TRUE(waitUntil([&] { return topIs("achievementDialogRoute"); }));
-  drainCellReactions();
+  ASSERT_TRUE(waitForPolls());
   shot(QStringLiteral("loop-stock"));
   EXPECT_EQ(navigatorKey().currentNavigator()->routes().size(), 1);  // one dialog however large the count
   click(inTop<QWidget>("achievementDialogClose"));

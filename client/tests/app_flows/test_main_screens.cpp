@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app_fixture.h"
+#include "helper/worker_threads.h"
 #include "models/providers/chat_provider.h"
 #include "widgets/moduls/chat/chat_cells.h"
 #include "widgets/navigation/active_menu.h"
@@ -109,10 +110,13 @@ TEST_F(AppTest, FishingStartsOnceAMinute) {
   click(find<QWidget>("fishButton"));
   EXPECT_FALSE(globalStateContainer().value(fishCoolDownProvider));
   ASSERT_TRUE(waitUntil([&] { return !callsOf("M27").isEmpty(); }));
-  click(find<QWidget>("fishButton"));
-  QTest::qWait(400);
-  EXPECT_EQ(callsOf("M27").size(), 1);
+  click(find<QWidget>("fishButton"));  // again within the minute
+  // The first session ends with its notice; a second one would have started
+  // its worker by the time that worker's start delay has passed.
   ASSERT_TRUE(waitUntil([&] { return top() != nullptr && !topIs("waitDialogRoute"); }));
+  waitPast(std::chrono::seconds(1));
+  ASSERT_TRUE(waitUntil([] { return WorkerThreads::liveCount() <= 1; })) << "only the poll is left";
+  EXPECT_EQ(callsOf("M27").size(), 1);
   shot(QStringLiteral("fishing"));
   EXPECT_TRUE(playedSounds().join(QLatin1Char(' ')).contains(QStringLiteral("audio/fish_it.mp3")))
       << playedSounds().join(QLatin1Char(' ')).toStdString();

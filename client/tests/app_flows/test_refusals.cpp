@@ -7,10 +7,7 @@
 
 TEST_F(AppTest, ARefusedChatMessageIsReportedAndKeptInTheField) {
   loginFirstRun();
-  control({{"cmd", "inject"},
-           {"symbol", "M19"},
-           {"answer", R"({"errorId": 7, "errorDescription": "Message too long", "Content": ""})"},
-           {"times", 1}});
+  inject("M19", R"({"errorId": 7, "errorDescription": "Message too long", "Content": ""})");
   auto* field = find<QPlainTextEdit>("chatMessageField");
   QTest::keyClicks(field, QStringLiteral("a very long line"));
   QTest::keyClick(field, Qt::Key_Return);

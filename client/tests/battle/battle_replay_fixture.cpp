@@ -75,7 +75,7 @@ void BattleReplayTest::open() {
 
 void BattleReplayTest::frames(std::chrono::milliseconds span) {
   for (auto done = 0ms; done < span; done += 50ms) m_ticker->advance(50ms);
-  QCoreApplication::processEvents();  // the sounds are played at the next event-loop step
+  drainCellReactions();  // the sounds are played at the next event-loop step
 }
 
 void BattleReplayTest::roundStep() {
@@ -95,7 +95,7 @@ int BattleReplayTest::roundsUntilReport(int limit) {
 void BattleReplayTest::closeReport(const QString& fightKey) {
   BattleAftermathActions::finishBattle(fightKey);
   m_openReports.take(fightKey).complete();
-  QCoreApplication::processEvents();
+  drainCellReactions();
 }
 
 const BattleData* BattleReplayTest::battle(const QString& fightKey) const {

@@ -11,6 +11,7 @@
 
 #include "models/providers/global_state.h"
 #include "helper/completion.h"
+#include "support/routes.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/navigation/navigator.h"
 
@@ -41,7 +42,6 @@ class BattleReportTest : public StandInTest {
   QWidget* window() const { return m_window.get(); }
   ModalRoute* top() const { return m_navigator->top(); }
   int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
-  bool topIs(const char* route) const { return top() && top()->objectName() == QLatin1String(route); }
   template <typename T>
   T* inTop(const char* name) const {
     return top() ? top()->findChild<T*>(QString::fromLatin1(name)) : nullptr;

@@ -35,7 +35,6 @@ TEST_F(ErrorNotifierTest, TheFlagReactionSeesTheLatestError) {
   c.read(errorProvider).raiseErrorWithParams("first");
   c.read(errorProvider).raiseError(Error{QStringLiteral("second")});
   ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
-  QCoreApplication::processEvents();
   EXPECT_EQ(shown, QStringList{"second"});
   c.read(errorProvider).raiseErrorWithParams("third");
   ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));

@@ -18,11 +18,6 @@ void FacilityTest::TearDown() {
   StandInTest::TearDown();
 }
 
-void FacilityTest::inject(const char* symbol, const std::string& answer, int times) {
-  const auto result = control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
-  ASSERT_TRUE(result.value("ok", false)) << result.dump();
-}
-
 std::vector<std::vector<std::string>> FacilityTest::callsOf(const char* symbol) {
   std::vector<std::vector<std::string>> found;
   const nlohmann::json log = control({{"cmd", "calls"}});

@@ -26,10 +26,17 @@ class FacilityTest : public StandInTest {
   ModalRoute* top() const { return m_navigator->top(); }
   int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
 
-  // `symbol` answers `answer` the next `times` calls.
-  static void inject(const char* symbol, const std::string& answer, int times = 1000);
+  // `symbol` answers `answer` the next `times` calls: the facility screens
+  // read the world and the options again and again, so an answer stands for
+  // many calls unless told otherwise.
+  static void inject(const char* symbol, const std::string& answer, int times = 1000) {
+    StandInTest::inject(symbol, answer, times);
+  }
+  static void inject(const char* symbol, const char* answer, int times = 1000) {
+    StandInTest::inject(symbol, answer, times);
+  }
   static void inject(const char* symbol, const nlohmann::json& answer, int times = 1000) {
-    inject(symbol, answer.dump(), times);
+    StandInTest::inject(symbol, answer, times);
   }
   // The arguments of every call of `symbol` since the last `clearCalls`.
   static std::vector<std::vector<std::string>> callsOf(const char* symbol);

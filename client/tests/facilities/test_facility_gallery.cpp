@@ -1,19 +1,26 @@
 // The facility dialogs, the facility page and a card's open radial menu over
-// a window of 1100 x 650 and of 1920 x 1080: each dialog's card shows whole
-// inside the window. With BCR_SHOTS_DIR set, each picture is saved there for
+// a window of 1100 x 650 and of 1920 x 1080: each dialog opens and its card
+// shows whole inside the window, the page shows its headings and cards
+// whole, and the menu's items and disc stand inside the window. With BCR_SHOTS_DIR set, each picture is saved there for
 // a look by eye (run it under Xvfb with QT_QPA_PLATFORM=xcb to see the
 // screen's own drawing).
 #include <gtest/gtest.h>
 
 #include <QDir>
 
+#include <algorithm>
+#include <vector>
+
 #include "facilities/facility_fixture.h"
+#include "support/routes.h"
 #include "models/game/factory_items.h"
 #include "widgets/common_widgets/add_facility_dialog.h"
 #include "widgets/common_widgets/assign_work/assign_work_dialog.h"
 #include "widgets/kit/dialog_card.h"
 #include "widgets/common_widgets/dismantle_facility_dialog.h"
+#include "widgets/common_widgets/radial_menu/radial_geometry.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_detail.h"
 #include "widgets/common_widgets/upgrade_facility_dialog.h"
 #include "widgets/game/control_center/control_item.h"
 #include "widgets/game/control_center/facility_actions.h"
@@ -29,7 +36,21 @@ using json = nlohmann::json;
 struct Shot {
   const char* name;
   std::function<void(QWidget*)> open;
+  // The dialog whose route must be on top, if any; its card must show whole.
+  const char* route = nullptr;
+  // The widgets that must show whole inside the window.
+  std::vector<const char*> whole = {};
 };
+
+// The facility page's headings and the first city's card of each column.
+std::vector<const char*> pageParts(const char* page) {
+  return {page,          "heading_mine",   "heading_factory",      "heading_research-centre",
+          "mineCard_AL", "factoryCard_AL", "researchCentreCard_AL"};
+}
+
+QRect inWindow(const QWidget* widget, const QWidget* window) {
+  return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
 
 SharedList<FactoryItems> products() {
   json list = json::array();
@@ -95,15 +116,35 @@ TEST_P(FacilityGallery, ShowsWholeInTheWindow) {
   inject("M58", galleryWorld());
   settle();
   shot.open(window());
-  QTest::qWait(200);
-  if (auto* card = top() ? top()->findChild<DialogCard*>() : nullptr) {
-    const QRect inWindow(card->mapTo(window(), QPoint(0, 0)), card->size());
-    EXPECT_TRUE(window()->rect().contains(inWindow)) << shot.name;
+  auto visible = [&](const char* name) {
+    auto* widget = window()->findChild<QWidget*>(QString::fromLatin1(name));
+    return widget && widget->isVisible() ? widget : nullptr;
+  };
+  auto shown = [&] {
+    return (!shot.route || topIs(shot.route)) &&
+           std::all_of(shot.whole.begin(), shot.whole.end(), [&](const char* name) { return visible(name); });
+  };
+  ASSERT_TRUE(waitUntil(shown)) << shot.name << " over " << (top() ? top()->objectName().toStdString() : "no route");
+  if (shot.route) {
+    auto* card = top()->findChild<DialogCard*>();
+    ASSERT_NE(card, nullptr) << shot.name;
+    EXPECT_TRUE(window()->rect().contains(inWindow(card, window()))) << shot.name;
+  }
+  for (const char* name : shot.whole)
+    EXPECT_TRUE(window()->rect().contains(inWindow(visible(name), window()))) << shot.name << ": " << name;
+  if (auto* menu = qobject_cast<RadialMenuDetail*>(visible("radialMenu"))) {
+    ASSERT_GT(menu->count(), 0);
+    const double half = RadialGeometry::itemBox / 2;
+    for (int i = 0; i < menu->count(); ++i) {
+      const QPointF centre = menu->mapTo(window(), menu->itemCentre(i));
+      EXPECT_TRUE(QRectF(window()->rect()).contains(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half))))
+          << shot.name << ": item " << i;
+    }
   }
   const QString dir = qEnvironmentVariable("BCR_SHOTS_DIR");
   if (dir.isEmpty()) return;
   QDir().mkpath(dir);
-  window()->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, shot.name).arg(size.width()));
+  EXPECT_TRUE(window()->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, shot.name).arg(size.width())));
   if (const int hold = qEnvironmentVariableIntValue("BCR_SHOT_HOLD_MS")) QTest::qWait(hold);
 }
 
@@ -116,27 +157,32 @@ INSTANTIATE_TEST_SUITE_P(
                           showAddFacilityDialog(w, "Build a research centre",
                                                 "assets/constructs/research-centre-lvl-1.png",
                                                 "Alderon research centre", 50, 30, 150, 10, Type::RESEARCH_CENTRE, {});
-                        }},
+                        },
+                        "addFacilityDialog"},
                    Shot{"upgrade",
                         [](QWidget* w) {
                           showUpgradeFacilityDialog(w, "Upgrade factory", 3, "assets/constructs/factory-lvl-3.png",
                                                     "assets/constructs/factory-lvl-4.png", 30, 10, 150, 0, {});
-                        }},
+                        },
+                        "upgradeFacilityDialog"},
                    Shot{"dismantle",
                         [](QWidget* w) {
                           showDismantleFacilityDialog(w, "Dismantle mine", 2, "assets/constructs/mine-lvl-2.png",
                                                       "AL mine", 0, 0, 75, 0, {});
-                        }},
-                   Shot{"assignFactory", [](QWidget* w) { showAssignWorkDialog(w, {}, products()); }},
-                   Shot{"assignResearchNone", [](QWidget* w) { showAssignWorkDialog(w, {}, nullptr, nullptr); }},
-                   Shot{"page", [](QWidget* w) { showPage(w); }},
+                        },
+                        "dismantleFacilityDialog"},
+                   Shot{"assignFactory", [](QWidget* w) { showAssignWorkDialog(w, {}, products()); }, "assignWorkDialog"},
+                   Shot{"assignResearchNone", [](QWidget* w) { showAssignWorkDialog(w, {}, nullptr, nullptr); },
+                        "assignWorkDialog"},
+                   Shot{"page", [](QWidget* w) { showPage(w); }, nullptr, pageParts("worldControl")},
             Shot{"controlCenterPage",
                  [](QWidget* w) {
                    FacilityActions::updateWorldData();
                    auto* page = new ControlCenter(w);
                    page->setGeometry(w->rect());
                    page->show();
-                 }},
+                 },
+                 nullptr, pageParts("controlCenterPage")},
                    Shot{
                        "menu",
                        [](QWidget* w) {
@@ -145,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                          card->buildInfoWidget(card->defaultInfoText(), true);
                          card->menu()->openMenu();
                          card->menu()->openDetail()->setProgress(1.0);
-                       }}),
+                       },
+                       "radialMenu",
+                       {"radialMenuDisc"}}),
         ::testing::Values(QSize(1100, 650), QSize(1920, 1080))),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param).width());

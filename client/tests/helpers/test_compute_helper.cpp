@@ -66,7 +66,7 @@ TEST_F(ComputeHelperTest, TheCommandStartsOnlyOnceTheDialogShows) {
   dialogHooks().showWaitDialog = [opened] { return opened; };
   ranOn = nullptr;
   QFuture<QString> future = ComputeHelper::computeOperation({}, &versionOperation);
-  QCoreApplication::processEvents();
+  waitPast(std::chrono::milliseconds(500));  // well past the command's start after an opened dialog
   EXPECT_EQ(ranOn.load(), nullptr);
   opened.complete();
   ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));

@@ -104,43 +104,48 @@ TEST_F(InventoryStandInTest, PicturesOfTheInventoryScreens) {
     m_app->resize(size);
     globalStateContainer().write(chatHiddenProvider, false);
     globalStateContainer().read(inventoryDataProvider).fillInventory(crowded(40));
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>("inventoryItemInfo_item-0") != nullptr; }));
     shot("inventory-full" + suffix);
-    find<QWidget>("inventoryItemInfo_item-0")->metaObject();
     click(find<QWidget>("inventoryItemInfo_item-0"));
     click(find<QWidget>("inventoryItemInfo_item-1"));
-    drainCellReactions();
-    QTest::qWait(600);
+    ASSERT_TRUE(waitUntil([&] {
+      auto* first = find<QWidget>("inventoryInfoCard_item-0");
+      auto* second = find<QWidget>("inventoryInfoCard_item-1");
+      return first && second && first->isVisible() && second->isVisible();
+    }));
     shot("inventory-infobar" + suffix);
     globalStateContainer().read(infoInvItemsProvider).removeItemCode("item-0");
     globalStateContainer().read(infoInvItemsProvider).removeItemCode("item-1");
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>("inventoryInfoCard_item-0") == nullptr; }));
+    EXPECT_EQ(find<QWidget>("inventoryInfoCard_item-1"), nullptr);
     shot("inventory-infobar-intro" + suffix);
     globalStateContainer()
         .read(inventoryDataProvider)
         .fillInventory(
             inventoryContentFromJson(R"({"LocationCode":"V1","LocationLabel":"A boat with a very long name indeed",
            "CurrentCapacity":0.0,"MaxCapacity":20.0,"Items":[]})"));
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>("inventoryItemInfo_item-0") == nullptr; }));
     shot("inventory-empty" + suffix);
     globalStateContainer().read(inventoryDataProvider).fillInventory(crowded(40));
     drainCellReactions();
     const Item item = crowded(1)->Items->front();
     showDropDialog(nullptr, item);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("dropDialog"); }));
     shot("drop-dialog" + suffix);
     top()->close();
     showRecycleDialog(nullptr, item);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("recycleDialog"); }));
     shot("recycle-dialog" + suffix);
     top()->close();
     showInventoryExtendDialog(nullptr, item);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("equipDialog"); }));
     shot("equip-dialog" + suffix);
     top()->close();
     control({{"cmd", "scenario"}, {"name", "sea-branches"}});
     showInventoryTransferDialog(nullptr, "V1", "AL");
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("inventoryTransferDialog"); }));
+    EXPECT_TRUE(waitUntil([&] { return find<QWidget>("transferBoatColumn") != nullptr; }))
+        << "the sea-branches boat V1 is known";
     shot("transfer-dialog" + suffix);
     if (QWidget* card = find<QWidget>("transferItem_AL_cannon-mk1")) {
       QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));

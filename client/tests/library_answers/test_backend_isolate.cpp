@@ -120,7 +120,7 @@ TEST_F(BackendIsolateTest, StopsItsThread) {
   BackendIsolate::instance().stop();
   EXPECT_FALSE(BackendIsolate::instance().isRunning());
   const size_t polls = calls("M15").size();
-  QCoreApplication::processEvents();
+  waitPast(std::chrono::milliseconds(300));  // past the next poll, had the worker lived on
   EXPECT_EQ(calls("M15").size(), polls);
 }
 

@@ -81,7 +81,7 @@ TEST_F(ChangeGameData, RestartNoticeOpensOnceAndEndsTheProcessWhenClosed) {
   apply({{"restartRequired", true}});
   apply({{"restartRequired", true}});
   EXPECT_EQ(only("info:"), QStringList{"info:restart_required_header|restart_required_content"});
-  QCoreApplication::processEvents();
+  drainCellReactions();
   EXPECT_TRUE(only("exit:").isEmpty());
   m_hooks.infoClosed->complete();
   EXPECT_TRUE(waitUntil([&] { return !only("exit:").isEmpty(); }));

@@ -120,7 +120,7 @@ TEST_F(ShellActions, ACatchOpensTheFishingDialogAndItsLocationIsReloadedAfterwar
   button.handleCatch(QStringLiteral(R"([{"EventLabel": "Trout"}, {"EventLabel": "Pike", "isObtainable": true}])"));
   EXPECT_EQ(m_opened, QStringList{QStringLiteral("fishing:2")});
   const size_t loadsBefore = calls("M28").size();
-  QCoreApplication::processEvents();
+  drainCellReactions();
   EXPECT_EQ(calls("M28").size(), loadsBefore) << "nothing is reloaded while the dialog is open";
   m_fishingClosed.complete();
   ASSERT_TRUE(waitUntil([&] { return calls("M28").size() == loadsBefore + 1; }));

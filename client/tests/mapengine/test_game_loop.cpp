@@ -7,6 +7,7 @@
 
 #include <unordered_set>
 
+#include "engine_fixtures.h"
 #include "spritecore/embedded_game_widget.h"
 #include "spritecore/game_render_box.h"
 #include "spritecore/manual_ticker.h"
@@ -86,9 +87,17 @@ TEST(GameRenderBox, UpdatesOnlyWhileAttachedAndAsksForPaint) {
 TEST(GameRenderBox, AnExceptionInUpdateIsLoggedNotThrown) {
   auto game = std::make_shared<RecordingGame>();
   game->throwOnUpdate = true;
-  GameRenderBox box(game, ManualTicker::factory(nullptr), {});
+  int paints = 0;
+  GameRenderBox box(game, ManualTicker::factory(nullptr), [&] { ++paints; });
   box.attach();
+  fixtures::LogCapture log;
   EXPECT_NO_THROW(box.gameLoopCallback(0.1));
+  EXPECT_EQ(log.lines, QStringList{QStringLiteral("(GameRenderBox) Error: boom")});
+  EXPECT_EQ(paints, 1) << "the frame is still asked for";
+  game->throwOnUpdate = false;
+  box.gameLoopCallback(0.1);
+  EXPECT_EQ(game->updates.size(), 2u) << "the next frame runs as usual";
+  EXPECT_EQ(log.lines.size(), 1);
 }
 
 TEST(GameRenderBox, PaintTranslatesByTheOffset) {

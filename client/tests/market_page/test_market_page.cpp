@@ -384,15 +384,25 @@ TEST_F(MarketPageTest, PicturesOfTheMarketPage) {
     m_app->resize(size);
     openMarket();
     showView(market(crowdedItems(60), "FE", "Fengxiang"));
+    EXPECT_GT(headers().size(), 2) << "a section for each tier";
+    EXPECT_FALSE(grids().isEmpty());
     shot("market-overview" + suffix);
-    list()->list()->verticalScrollBar()->setValue(list()->list()->verticalScrollBar()->maximum() / 2);
+    QScrollBar* bar = list()->list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "sixty assets do not fit";
+    bar->setValue(bar->maximum() / 2);
     drainCellReactions();
+    EXPECT_EQ(bar->value(), bar->maximum() / 2);
     shot("market-scrolled" + suffix);
     cells().write(chatHiddenProvider, true);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] {
+      auto* infoBar = find<MarketInfoBar>("marketInfoBar");
+      return infoBar && infoBar->isVisible();
+    }));
     shot("market-infobar" + suffix);
     cells().write(chatHiddenProvider, false);
     showView(market(nlohmann::json::array(), "FE", "Fengxiang"));
+    EXPECT_TRUE(headers().isEmpty());
+    EXPECT_EQ(list()->title()->text(), QStringLiteral("Market: Fengxiang"));
     shot("market-empty" + suffix);
   }
 }

@@ -17,6 +17,7 @@
 #include "helper/dialog_hooks.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/global_state.h"
+#include "support/routes.h"
 #include "support/shell_window.h"
 #include "support/table_clicks.h"
 #include "support/stand_in_fixture.h"
@@ -50,11 +51,6 @@ class MarketTest : public StandInTest {
     StandInTest::TearDown();
   }
 
-  // The next `times` calls of `symbol` answer `answer`.
-  static void inject(const char* symbol, const std::string& answer, int times = 1) {
-    const Json done = control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
-    ASSERT_TRUE(done.value("ok", false)) << done.dump();
-  }
   static std::string envelope(const std::string& error, const std::string& content = "") {
     return Json{{"errorId", error.empty() ? 0 : 3}, {"errorDescription", error}, {"Content", content}}.dump();
   }
@@ -92,9 +88,6 @@ class MarketTest : public StandInTest {
   }
   ModalRoute* top() const { return m_navigator->top(); }
   int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
-  bool topIs(const char* routeName) const {
-    return top() && top()->objectName() == QString::fromLatin1(routeName) + QStringLiteral("Route");
-  }
   static std::optional<QString> lastError() { return globalStateContainer().value(errorProvider).errorDescription; }
 
   std::unique_ptr<PreferencesSandbox> m_prefs;

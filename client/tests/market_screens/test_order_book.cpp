@@ -243,6 +243,7 @@ TEST_F(OrderBookTest, CancelAsksFirstAndDropsTheRowOnlyOnceConfirmed) {
   click(QStringLiteral("confirmDialogYes"));
   ASSERT_TRUE(waitUntil([] { return lastError().has_value(); }, std::chrono::seconds(10)));
   EXPECT_EQ(lastError(), QStringLiteral("Not enough space at AL."));
+  EXPECT_EQ(callsOf("M54").size(), 1) << "the No before sent nothing, however late";
   EXPECT_FALSE(m_window->findChild<QWidget*>(QStringLiteral("confirmDialogRoute")));
   EXPECT_TRUE(heldIds().contains(4));
 
@@ -312,6 +313,7 @@ TEST_F(OrderBookTest, SellingIntoAFaucetShowsANegativeEarnAndACancelSendsNothing
   inject("M54", envelope("Order 1 is no longer available."));
   click(QStringLiteral("buyDialogConfirm"));
   ASSERT_TRUE(waitUntil([] { return lastError().has_value(); }, std::chrono::seconds(10)));
+  EXPECT_EQ(callsOf("M54").size(), 1) << "the Cancel before sent nothing, however late";
   EXPECT_FALSE(m_window->findChild<QWidget*>(QStringLiteral("buyDialogRoute")));
   EXPECT_TRUE(heldIds().contains(1));
 }

@@ -1,8 +1,12 @@
-// Where the radial menus put their items: the ring, the inventory's fans and
-// the anchors of the four menus.
+// Where the radial menus put their items, checked by what the player sees:
+// the items come out of the centre, stand apart once out, go round
+// clockwise from the top, and the inventory's fans open away from the edges
+// of the list.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "widgets/common_widgets/radial_menu/radial_geometry.h"
 
@@ -10,108 +14,190 @@ namespace {
 
 using namespace RadialGeometry;
 
-// The direction of item `index` as a compass word, from its offset at t = 1.
-std::string directionOf(const Layout& layout, int index, int count) {
-  const QPointF start = itemCentre(layout, index, count, 0);
-  const QPointF delta = itemCentre(layout, index, count, 1) - start;
-  if (std::abs(delta.x()) < 1e-6 && delta.y() < 0) return "up";
-  if (std::abs(delta.x()) < 1e-6 && delta.y() > 0) return "down";
-  if (std::abs(delta.y()) < 1e-6 && delta.x() > 0) return "right";
-  if (std::abs(delta.y()) < 1e-6 && delta.x() < 0) return "left";
+// The direction from `from` to `to` as a compass word (screen y grows downward).
+std::string compass(QPointF from, QPointF to) {
+  const QPointF d = to - from;
+  const double length = std::hypot(d.x(), d.y());
+  if (length < 1e-6) return "none";
+  const double x = d.x() / length;
+  const double y = d.y() / length;
+  if (y < -0.99) return "up";
+  if (y > 0.99) return "down";
+  if (x > 0.99) return "right";
+  if (x < -0.99) return "left";
   return "other";
 }
 
-TEST(RadialGeometry, FourItemsInARingStandUpRightDownLeft) {
-  const Layout layout = layoutFor(Variant::Control, QRectF(100, 100, 250, 200), QSizeF(1100, 650));
-  const std::vector<std::string> expected{"up", "right", "down", "left"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(directionOf(layout, i, 4), expected[static_cast<size_t>(i)]) << i;
-  // Fully out, each stands the variant's radius from where it started.
-  const QPointF delta = itemCentre(layout, 1, 4, 1) - itemCentre(layout, 1, 4, 0);
-  EXPECT_DOUBLE_EQ(delta.x(), 120);
+// Where item `index` of `count` stands fully out, seen from where it started.
+std::string directionOf(const Layout& layout, int index, int count) {
+  return compass(itemCentre(layout, index, count, 0), itemCentre(layout, index, count, 1));
 }
 
-TEST(RadialGeometry, AnchorsRadiiAndCentresOfTheFourMenus) {
-  const QRectF card(100, 50, 310, 200);
-  const Layout control = layoutFor(Variant::Control, card, {});
-  EXPECT_EQ(control.anchor, QPointF(100 + 310 / 3.1, 50 + 200 - 85));
-  EXPECT_EQ(control.centre, QRectF(100 + 310 / 5.5, 50 + 200 - 120, 150, 150));
-  EXPECT_EQ(control.scrimAlpha, 153);
-  EXPECT_EQ(control.duration.count(), 1200);
-
-  const Layout vehicle = layoutFor(Variant::Vehicle, card, {});
-  EXPECT_EQ(vehicle.anchor, QPointF(100 + 310 / 3.5, 50 + 200 - 95));
-  EXPECT_EQ(vehicle.radius, 150);
-  EXPECT_EQ(vehicle.centre, QRectF(100 + 310 - 200, 50 + 200 - 155, 200, 200));
-
-  const QPointF centre = gameCentre(QSizeF(1400, 700));
-  EXPECT_DOUBLE_EQ(centre.x(), 5.0 / 7.0 * 700);
-  EXPECT_DOUBLE_EQ(centre.y(), 350);
-  const Layout game = layoutFor(Variant::Game, QRectF(centre, QSizeF()), {});
-  EXPECT_EQ(game.anchor, centre + QPointF(-40, 40));
-  EXPECT_EQ(game.radius, 130);
-  EXPECT_EQ(game.centre, QRectF(centre.x() - 75, centre.y(), 150, 150));
-  EXPECT_EQ(game.scrimAlpha, 0);
-  EXPECT_EQ(game.duration.count(), 500);
+// The clockwise turn from the item's start to where it stands, in radians,
+// counted from straight up (0) through right, down and left.
+double clockFromTop(const Layout& layout, int index, int count) {
+  const QPointF d = itemCentre(layout, index, count, 1) - itemCentre(layout, index, count, 0);
+  double turn = std::atan2(d.x(), -d.y());
+  if (turn < -1e-9) turn += fullTurn;
+  return turn;
 }
 
-struct FanCase {
+bool insideCircle(QPointF point, const QRectF& box) {
+  const QPointF d = point - box.center();
+  return std::hypot(d.x(), d.y()) <= box.width() / 2;
+}
+
+// Fully out, no two items' hit areas meet.
+void expectApart(const Layout& layout, int count, const std::string& what) {
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      const QPointF d = itemCentre(layout, i, count, 1) - itemCentre(layout, j, count, 1);
+      EXPECT_GE(std::hypot(d.x(), d.y()), 2 * hitRadius(1) - 1e-9) << what << ": items " << i << " and " << j;
+    }
+  }
+}
+
+struct RingCase {
   const char* name;
-  QRectF item;
-  double start;
-  double sweep;
-  bool quarter;
+  Variant variant;
+  QRectF reference;  // the tapped card, or the map's centre point
+  int mostItems;     // the longest menu of the variant
+};
+void PrintTo(const RingCase& c, std::ostream* out) { *out << c.name; }
+
+class RingMenus : public ::testing::TestWithParam<RingCase> {
+ protected:
+  Layout layout() const {
+    const RingCase& c = GetParam();
+    const QRectF reference = c.variant == Variant::Game ? QRectF(gameCentre(QSizeF(1100, 650)), QSizeF()) : c.reference;
+    return layoutFor(c.variant, reference, QSizeF(1100, 650));
+  }
 };
 
-class InventoryFans : public ::testing::TestWithParam<FanCase> {};
-
-TEST_P(InventoryFans, FollowTheEdgesTheItemStandsAt) {
-  const FanCase& c = GetParam();
-  const QSizeF bounds(1000, 600);
-  const Fan fan = inventoryFan(c.item, bounds);
-  EXPECT_DOUBLE_EQ(fan.start, c.start);
-  EXPECT_DOUBLE_EQ(fan.sweep, c.sweep);
-  EXPECT_EQ(fan.quarter, c.quarter);
-  const Layout layout = layoutFor(Variant::Inventory, c.item, bounds);
-  EXPECT_DOUBLE_EQ(layout.radius, c.item.width() / 2 + (c.quarter ? 80 : 40));
-  EXPECT_EQ(layout.centre, c.item);
+TEST_P(RingMenus, ItemsComeOutOfTheDiscAndStandApartOnceOut) {
+  const Layout ring = layout();
+  for (int count = 1; count <= GetParam().mostItems; ++count) {
+    for (int i = 0; i < count; ++i)
+      EXPECT_TRUE(insideCircle(itemCentre(ring, i, count, 0), ring.centre)) << count << " items, item " << i;
+    expectApart(ring, count, std::to_string(count) + " items");
+  }
 }
 
-// Items 100 x 100 in a 1000 x 600 area; top when y - 145 <= 60; bottom at
-// y + h >= 600 on the edges, >= 640 in the middle.
+TEST_P(RingMenus, GoRoundClockwiseFromTheTopEvenlySpread) {
+  const Layout ring = layout();
+  for (int count = 1; count <= GetParam().mostItems; ++count) {
+    EXPECT_EQ(directionOf(ring, 0, count), "up") << count;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_NEAR(clockFromTop(ring, i, count), fullTurn * i / count, 1e-9) << count << " items, item " << i;
+    }
+  }
+  EXPECT_EQ(directionOf(ring, 1, 4), "right");
+  EXPECT_EQ(directionOf(ring, 2, 4), "down");
+  EXPECT_EQ(directionOf(ring, 3, 4), "left");
+}
+
+TEST_P(RingMenus, AtTheStartNothingCanBeHitAndEveryItemStandsOnOneSpot) {
+  const Layout ring = layout();
+  EXPECT_EQ(hitRadius(0), 0);
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(itemCentre(ring, i, 5, 0), itemCentre(ring, 0, 5, 0));
+  EXPECT_DOUBLE_EQ(hitRadius(1), itemBox / 2) << "fully out, the whole item answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, RingMenus,
+                         ::testing::Values(RingCase{"FacilityCard", Variant::Control, {100, 50, 310, 200}, 6},
+                                           RingCase{"NarrowFacilityCard", Variant::Control, {0, 0, 250, 180}, 6},
+                                           RingCase{"BoatCard", Variant::Vehicle, {100, 50, 310, 200}, 8},
+                                           RingCase{"NarrowBoatCard", Variant::Vehicle, {0, 0, 250, 180}, 8},
+                                           RingCase{"SeaMap", Variant::Game, {}, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RadialGeometry, TheSeaMapMenuOpensMidHeightLeftOfTheMiddleWithoutADarkenedScreenAndFaster) {
+  for (const QSizeF screen : {QSizeF(1100, 650), QSizeF(1920, 1080)}) {
+    const QPointF centre = gameCentre(screen);
+    EXPECT_DOUBLE_EQ(centre.y(), screen.height() / 2);
+    EXPECT_GT(centre.x(), 0);
+    EXPECT_LT(centre.x(), screen.width() / 2);
+  }
+  EXPECT_EQ(gameCentre(QSizeF(2200, 1300)), 2 * gameCentre(QSizeF(1100, 650)));
+  const Layout map = layoutFor(Variant::Game, QRectF(gameCentre(QSizeF(1100, 650)), QSizeF()), {});
+  const Layout card = layoutFor(Variant::Control, QRectF(100, 50, 310, 200), {});
+  EXPECT_EQ(map.scrimAlpha, 0);
+  EXPECT_GT(card.scrimAlpha, 0);
+  EXPECT_LT(map.duration, card.duration);
+}
+
+// An inventory card of 100 x 100 in a list of 1000 x 600, near its edges.
+struct FanCase {
+  const char* name;
+  QPointF topLeft;
+  std::vector<std::string> edges;  // the edges the card touches
+  const char* first;
+  const char* middle;  // of three items
+  const char* last;
+};
+void PrintTo(const FanCase& c, std::ostream* out) { *out << c.name; }
+
+class InventoryFans : public ::testing::TestWithParam<FanCase> {
+ protected:
+  static constexpr QSizeF bounds{1000, 600};
+  Layout layout() const { return layoutFor(Variant::Inventory, QRectF(GetParam().topLeft, QSizeF(100, 100)), bounds); }
+};
+
+TEST_P(InventoryFans, OpenAwayFromTheEdgesInOrderAndComeOutOfTheCard) {
+  const FanCase& c = GetParam();
+  const Layout fan = layout();
+  EXPECT_EQ(directionOf(fan, 0, 3), c.first);
+  EXPECT_EQ(directionOf(fan, 1, 3), c.middle);
+  EXPECT_EQ(directionOf(fan, 2, 3), c.last);
+  const QRectF card(c.topLeft, QSizeF(100, 100));
+  EXPECT_EQ(fan.centre, card) << "the card's copy stands where the card is";
+  for (int count = 1; count <= 3; ++count) {
+    for (int i = 0; i < count; ++i) {
+      const QPointF start = itemCentre(fan, i, count, 0);
+      const QPointF out = itemCentre(fan, i, count, 1);
+      EXPECT_TRUE(card.contains(start)) << count << " items, item " << i;
+      for (const std::string& edge : c.edges) {
+        // How far the item went away from that edge (below zero: towards it).
+        const double away = edge == "left"    ? out.x() - start.x()
+                            : edge == "right" ? start.x() - out.x()
+                            : edge == "top"   ? out.y() - start.y()
+                                              : start.y() - out.y();
+        EXPECT_GE(away, -1e-6) << edge << " edge, item " << i << " of " << count;
+      }
+    }
+    expectApart(fan, count, std::to_string(count) + " items");
+  }
+}
+
+TEST_P(InventoryFans, ASingleItemStandsWhereTheFanBegins) { EXPECT_EQ(directionOf(layout(), 0, 1), GetParam().first); }
+
+// The list's top rows sit 145 px under its top; a card in the middle column
+// counts as at the bottom only once it reaches 40 px past the list's end.
 INSTANTIATE_TEST_SUITE_P(
     NineCells, InventoryFans,
-    ::testing::Values(FanCase{"LeftTop", {20, 180, 100, 100}, 0, pi / 2, true},
-                      FanCase{"LeftBottom", {30, 500, 100, 100}, 3 * pi / 2, pi / 2, true},
-                      FanCase{"LeftMiddle", {0, 300, 100, 100}, 3 * pi / 2, pi, false},
-                      FanCase{"RightTop", {880, 100, 100, 100}, pi / 2, pi / 2, true},
-                      FanCase{"RightBottom", {870, 520, 100, 100}, pi, pi / 2, true},
-                      FanCase{"RightMiddle", {900, 300, 100, 100}, pi / 2, pi, false},
-                      FanCase{"MiddleTop", {400, 205, 100, 100}, 0, pi, false},
-                      FanCase{"MiddleBottom", {400, 540, 100, 100}, pi, pi, false},
-                      FanCase{"MiddleBetweenHAndHPlus40", {400, 520, 100, 100}, 3 * pi / 2, fullTurn, false},
-                      FanCase{"LeftBetweenHAndHPlus40", {10, 520, 100, 100}, 3 * pi / 2, pi / 2, true},
-                      FanCase{"Middle", {400, 300, 100, 100}, 3 * pi / 2, fullTurn, false}),
+    ::testing::Values(FanCase{"LeftTop", {20, 180}, {"left", "top"}, "right", "other", "down"},
+                      FanCase{"LeftBottom", {30, 500}, {"left", "bottom"}, "up", "other", "right"},
+                      FanCase{"LeftMiddle", {0, 300}, {"left"}, "up", "right", "down"},
+                      FanCase{"RightTop", {880, 100}, {"right", "top"}, "down", "other", "left"},
+                      FanCase{"RightBottom", {870, 520}, {"right", "bottom"}, "left", "other", "up"},
+                      FanCase{"RightMiddle", {900, 300}, {"right"}, "down", "left", "up"},
+                      FanCase{"MiddleTop", {400, 205}, {"top"}, "right", "down", "left"},
+                      FanCase{"MiddleBottom", {400, 540}, {"bottom"}, "left", "up", "right"},
+                      FanCase{"MiddleNearTheBottom", {400, 520}, {}, "up", "other", "other"},
+                      FanCase{"LeftNearTheBottom", {10, 520}, {"left", "bottom"}, "up", "other", "right"},
+                      FanCase{"Middle", {400, 300}, {}, "up", "other", "other"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RadialGeometry, AHalfFanOfThreeAtTheLeftEdgeStandsUpRightDown) {
-  const Layout layout = layoutFor(Variant::Inventory, QRectF(10, 300, 100, 100), QSizeF(1000, 600));
-  EXPECT_EQ(directionOf(layout, 0, 3), "up");
-  EXPECT_EQ(directionOf(layout, 1, 3), "right");
-  EXPECT_EQ(directionOf(layout, 2, 3), "down");
+TEST(RadialGeometry, AFullInventoryRingTakesSixItemsApart) {
+  const Layout ring = layoutFor(Variant::Inventory, QRectF(400, 300, 100, 100), QSizeF(1000, 600));
+  expectApart(ring, 6, "six items");
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(clockFromTop(ring, i, 6), fullTurn * i / 6, 1e-9) << i;
 }
 
-TEST(RadialGeometry, ASingleFanItemStandsAtTheStartAndARingOfNoneIsFine) {
-  const Fan half{pi, pi, false};
-  EXPECT_DOUBLE_EQ(itemAngle(half, 0, 1), pi);
-  EXPECT_DOUBLE_EQ(itemAngle(Fan{}, 0, 0), 3 * pi / 2);
-  EXPECT_DOUBLE_EQ(itemAngle(Fan{}, 2, 3), 3 * pi / 2 + fullTurn * 2 / 3);
-}
-
-TEST(RadialGeometry, ItemsGrowFromNothing) {
-  EXPECT_DOUBLE_EQ(hitRadius(0), 0);
-  EXPECT_DOUBLE_EQ(hitRadius(1), 40);
-  const Layout layout = layoutFor(Variant::Control, QRectF(0, 0, 310, 200), {});
-  EXPECT_EQ(itemCentre(layout, 0, 5, 0), layout.anchor + QPointF(40, 40));
+TEST(RadialGeometry, AMenuWithoutItemsIsFine) {
+  const Layout ring = layoutFor(Variant::Control, QRectF(0, 0, 310, 200), {});
+  EXPECT_TRUE(std::isfinite(itemAngle(ring.fan, 0, 0)));
+  EXPECT_TRUE(std::isfinite(itemCentre(ring, 0, 0, 1).x()));
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST_F(ChatPanelTest, FollowsNewLinesAtTheEndButNotWhenScrolledUp) {
   const int kept = bar->maximum() - 300;
   bar->setValue(kept);
   receive(1);
-  QTest::qWait(250);  // longer than the badge's reset would take
+  // Past the moment the badge's reset (100 ms after a line that is followed) would come.
+  waitPast(std::chrono::milliseconds(250));
   EXPECT_FALSE(scrolling(chat));
   EXPECT_EQ(globalStateContainer().value(newMsgCount), 1);
   EXPECT_EQ(bar->value(), kept);
@@ -223,7 +224,8 @@ TEST_F(ChatPanelTest, TheUnreadBadgeStaysWhenThePanelReopensScrolledUp) {
   chat->show();
   bar = chat->findChild<QScrollArea*>(QStringLiteral("chatMessageList"))->verticalScrollBar();
   ASSERT_TRUE(waitUntil([&] { return bar->value() == kept; })) << "the panel comes back where it was";
-  QTest::qWait(250);  // longer than the badge's reset would take
+  // Past the moment the badge's reset (100 ms after a line that is followed) would come.
+  waitPast(std::chrono::milliseconds(250));
   EXPECT_EQ(bar->value(), kept);
   EXPECT_EQ(globalStateContainer().value(newMsgCount), 2);
 }

@@ -70,9 +70,6 @@ class ShopTest : public AppTest {
     return Json{{"assetCode", code},      {"assetLabel", "Label " + code}, {"assetImgUrl", "constructs/08-share.png"},
                 {"lotteryCount", orders}, {"tokenSellCount", orders},      {"items", items}};
   }
-  static void inject(const char* symbol, const std::string& answer, int times = 1) {
-    control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
-  }
 
   // Logs in, sets the library's shop answers and opens the shop page.
   void openShop(const Json& shop = catalogue(), const Json& order = cart({})) {

@@ -82,8 +82,9 @@ TEST_F(ShopTest, EachVisitStartsAFreshNavigatorOnTheListAndTheDrawCardsOpenTheir
   ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
   clickNamed("marketListItem_GOLD-LOTTERY_GOLD-1");
   openShop();
-  auto* fresh = find<PageStack>("shopPageNavigator");
   ASSERT_TRUE(waitUntil([&] { return m_app->findChildren<PageStack*>("shopPageNavigator").size() == 1; }));
+  auto* fresh = find<PageStack>("shopPageNavigator");
+  ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->depth(), 1);
 }
 

@@ -1,6 +1,6 @@
 // The shop over the stand-in's own shop rules (its "shop-wallet-branches"
 // scenario): the open order, checkout, buying with ore and a custom token,
-// with no answer injected. A library without those rules yet skips them.
+// with no answer injected.
 #include <QComboBox>
 #include <QPlainTextEdit>
 
@@ -12,10 +12,11 @@ namespace {
 
 class ShopRulesTest : public ShopTest {
  protected:
-  // Loads the scenario into the logged-in player's session; false when the
-  // library does not know it.
-  bool loadScenario() { return control({{"cmd", "scenario"}, {"name", "shop-wallet-branches"}}).value("ok", false); }
+  // Loads the scenario into the logged-in player's session and opens the
+  // shop over it.
   void openScenarioShop() {
+    const Json loaded = control({{"cmd", "scenario"}, {"name", "shop-wallet-branches"}});
+    ASSERT_TRUE(loaded.value("ok", false)) << loaded.dump();
     TopBarActions::tapPage(ActiveMenu::shop);
     ASSERT_TRUE(waitUntil([&] { return list() != nullptr && card("boat") != nullptr; }));
     drainCellReactions();
@@ -25,8 +26,7 @@ class ShopRulesTest : public ShopTest {
 
 TEST_F(ShopRulesTest, TheLibrarysOrderShowsAndItsNewMarksAndWithdrawnOffersToo) {
   loginFirstRun();
-  if (!loadScenario()) GTEST_SKIP() << "the library has no shop rules yet";
-  openScenarioShop();
+  ASSERT_NO_FATAL_FAILURE(openScenarioShop());
   EXPECT_EQ(card("bait")->look().fill, Theme::color(Theme::lightAccent));
   EXPECT_TRUE(card("boat")->offer().isNew);
   EXPECT_FALSE(card("motor-boat")->offer().isNew);
@@ -38,8 +38,7 @@ TEST_F(ShopRulesTest, TheLibrarysOrderShowsAndItsNewMarksAndWithdrawnOffersToo) 
 
 TEST_F(ShopRulesTest, TakingALineOutAndCheckingOutPaysForTheOrder) {
   loginFirstRun();
-  if (!loadScenario()) GTEST_SKIP() << "the library has no shop rules yet";
-  openScenarioShop();
+  ASSERT_NO_FATAL_FAILURE(openScenarioShop());
   clickNamed("shopItem_box-small");
   EXPECT_EQ(callsOf("M25"), (QList<QStringList>{{"box-small"}}));
   EXPECT_EQ(card("box-small")->look().fill, QColor(Qt::white));
@@ -56,8 +55,7 @@ TEST_F(ShopRulesTest, TakingALineOutAndCheckingOutPaysForTheOrder) {
 
 TEST_F(ShopRulesTest, AWithdrawnAmmoOfferIsRefusedByTheLibrary) {
   loginFirstRun();
-  if (!loadScenario()) GTEST_SKIP() << "the library has no shop rules yet";
-  openScenarioShop();
+  ASSERT_NO_FATAL_FAILURE(openScenarioShop());
   clickNamed("shopItem_anti-infantry-ammo");
   ASSERT_TRUE(waitUntil([&] { return topIs("errorDialogRoute"); }));
   EXPECT_FALSE(inTop<QLabel>("errorDialogMessage")->text().isEmpty());
@@ -65,8 +63,7 @@ TEST_F(ShopRulesTest, AWithdrawnAmmoOfferIsRefusedByTheLibrary) {
 
 TEST_F(ShopRulesTest, OreBuysWhatItCoversAndIsRefusedOtherwise) {
   loginFirstRun();
-  if (!loadScenario()) GTEST_SKIP() << "the library has no shop rules yet";
-  openScenarioShop();
+  ASSERT_NO_FATAL_FAILURE(openScenarioShop());
   const Shared<ShopContent> shop = globalStateContainer().value(shopDataProvider);
   ASSERT_TRUE(shop && shop->OreItems && !shop->OreItems->empty());
   const QList<QString> codes = [&] {
@@ -98,8 +95,7 @@ TEST_F(ShopRulesTest, OreBuysWhatItCoversAndIsRefusedOtherwise) {
 
 TEST_F(ShopRulesTest, ACustomTokenIsPricedAndIssued) {
   loginFirstRun();
-  if (!loadScenario()) GTEST_SKIP() << "the library has no shop rules yet";
-  openScenarioShop();
+  ASSERT_NO_FATAL_FAILURE(openScenarioShop());
   clickNamed("marketListItem_custom-token_custom-token");
   ASSERT_TRUE(waitUntil([&] { return topIs("customTokenDialogRoute"); }));
   type("customTokenTicker", "PELI");

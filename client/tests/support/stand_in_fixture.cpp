@@ -36,6 +36,11 @@ nlohmann::json StandInTest::control(const nlohmann::json& command) {
   return nlohmann::json::parse(controlFunction()(command.dump().c_str()));
 }
 
+void StandInTest::inject(const char* symbol, const std::string& answer, int times) {
+  const nlohmann::json done = control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
+  ASSERT_TRUE(done.value("ok", false)) << symbol << ": " << done.dump();
+}
+
 nlohmann::json StandInTest::playScenario(const char* name) {
   // The clock stops and the library's random numbers are seeded before the
   // login, so the simulation's steps fall at the same moments whatever the

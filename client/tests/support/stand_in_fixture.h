@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 // Gives each test the stand-in game library (the test build beside the test
@@ -18,6 +20,16 @@ class StandInTest : public ::testing::Test {
 
   // Sends a test control command to the library and returns its answer.
   static nlohmann::json control(const nlohmann::json& command);
+  // The next `times` calls of the export `symbol` answer `answer` (a JSON
+  // value as its text) instead of the library's own rules; an injection the
+  // library refuses fails the test.
+  static void inject(const char* symbol, const std::string& answer, int times = 1);
+  static void inject(const char* symbol, const char* answer, int times = 1) {
+    inject(symbol, std::string(answer), times);
+  }
+  static void inject(const char* symbol, const nlohmann::json& answer, int times = 1) {
+    inject(symbol, answer.dump(), times);
+  }
   // Logs a player in and loads the test control's scenario `name` (none:
   // the new player as is) on a clock that moves only when told; the
   // scenario's answer.

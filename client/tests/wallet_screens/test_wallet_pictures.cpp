@@ -39,18 +39,24 @@ TEST_F(WalletPictures, OfEveryWalletScreen) {
     m_app->resize(size);
     globalStateContainer().write(chatHiddenProvider, false);
     openWallet();
+    EXPECT_EQ(rows(), 40);
+    EXPECT_FALSE(table()->placeholder()->isVisible());
     shot("wallet-page" + suffix);
     click(find<QWidget>("walletRowInfo_139"));
     click(find<QWidget>("walletRowInfo_137"));
-    drainCellReactions();
-    QTest::qWait(600);
+    ASSERT_TRUE(waitUntil([&] {
+      auto* first = find<QWidget>("walletInfoCard_139");
+      auto* second = find<QWidget>("walletInfoCard_137");
+      return first && second && first->isVisible() && second->isVisible();
+    }));
     shot("wallet-infobar" + suffix);
     globalStateContainer().read(infoWalletItemsProvider).removeItemCode(139);
     globalStateContainer().read(infoWalletItemsProvider).removeItemCode(137);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return find<QWidget>("walletInfoCard_139") == nullptr; }));
+    EXPECT_EQ(find<QWidget>("walletInfoCard_137"), nullptr);
     shot("wallet-infobar-intro" + suffix);
     showWalletPaymentDialog(nullptr);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("coinTransferDialog"); }));
     shot("wallet-coin-transfer" + suffix);
     closeTop();
     showTokenOptionsDialog(nullptr, tokenBalanceFromJson(QString::fromStdString(
@@ -59,7 +65,7 @@ TEST_F(WalletPictures, OfEveryWalletScreen) {
                                                       {"imageUrl", "icons/token-sell.png"},
                                                       {"balance", 12}}})
                                             .dump())));
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("tokenOptionsDialog"); }));
     shot("wallet-token-options" + suffix);
     closeTop();
     TokenBalance token;
@@ -69,20 +75,22 @@ TEST_F(WalletPictures, OfEveryWalletScreen) {
     token.imageUrl = QStringLiteral("icons/token-sell.png");
     token.balance = 12;
     showWalletTokenTransferDialog(nullptr, token);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("tokenTransferDialog"); }));
+    EXPECT_EQ(topText("tokenTransferDialogBalance"), QStringLiteral("Quantity: 12"));
     shot("wallet-token-transfer" + suffix);
     closeTop();
     showReceiveAddressDialog(nullptr, ownAddress());
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("receiveAddressDialog"); }));
     shot("wallet-receive-address" + suffix);
     closeTop();
     showReinitializeDialog(nullptr);
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return topIs("reinitializeDialog"); }));
     shot("wallet-reinitialize" + suffix);
     closeTop();
     setState("/transactions", json::array());
     FetchDataApi().getWalletData();
-    drainCellReactions();
+    ASSERT_TRUE(waitUntil([&] { return rows() == 0; }));
+    EXPECT_TRUE(table()->placeholder()->isVisible());
     shot("wallet-empty" + suffix);
     setState("/transactions", manyTransactions(40));
     FetchDataApi().getWalletData();

@@ -10,10 +10,6 @@ namespace {
 
 const std::string& tokenId = heldTokenId;
 
-// A library built before the wallet's transfer rules refuses every transfer
-// with this text; the tests below then have nothing to check yet.
-bool rulesMissing(const QString& error) { return error == QLatin1String("This action is not available yet."); }
-
 struct CoinRefusal {
   const char* name;
   bool ownAddress;
@@ -33,7 +29,6 @@ TEST_P(CoinTransferRefusals, ShowTheLibrarysTextAndChangeNothing) {
   typeAmount(QString::fromLatin1(GetParam().amount));
   click(inTop<QWidget>("coinTransferDialogConfirm"));
   const QString error = errorShown();
-  if (rulesMissing(error)) GTEST_SKIP() << "the library has no wallet rules yet";
   EXPECT_TRUE(error.startsWith(QString::fromLatin1(GetParam().error))) << error.toStdString();
   ASSERT_EQ(callsOf("M6").size(), 1);
   EXPECT_EQ(callsOf("M6").front().at(1), QString::fromLatin1(GetParam().amount));
@@ -57,7 +52,7 @@ TEST_F(WalletCommandTest, ACoinTransferToTheOwnAddressRunsEndToEnd) {
   click(inTop<QWidget>("coinTransferDialogConfirm"));
   ASSERT_TRUE(
       waitUntil([&] { return topIs("infoDialogRoute") || topIs("errorDialogRoute"); }, std::chrono::seconds(10)));
-  if (rulesMissing(topText("errorDialogMessage"))) GTEST_SKIP() << "the library has no wallet rules yet";
+  ASSERT_TRUE(topIs("infoDialogRoute")) << topText("errorDialogMessage").toStdString();
   EXPECT_EQ(topText("infoDialogHeader"), QStringLiteral("Coin transfer successful"));
   EXPECT_EQ(callsOf("M6"), (QList<QStringList>{{ownAddress(), QStringLiteral("100000")}}));
   const qint64 after = balance();
@@ -103,7 +98,7 @@ TEST_F(WalletCommandTest, ATokenIsChosenCountedAndSentEndToEnd) {
   type("tokenTransferDialogAddress", ownAddress());
   click(inTop<QWidget>("tokenTransferDialogConfirm"));
   ASSERT_TRUE(waitUntil([&] { return topIs("infoDialogRoute") || topIs("errorDialogRoute"); }));
-  if (rulesMissing(topText("errorDialogMessage"))) GTEST_SKIP() << "the library has no wallet rules yet";
+  ASSERT_TRUE(topIs("infoDialogRoute")) << topText("errorDialogMessage").toStdString();
   EXPECT_EQ(topText("infoDialogHeader"), QStringLiteral("Token transfer successful"));
   EXPECT_EQ(callsOf("M7"), (QList<QStringList>{{ownAddress(), QString::fromStdString(tokenId), QStringLiteral("2")}}));
   closeTop();
@@ -121,7 +116,6 @@ TEST_F(WalletCommandTest, ARefusedTokenTransferShowsTheLibrarysText) {
   ASSERT_TRUE(waitUntil([&] { return topIs("tokenTransferDialogRoute"); }));
   click(inTop<QWidget>("tokenTransferDialogConfirm"));  // no address
   const QString error = errorShown();
-  if (rulesMissing(error)) GTEST_SKIP() << "the library has no wallet rules yet";
   EXPECT_EQ(error, QStringLiteral("Invalid address."));
   EXPECT_EQ(callsOf("M7"), (QList<QStringList>{{QString(), QString::fromStdString(tokenId), QStringLiteral("1")}}));
 }

@@ -36,9 +36,6 @@ class WalletTest : public AppTest {
   static void setState(const char* pointer, const json& value) {
     control({{"cmd", "set"}, {"pointer", pointer}, {"value", value}});
   }
-  static void inject(const char* symbol, const std::string& answer) {
-    control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", 1}});
-  }
   static json dump() { return control({{"cmd", "dump"}}); }
   static QString ownAddress() {
     return QString::fromStdString(dump()["session"]["addresses"].back().get<std::string>());

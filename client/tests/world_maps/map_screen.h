@@ -80,7 +80,7 @@ class MapScreen : public StandInTest {
 
   // The library answers `world` to the next world reads.
   static void injectWorld(const nlohmann::json& world, int times = 100) {
-    StandInTest::control({{"cmd", "inject"}, {"symbol", "M58"}, {"answer", world.dump()}, {"times", times}});
+    StandInTest::inject("M58", world.dump(), times);
   }
 
   spritecore::ManualTicker* m_ticker = nullptr;

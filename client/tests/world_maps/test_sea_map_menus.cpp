@@ -152,10 +152,6 @@ class SeaMapMenus : public StandInTest {
       if (call["symbol"] == symbol) found.push_back(call["args"].get<std::vector<std::string>>());
     return found;
   }
-  static void inject(const char* symbol, const std::string& answer, int times = 1) {
-    const json result = control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
-    ASSERT_TRUE(result.value("ok", false)) << result.dump();
-  }
   // Whether `object` is still on the map as far as the commands go: only a
   // world drawing (which renames what it clears "for-delete") took it off.
   static bool keptByTheCommand(const std::shared_ptr<SeaMapObject>& object) {

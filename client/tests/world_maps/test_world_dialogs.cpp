@@ -57,6 +57,7 @@ class WorldDialogs : public ShellWindowTest {
   }
   static json control(const json& command) { return Control::control(command); }
   static void playScenario(const char* name) { Control::playScenario(name); }
+  static void inject(const char* symbol, const char* answer) { Control::inject(symbol, answer); }
   // The arguments of every call of `symbol` since the log was cleared.
   static std::vector<json> callsOf(const char* symbol) {
     std::vector<json> out;
@@ -75,6 +76,7 @@ class WorldDialogs : public ShellWindowTest {
  private:
   struct Control : StandInTest {
     using StandInTest::control;
+    using StandInTest::inject;
     using StandInTest::playScenario;
     void TestBody() override {}
     using StandInTest::SetUp;
@@ -93,7 +95,7 @@ void showFeed(const char* feed) {
 TEST_F(WorldDialogs, AChosenCityIsSentAndTheSeaHomePageShows) {
   globalStateContainer().write(activeMenuProvider, toInt(Page::Market));
   globalStateContainer().read(navigationProvider).setState(NavigationEvents::MarketPageClickEvent);
-  control({{"cmd", "inject"}, {"symbol", "M55"}, {"answer", "OK"}, {"times", 1}});
+  inject("M55", "OK");
   control({{"cmd", "calls"}, {"clear", true}});
   bool closed = false;
   showHomeCityDialog(window()).then(window(), [&](const QVariant&) { closed = true; });
@@ -102,7 +104,7 @@ TEST_F(WorldDialogs, AChosenCityIsSentAndTheSeaHomePageShows) {
   // a tap outside and the escape key leave the choice open
   tapOutside();
   pressEscape();
-  QCoreApplication::processEvents();
+  drainCellReactions();
   EXPECT_EQ(routeCount(), 1);
   clickInTop(QStringLiteral("homeCityFE"));
   ASSERT_TRUE(waitUntil([&] { return closed; }));
@@ -117,7 +119,7 @@ TEST_F(WorldDialogs, AChosenCityIsSentAndTheSeaHomePageShows) {
 }
 
 TEST_F(WorldDialogs, ARefusedChoiceIsShownAndTheDialogClosesAllTheSame) {
-  control({{"cmd", "inject"}, {"symbol", "M55"}, {"answer", "<b>No</b> city for you"}, {"times", 1}});
+  inject("M55", "<b>No</b> city for you");
   control({{"cmd", "calls"}, {"clear", true}});
   bool closed = false;
   showHomeCityDialog(window()).then(window(), [&](const QVariant&) { closed = true; });
@@ -214,7 +216,7 @@ TEST_F(WorldDialogs, TheNewsButtonShowsTheLibrarysRoutesAsATimelineOrNoNews) {
   clickInTop(QStringLiteral("newsFeedClose"));
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
   // a feed without routes has no news
-  control({{"cmd", "inject"}, {"symbol", "M81"}, {"answer", "{}"}, {"times", 1}});
+  inject("M81", "{}");
   TopBarActions::showNewsFeed(window());
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 1; }));
   EXPECT_TRUE(labels().contains("No news available."));
@@ -271,10 +273,7 @@ QString labelText(QWidget* root, const char* name) {
 
 TEST_F(WorldDialogs, TheBattleReportShowsBothSidesTheRoundsAndTheSpoils) {
   setWorld("PIRATE");
-  control({{"cmd", "inject"},
-           {"symbol", "M97"},
-           {"answer", R"([{"assetLabel":"Cod","assetImage":"fishes/15-salmon.png","quantity":2,"assetTier":3}])"},
-           {"times", 1}});
+  inject("M97", R"([{"assetLabel":"Cod","assetImage":"fishes/15-salmon.png","quantity":2,"assetTier":3}])");
   control({{"cmd", "calls"}, {"clear", true}});
   const BattleData fight = battle("WINNER", true);
   globalStateContainer().read(fightLogDataProvider).addBattle(fight.vehicleInBattleEvent, fight.fightLogEntry);
@@ -311,7 +310,7 @@ TEST_F(WorldDialogs, TheBattleReportShowsBothSidesTheRoundsAndTheSpoils) {
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 1; }));
   // the report itself stays for a tap outside and goes by its cross
   tapOutside();
-  QCoreApplication::processEvents();
+  drainCellReactions();
   EXPECT_EQ(routeCount(), 1);
   clickInTop(QStringLiteral("battleAftermathClose"));
   ASSERT_TRUE(waitUntil([&] { return closed; }));

@@ -18,6 +18,8 @@
 #include "models/providers/world_loop_provider.h"
 #include "models/providers/news_feed_provider.h"
 #include "support/shell_window.h"
+#include "mapforge/widgets/loading_view.h"
+#include "mapforge/widgets/mapforge_tiled_widget.h"
 #include "spritecore/manual_ticker.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"
@@ -75,7 +77,7 @@ class WorldGallery : public StandInTest, public ::testing::WithParamInterface<Si
   void SetUp() override {
     globalStateContainer().clear();
     StandInTest::SetUp();
-    control({{"cmd", "inject"}, {"symbol", "M58"}, {"answer", galleryWorld().dump()}, {"times", 100}});
+    inject("M58", galleryWorld().dump(), 100);
   }
   void TearDown() override {
     globalStateContainer().clear();
@@ -93,7 +95,8 @@ class WorldGallery : public StandInTest, public ::testing::WithParamInterface<Si
     map.show();
     ASSERT_TRUE(waitUntil([&] { return !map.mapWidget()->loading(); }));
     for (int i = 0; i < 20; ++i) ticker->advance(50ms);
-    QTest::qWait(600);  // the loading view's fade
+    // The loading view fades out and hides itself at the end of the fade.
+    ASSERT_TRUE(waitUntil([&] { return map.mapWidget()->loadingView()->isHidden(); }));
     const QImage shot = map.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(GetParam().width, GetParam().height));
     save(&map, QString::fromLatin1(screen) == "sea" ? name("sea") : name("lake"));
@@ -114,10 +117,11 @@ class WorldGallery : public StandInTest, public ::testing::WithParamInterface<Si
     navigatorKey().attach(navigator);
     window.show();
     open(&window);
-    QTest::qWait(300);
-    ASSERT_NE(navigator->top(), nullptr);
-    auto* card = navigator->top()->findChild<DialogCard*>();
-    ASSERT_NE(card, nullptr);
+    DialogCard* card = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+      card = navigator->top() ? navigator->top()->findChild<DialogCard*>() : nullptr;
+      return card && card->isVisible();
+    }));
     const QPoint centre = card->mapTo(&window, card->rect().center());
     EXPECT_NEAR(centre.x(), GetParam().width / 2, 20);
     save(&window, name(screen));
@@ -163,12 +167,8 @@ TEST_P(WorldGallery, TheBattleReportAndItsSpoils) {
   globalStateContainer()
       .read(worldLoopProvider)
       .replace(worldLoopFromJson(QString::fromStdString(galleryWorld().dump())));
-  control(
-      {{"cmd", "inject"},
-       {"symbol", "M97"},
-       {"answer", R"([{"assetLabel":"Atlantic salmon","assetImage":"fishes/15-salmon.png","quantity":3,"assetTier":2},
-                          {"assetLabel":"Iron","assetImage":"constructs/fe.png","quantity":40,"assetTier":1}])"},
-       {"times", 1}});
+  inject("M97", R"([{"assetLabel":"Atlantic salmon","assetImage":"fishes/15-salmon.png","quantity":3,"assetTier":2},
+                          {"assetLabel":"Iron","assetImage":"constructs/fe.png","quantity":40,"assetTier":1}])");
   showDialog("battle-report", [&](QWidget* window) { showBattleAftermathDialog(window, battle); });
   showDialog("battle-spoils", [&](QWidget* window) {
     showBattleSpoilsDialog(

@@ -90,7 +90,7 @@ TEST_F(LakeMapScreen, ThePlayerOnFootStandsOnTheLakeOnce) {
 }
 
 TEST_F(LakeMapScreen, AMotorBoatOwnerSitsInTheMotorBoat) {
-  control({{"cmd", "inject"}, {"symbol", "M35"}, {"answer", "TRUE"}, {"times", 1}});
+  inject("M35", "TRUE");
   open();
   EXPECT_EQ(ids(), QStringList{QStringLiteral("motor_boat")});
   const auto figure = this->template all<mapforge::GameDecoration>();
@@ -160,17 +160,17 @@ TEST_F(SeaMapScreen, ADirtyWorldIsDrawnAgainAndAFailedReloadKeepsTheMap) {
                              "TI_dock",    "ax_11",   "y"};
   EXPECT_EQ(ids(), expected);
   // the library's own dirty flag also counts, "TRUE" only
-  control({{"cmd", "inject"}, {"symbol", "M57"}, {"answer", "true"}, {"times", 1}});
+  inject("M57", "true");
   injectWorld(busyWorld());
   m_screen->worldCheck();
   frames(100ms);
   EXPECT_EQ(ids(), expected);
-  control({{"cmd", "inject"}, {"symbol", "M57"}, {"answer", "TRUE"}, {"times", 1}});
+  inject("M57", "TRUE");
   m_screen->worldCheck();
   frames(100ms);
   EXPECT_TRUE(ids().contains("AL_anchor"));
   // an answer that is not a world keeps the map and asks again at the next check
-  control({{"cmd", "inject"}, {"symbol", "M58"}, {"answer", "no world today"}, {"times", 1}});
+  inject("M58", "no world today");
   globalStateContainer().write(localIsDirtyProvider, true);
   m_screen->worldCheck();
   frames(100ms);
@@ -308,6 +308,9 @@ TEST_F(SeaMapScreen, EachRunnableBattleOpensItsReportOnceAndTheNextWaits) {
   globalStateContainer().read(fightLogDataProvider).removeBattle(QStringLiteral("F1"));
   ASSERT_TRUE(waitUntil([&] { return shown.size() == 3; }, 8s));
   EXPECT_EQ(shown.last(), QStringLiteral("F2"));
-  QTest::qWait(3500);  // a further battle step opens nothing again
+  // A further battle step (and the activation checks in between) opens nothing again.
+  int steps = 0;
+  QObject::connect(&m_screen->battleTimer(), &QTimer::timeout, m_screen.get(), [&steps] { ++steps; });
+  ASSERT_TRUE(waitUntil([&] { return steps >= 1; }, 8s));
   EXPECT_EQ(shown.size(), 3);
 }

@@ -174,7 +174,7 @@ TEST_F(LoopAnswer, EcosystemFollowsTheSwitchButTheSeaNeedsAHomeCity) {
 
 TEST_F(LoopAnswer, AnInjectedAnswerIsReturnedVerbatim) {
   const std::string injected = R"({"errorId":0,"errorDescription":"","Content":"{\"tier\":{\"TierID\":2.0}}"})";
-  control({{"cmd", "inject"}, {"symbol", "M15"}, {"answer", injected}, {"times", 1}});
+  inject("M15", injected);
   EXPECT_EQ(call("M15"), injected);
   EXPECT_TRUE(record_kinds::matches(loop(), record_kinds::kLoopContent));
 }

@@ -244,7 +244,7 @@ TEST_F(ShopRules, TheBranchScenarioDatesAndWithdrawsOffers) {
   EXPECT_EQ(call("M22", "hull-plate-mk1"), "OK");
   EXPECT_EQ(call("M22", "engine-mk1"), "Not enough aluminium ore: need 25, have 10.");
   const json shopWithoutOre = {{"MonetaryItems", json::parse(call("M21")).at("MonetaryItems")}};
-  control({{"cmd", "inject"}, {"symbol", "M21"}, {"answer", shopWithoutOre.dump()}});
+  inject("M21", shopWithoutOre.dump());
   EXPECT_FALSE(json::parse(call("M21")).contains("OreItems"));
   EXPECT_TRUE(json::parse(call("M21")).contains("OreItems")) << "injected once";
 }

@@ -322,10 +322,10 @@ TEST_F(WalletRules, TheBranchScenarioHoldsTokensAndManyTransactions) {
   EXPECT_EQ(tokenOf("WHALE").at("balance"), 7777);
   ASSERT_EQ(refusalOf(call("M24", "motor-boat", "1")), "");
   EXPECT_EQ(refusalOf(call("M26")), "Insufficient funds: need 10510500 Sat, have 4000000 Sat.");
-  control({{"cmd", "inject"}, {"symbol", "M10"}, {"answer", "[]"}});
+  inject("M10", "[]");
   EXPECT_EQ(call("M10"), "[]");
   const json bare = {{"CurrentBallance", 0}, {"CurrentBalanceMonetary", 0.0}};
-  control({{"cmd", "inject"}, {"symbol", "M11"}, {"answer", bare.dump()}});
+  inject("M11", bare.dump());
   EXPECT_FALSE(json::parse(call("M11")).contains("Transactions"));
 }
 

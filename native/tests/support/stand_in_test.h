@@ -44,6 +44,13 @@ class StandInTest : public ::testing::Test {
 
   nlohmann::json control(const nlohmann::json& command) { return lib().control(command); }
 
+  // The next `times` calls of the export `symbol` answer `answer` instead of
+  // the rules; an injection the library refuses fails the test.
+  void inject(const char* symbol, const std::string& answer, int times = 1) {
+    const nlohmann::json done = control({{"cmd", "inject"}, {"symbol", symbol}, {"answer", answer}, {"times", times}});
+    ASSERT_TRUE(done.value("ok", false)) << symbol << ": " << done.dump();
+  }
+
   // Stops the clock at a fixed time and seeds the library's random numbers,
   // before anything happens, so that what follows depends neither on the
   // wall clock nor on how long the machine takes over it.
