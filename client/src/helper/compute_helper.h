@@ -18,6 +18,10 @@
 
 #include <stdexcept>
 
+// What the player is told when a confirmed command could not run on its
+// worker at all (the worker failed or could not start).
+inline constexpr char confirmationNotRunText[] = "The confirmation could not run.";
+
 class ComputeError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -293,4 +293,63 @@ TEST_F(BoatItemTest, ATapOpensTheMenuAndAnItemRunsItsAction) {
   EXPECT_TRUE(waitUntil([&] { return !window()->findChild<RadialMenuDetail*>(QStringLiteral("boatMenu")); }));
 }
 
+// A long press puts the boat's name and health bar into the menu's disc and
+// opens nothing; the card still opens its menu on a tap afterwards.
+TEST_F(BoatItemTest, ALongPressShowsTheBoatInTheDiscAndOpensNoMenu) {
+  BoatItem* card = cardInControlCenter(anchored("V1", "AL", "Kittiwake"), options(true, false, false, false, false));
+  cells().write(vehicleInfoWidgetProvider, InfoWidget());
+  const int routes = routeCount();
+  QTest::mousePress(card, Qt::LeftButton, {}, QPoint(20, 20));
+  ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(cells().value(vehicleInfoWidgetProvider)); }));
+  QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(20, 20));
+  settle();
+  EXPECT_EQ(routeCount(), routes) << "no menu opens";
+  EXPECT_EQ(window()->findChild<RadialMenuDetail*>(QStringLiteral("boatMenu")), nullptr);
+  QWidget holder;
+  QWidget* made = cells().value(vehicleInfoWidgetProvider)(&holder);
+  auto* info = qobject_cast<BoatInfoWidget*>(made);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->text(), QStringLiteral("Kittiwake"));
+  EXPECT_TRUE(info->showsHealth());
+
+  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_NE(window()->findChild<RadialMenuDetail*>(QStringLiteral("boatMenu")), nullptr);
+}
+
+// A boat that left after the world was read (its card still says anchored)
+// gets a menu for the boat at sea: the library's record is read at the tap,
+// and with it the options; the transfer item is the inactive one and does
+// nothing. The same when the grid hands the card the departed boat.
+TEST_F(BoatItemTest, TheMenuIsMadeForTheBoatAsItIsNowNotAsItWasRead) {
+  const Json routes = Json::array({{{"destinationPoint", "CU"}, {"destinationName", "Cudworth"}}});
+  BoatItem* card = cardInControlCenter(anchored("V1", "AL"), options(true, true, true, false, false, routes));
+  EXPECT_TRUE(entryOf(card, Action::Transfer).allowed);
+  setAnswer("M87", underWay("V1", "AL", "CU", 0).dump());
+  setAnswer("M61", options(false, false, false, false, false).dump());
+  const size_t optionReads = calls("M61").size();
+  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 20));
+  auto* menu = window()->findChild<RadialMenuDetail*>(QStringLiteral("boatMenu"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(calls("M61").size(), optionReads + 1) << "the options of the boat at sea";
+  ASSERT_EQ(menu->count(), 5) << "no embark items at sea";
+  const int transfer = menu->indexOf(QStringLiteral("boatMenuTransfer"));
+  ASSERT_GE(transfer, 0);
+  EXPECT_EQ(menu->item(transfer).imagePath, QStringLiteral("assets/icons/transfer-inventory-disabled.png"));
+  EXPECT_EQ(card->face().destination, QStringLiteral("CU"));
+  menu->setProgress(1.0);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->itemCentre(transfer).toPoint());
+  settle();
+  EXPECT_EQ(window()->findChild<QWidget*>(QStringLiteral("inventoryTransferDialog")), nullptr);
+  EXPECT_EQ(routeCount(), 1) << "only the control center";
+
+  // the grid's newer record does the same; an unchanged place reads nothing
+  setAnswer("M61", options(true, true, true, false, false, routes).dump());
+  card->setBoat(boatOf(underWay("V1", "AL", "CU", 30)));
+  EXPECT_EQ(calls("M61").size(), optionReads + 1);
+  card->setBoat(boatOf(anchored("V1", "CU")));
+  EXPECT_EQ(calls("M61").size(), optionReads + 2);
+  EXPECT_TRUE(entryOf(card, Action::Transfer).allowed);
+}
+
 }  // namespace
+

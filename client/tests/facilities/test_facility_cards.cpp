@@ -17,6 +17,7 @@
 #include "widgets/game/control_center/facility_commands.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/game/sea_map/sea_map.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/navigation/modal_route.h"
 
 namespace {
@@ -326,6 +327,131 @@ TEST_F(FacilityCards, OptionsThatAreNoRecordCountAsEveryFlagOff) {
   ASSERT_NE(options, nullptr);
   EXPECT_FALSE(options->canUpgrade.value_or(false));
   EXPECT_FALSE(globalStateContainer().value(errorFlagProvider));
+}
+
+// A dismantle the library accepts turns the built card back into the offer
+// to build, with the city's build price read after the dismantle.
+TEST_F(FacilityCards, ASuccessfulDismantleTurnsTheCardIntoABuildOffer) {
+  const struct {
+    int column;
+    const char* word;
+    int facilityIndex;  // in Alderon's list
+    const char* title;
+  } cases[] = {{0, "mine", 1, "Build Alderon mine"}, {1, "factory", 0, "Build Alderon factory"}};
+  json dismantled = world();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    clearCalls();
+    inject("M64", std::string("OK"), 1);
+    tapEntry(card(c.column, "AL"), "dismantle");
+    auto& facilities = dismantled["cities"][0]["facilities"];
+    for (auto it = facilities.begin(); it != facilities.end(); ++it) {
+      if ((*it)["type"] == c.word) {
+        facilities.erase(it);
+        break;
+      }
+    }
+    inject("M58", dismantled);
+    clickInTop("dismantleFacilityDialogYes");
+    EXPECT_EQ(callsOf("M64"), (std::vector<std::vector<std::string>>{{"AL", c.word}}));
+    EXPECT_EQ(callsOf("M59"), (std::vector<std::vector<std::string>>{{"AL"}})) << "the build price, read once";
+    expectRefreshed("M60");
+    settle();
+    FacilityCard* offer = card(c.column, "AL");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->isBuilt());
+    EXPECT_EQ(text(offer, "buildTitle"), c.title);
+    EXPECT_EQ(text(offer, "priceFe"), "Cost: 100");
+    EXPECT_EQ(offer->menu(), nullptr) << "an offer to build opens no menu";
+  }
+}
+
+// Auto work switches by the flags read for the card: off when it is set
+// (whatever else the options say), on when it may be set; no question asks,
+// and the world is read again.
+TEST_F(FacilityCards, AutoWorkSwitchesByItsFlags) {
+  const struct {
+    bool isSet;
+    bool canSet;
+    const char* icon;
+    const char* called;
+    const char* notCalled;
+  } cases[] = {{false, true, "CanSetAutoWork.png", "M67", "M68"},
+               {true, true, "IsAutoWorkSet.png", "M68", "M67"},
+               {true, false, "IsAutoWorkSet.png", "M68", "M67"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.icon + std::string(c.isSet ? " set" : " not set"));
+    json flags = facilityOptions(true);
+    flags["isAutoWorkSet"] = c.isSet;
+    flags["canSetAutoWork"] = c.canSet;
+    inject("M60", flags);
+    auto page = std::make_unique<WorldControl>();
+    page->resize(930, 490);
+    settle();
+    clearCalls();
+    globalStateContainer().write(localIsDirtyProvider, false);
+    FacilityCard* factory = nullptr;
+    for (FacilityCard* shown : page->column(1)->cards())
+      if (shown->cityCode() == "AL") factory = shown;
+    ASSERT_NE(factory, nullptr);
+    ASSERT_NE(factory->menu(), nullptr);
+    QString icon;
+    for (const RadialMenuItem& item : factory->menu()->items())
+      if (item.name == "autoWork") icon = item.imagePath.section('/', -1);
+    EXPECT_EQ(icon, c.icon);
+    tapEntry(factory, "autoWork");
+    EXPECT_EQ(callsOf(c.called), (std::vector<std::vector<std::string>>{{"AL"}}));
+    EXPECT_TRUE(callsOf(c.notCalled).empty());
+    EXPECT_EQ(routeCount(), 0) << "no question";
+    expectRefreshed("M60");
+  }
+}
+
+// The research centre's work: the research on offer (not the factory's
+// products), the chosen one sent, and its own cancel question.
+TEST_F(FacilityCards, TheResearchCentreAssignsAndCancelsItsOwnWork) {
+  json withResearch = world();
+  withResearch["cities"][0]["facilities"].push_back(
+      {{"base", base("AL-research", "Alderon research", 2, "constructs/research-centre-lvl-2.png")},
+       {"type", "research-centre"},
+       {"rate", 1}});
+  inject("M58", withResearch);
+  FacilityActions::updateWorldData();
+  // a page opened on this world: the card holds the research centre's options
+  m_page = std::make_unique<WorldControl>();
+  m_page->resize(930, 490);
+  settle();
+  FacilityCard* research = card(2, "AL");
+  ASSERT_NE(research, nullptr);
+  ASSERT_TRUE(research->isBuilt());
+  clearCalls();
+  inject("M65",
+         json::array({{{"code", "res-fish-radar"}, {"label", "Fish radar"}, {"tier", 1}, {"workRequired", 10}}}));
+  inject("M69", std::string("OK"));
+  tapEntry(research, "assignWork");
+  EXPECT_EQ(callsOf("M65"), (std::vector<std::vector<std::string>>{{"AL"}}));
+  EXPECT_TRUE(callsOf("M66").empty());
+  ASSERT_NE(top(), nullptr);
+  EXPECT_NE(top()->findChild<QWidget*>("researchItemsList"), nullptr);
+  QWidget* radar = top()->findChild<QWidget*>("assignWorkItem_res-fish-radar");
+  ASSERT_NE(radar, nullptr);
+  QTest::mouseClick(radar, Qt::LeftButton, {}, QPoint(5, 5));
+  clickInTop("assignWorkDialogConfirm");
+  EXPECT_EQ(callsOf("M69"), (std::vector<std::vector<std::string>>{{"AL", "res-fish-radar"}}));
+  expectRefreshed("M60");
+  settle();
+
+  clearCalls();
+  inject("M70", std::string("OK"));
+  tapEntry(card(2, "AL"), "cancelWork");
+  ASSERT_NE(top(), nullptr);
+  auto* question = top()->findChild<QLabel*>("confirmDialogQuestion");
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->text(), appString(QStringLiteral("research_cancel_work")));
+  EXPECT_NE(question->text(), appString(QStringLiteral("factory_cancel_work")));
+  clickInTop("confirmDialogYes");
+  EXPECT_EQ(callsOf("M70"), (std::vector<std::vector<std::string>>{{"AL", "research-centre"}}));
+  expectRefreshed("M60");
 }
 
 }  // namespace

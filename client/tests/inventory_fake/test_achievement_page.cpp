@@ -121,11 +121,14 @@ TEST_F(AchievementPageTest, TheInfoBarKeepsAchievementsAndMeldsApartAndFollowsRe
        Json::array({meld("gold", 1, 0, false, false,
                          Json::array({{{"label", "Salmon"}, {"availableQuantity", 1}, {"requiredQuantity", 3}}}))}));
   auto* bar = new AchievementInfoBar(window());
+  bar->setGeometry(0, 0, 300, 650);
+  bar->show();
   click("achievementItemInfo_gold");
   click("meldItemInfo_gold");
   click("meldItemInfo_gold");
   settle();
   EXPECT_EQ(bar->cardCount(), 2);
+  ASSERT_TRUE(waitUntil([&] { return find<QWidget>("meldInfoCard_gold") != nullptr; }));
   EXPECT_EQ(find<QWidget>("meldInfoCard_gold")->height(), 330);
   EXPECT_EQ(find<FittedText>("meldInfoCard_goldDescription")->text(), QStringLiteral("Makes XP: 40 at Eco: 2"));
   EXPECT_EQ(find<FittedText>("achievementInfoCard_goldDescription")->text(), QStringLiteral("Raw #XP#"));
@@ -133,6 +136,7 @@ TEST_F(AchievementPageTest, TheInfoBarKeepsAchievementsAndMeldsApartAndFollowsRe
       .read(meldDataProvider)
       .fillMelds(meldContentFromJson(QString::fromStdString(Json::array({meld("gold", 1, 1, false, true)}).dump())));
   settle();
+  ASSERT_TRUE(waitUntil([&] { return find<QWidget>("meldInfoCard_gold") != nullptr; }));
   EXPECT_EQ(find<QWidget>("meldInfoCard_gold")->height(), 210) << "nothing missing: no table";
   click("achievementInfoCard_goldClose");
   EXPECT_EQ(bar->cardCount(), 1);

@@ -15,6 +15,7 @@
 #include "widgets/kit/quantity_editor.h"
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/moduls/inventory/inventory_actions.h"
+#include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/moduls/inventory/inventory_list.h"
 #include "widgets/navigation/modal_route.h"
 #include "widgets/pages/inventory.h"
@@ -220,6 +221,74 @@ TEST_F(InventoryPageTest, DroppingAllUnpinsTheItemPlaysAndReloads) {
     EXPECT_EQ(cells().value(infoInvItemsProvider)->size(), dropped == 5 ? 0u : 1u);
     cells().read(infoInvItemsProvider).removeItemCode("salmon");
   }
+}
+
+// A reload that cannot be read after a command that went through shows no
+// error: the command's outcome stands, and the inventory held stays.
+TEST_F(InventoryPageTest, AnUnreadableReloadAfterADropOrRecycleShowsNoError) {
+  setAnswer("M30", options(true).dump());
+  setAnswer("M29", envelope(""));
+  setAnswer("M40", "OK");
+  const struct {
+    const char* action;
+    const char* confirm;
+    const char* symbol;
+    const char* sound;
+  } cases[] = {{"drop", "dropDialogConfirm", "M29", "sound:drop_asset.mp3"},
+               {"recycle", "recycleDialogConfirm", "M40", "sound:recycle.mp3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    Inventory* page = show(inventory("AL", "Alderon", 0, 60, Json::array({item("scrap", 3, 1, "SALVAGE")})));
+    const Shared<InventoryContent> held = cells().value(inventoryDataProvider);
+    ASSERT_NE(held, nullptr);
+    setAnswer("M28", "The store is being counted.");
+    const size_t commands = calls(c.symbol).size();
+    const size_t loads = calls("M28").size();
+    runItem("scrap", c.action);
+    click(QString::fromLatin1(c.confirm));
+    ASSERT_TRUE(waitUntil([&] { return calls("M28").size() == loads + 1; }));
+    settle();
+    EXPECT_EQ(calls(c.symbol).size(), commands + 1);
+    EXPECT_TRUE(hooks().calls.contains(QString::fromLatin1(c.sound)));
+    EXPECT_FALSE(lastError().has_value()) << lastError().value_or(QString()).toStdString();
+    EXPECT_EQ(cells().value(inventoryDataProvider), held);
+    delete page;
+  }
+}
+
+// The information bar makes only the cards in view (and a little around
+// them), the others as they scroll into view; a pin or an unpin keeps the
+// cards already made.
+TEST_F(InventoryPageTest, TheInfoBarMakesOnlyTheCardsInView) {
+  auto* bar = new InventoryInfoBar(window());
+  bar->setGeometry(0, 0, 300, 650);
+  bar->show();
+  const auto pin = [](int i) {
+    const QString code = QStringLiteral("item-%1").arg(i);
+    cells().read(infoInvItemsProvider).addItemCode(code, {code, "Label " + code, "fishes/salmon.png", "A fish."});
+  };
+  for (int i = 0; i < 40; ++i) pin(i);
+  settle();
+  EXPECT_EQ(bar->cardCount(), 40);
+  QScrollBar* scroll = bar->area()->verticalScrollBar();
+  // the newest comes into view; the way down is not made
+  ASSERT_TRUE(waitUntil([&] { return scroll->maximum() > 0 && scroll->value() == scroll->maximum(); }));
+  ASSERT_TRUE(waitUntil([&] { return find("inventoryInfoCard_item-39") != nullptr; }));
+  EXPECT_LE(bar->madeCount(), 12) << "a 650 px column shows three cards, at the top and at the end";
+  EXPECT_EQ(find("inventoryInfoCard_item-20"), nullptr);
+  scroll->setValue(scroll->maximum() / 2);
+  settle();
+  QPointer<QWidget> middle = find("inventoryInfoCard_item-20");
+  ASSERT_NE(middle, nullptr);
+  QPointer<QWidget> newest = find("inventoryInfoCard_item-39");
+  const int made = bar->madeCount();
+  pin(40);
+  cells().read(infoInvItemsProvider).removeItemCode("item-0");
+  settle();
+  EXPECT_EQ(bar->cardCount(), 40);
+  EXPECT_NE(middle, nullptr) << "a card made stays made";
+  EXPECT_NE(newest, nullptr);
+  EXPECT_LE(bar->madeCount(), made + 5);
 }
 
 TEST_F(InventoryPageTest, ARefusedRecycleShowsTheAnswerAndPlaysNothing) {

@@ -6,6 +6,7 @@
 #include "models/providers/chat_provider.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/inventory_data_provider.h"
+#include "models/providers/page_location_cells.h"
 #include "widgets/moduls/inventory/inventory_list.h"
 #include "widgets/moduls/market/market_list.h"
 
@@ -52,6 +53,22 @@ TEST_F(EventCountersTest, AFailedReloadKeepsTheCountAndTheHeldView) {
   EXPECT_EQ(value().inventoryCounter, 1);
   EXPECT_EQ(globalStateContainer().value(inventoryDataProvider), nullptr);
   EXPECT_EQ(calls("M89").size(), 1u) << "the meld reload still runs";
+}
+
+TEST_F(EventCountersTest, PaymentsSeenOnTheWalletPageRaiseNoBadge) {
+  const struct {
+    Page page;
+    int counted;
+  } cases[] = {{Page::Home, 2}, {Page::Market, 2}, {Page::Wallet, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(toInt(c.page));
+    counters().resetWalletCount();
+    globalStateContainer().write(activeMenuProvider, toInt(c.page));
+    const size_t reloads = calls("M11").size();
+    counters().setWalletCount(2);
+    EXPECT_EQ(value().walletCounter, c.counted);
+    EXPECT_EQ(calls("M11").size(), reloads + 1) << "the wallet view is read again either way";
+  }
 }
 
 TEST_F(EventCountersTest, ChatCountsOnlyWhileTheChatIsHidden) {

@@ -3,6 +3,8 @@
 // in each of their ways.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -43,6 +45,14 @@ void moveTo(QWidget* widget, QPointF point) {
 }
 
 void clickAt(QWidget* widget, QPointF point) { QTest::mouseClick(widget, Qt::LeftButton, {}, point.toPoint()); }
+
+// The game's tooltip bubble on the screen, if one shows.
+QWidget* shownBubble() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String("buttonTooltipBubble") && top->isVisible()) return top;
+  }
+  return nullptr;
+}
 
 class RadialMenuTest : public ShellWindowTest {
  protected:
@@ -234,6 +244,99 @@ TEST_F(RadialMenuTest, TheMapMenuIsRefusedWhileOneIsOpenAndClosesOnceOnAResize) 
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(routeCount(), 0);
   EXPECT_FALSE(globalStateContainer().value(radialMenuOpenProvider));
+}
+
+// However a resize and a dismissal of the map menu meet, the close callback
+// runs once and the route goes.
+TEST_F(RadialMenuTest, TheMapMenusCloseCallbackRunsOnceInEveryOrder) {
+  enum class Way { ScrimThenResize, ResizeThenScrim, EscapeThenResize, ItemThenResize };
+  const struct {
+    Way way;
+    const char* name;
+    int closes;  // an item's tap leaves the callback to the item
+  } cases[] = {{Way::ScrimThenResize, "scrim, then a resize while it runs back", 1},
+               {Way::ResizeThenScrim, "a resize, then the scrim before the resize closes it", 1},
+               {Way::EscapeThenResize, "escape, then a resize", 1},
+               {Way::ItemThenResize, "an item, then a resize", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_log.events.clear();
+    int closes = 0;
+    GameRadialMenu menu(itemsFor(m_log, 3), [&] {
+      ++closes;
+      globalStateContainer().write(radialMenuOpenProvider, false);
+    });
+    Completion shown = menu.openMenu(window());
+    RadialMenuDetail* detail = openedDetail();
+    ASSERT_NE(detail, nullptr);
+    detail->setProgress(1.0);
+    // the window's new size reaching the menu
+    const auto resize = [detail] { detail->resize(detail->size() + QSize(10, 10)); };
+    switch (c.way) {
+      case Way::ScrimThenResize:
+        clickAt(detail, {5, 5});
+        resize();
+        break;
+      case Way::ResizeThenScrim:
+        resize();
+        clickAt(detail, {5, 5});
+        break;
+      case Way::EscapeThenResize:
+        QTest::keyClick(detail, Qt::Key_Escape);
+        resize();
+        break;
+      case Way::ItemThenResize:
+        clickAt(detail, detail->itemCentre(1));
+        resize();
+        break;
+    }
+    ASSERT_TRUE(waitUntil([&] { return shown.isDone() && routeCount() == 0; }));
+    // whatever was still to come has come: the resize's close a millisecond on
+    ASSERT_TRUE(waitUntil([&] { return !window()->findChild<RadialMenuDetail*>(); }));
+    drainCellReactions();
+    EXPECT_EQ(closes, c.closes);
+    globalStateContainer().write(radialMenuOpenProvider, false);
+  }
+}
+
+// The inventory's items carry their caption in the game's tooltip bubble,
+// under the item the pointer rests on; the bubble goes with the pointer.
+TEST_F(RadialMenuTest, ATooltipItemShowsTheGamesBubbleUnderIt) {
+  auto* card = new QLabel(QStringLiteral("item"));
+  card->setFixedSize(120, 120);
+  auto* trigger = new RadialMenu(card, window());
+  trigger->setGeometry(500, 300, 120, 120);
+  std::vector<RadialMenuItem> items = itemsFor(m_log, 3);
+  items[1].tooltip = true;
+  items[1].tooltipText = QStringLiteral("Drop");
+  trigger->setItems(items);
+  trigger->show();
+  trigger->openMenu();
+  RadialMenuDetail* detail = trigger->openDetail();
+  ASSERT_NE(detail, nullptr);
+  detail->setProgress(1.0);
+  const QPointF centre = detail->itemCentre(1);
+  moveTo(detail, centre);
+  EXPECT_EQ(detail->hoveredItem(), 1);
+  QHelpEvent rest(QEvent::ToolTip, centre.toPoint(), detail->mapToGlobal(centre.toPoint()));
+  QApplication::sendEvent(detail, &rest);
+  QWidget* bubble = shownBubble();
+  ASSERT_NE(bubble, nullptr);
+  auto* text = bubble->findChild<QLabel*>(QStringLiteral("buttonTooltipText"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), QStringLiteral("Drop"));
+  // it hangs under the item's margin box, centred on it
+  const QPoint itemBottom = detail->mapToGlobal(QPointF(centre.x(), centre.y() + 40).toPoint());
+  EXPECT_NEAR(bubble->geometry().center().x(), itemBottom.x(), 2);
+  EXPECT_GE(bubble->geometry().top(), itemBottom.y());
+  // a hover item shows no bubble, and the tooltip item reports no hover
+  moveTo(detail, detail->itemCentre(0));
+  EXPECT_EQ(shownBubble(), nullptr);
+  QHelpEvent elsewhere(QEvent::ToolTip, detail->itemCentre(0).toPoint(),
+                       detail->mapToGlobal(detail->itemCentre(0).toPoint()));
+  QApplication::sendEvent(detail, &elsewhere);
+  EXPECT_EQ(shownBubble(), nullptr);
+  EXPECT_EQ(m_log.events, (QStringList{"enter item0"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // token transfer, the receive address with its QR code and the wallet's
 // re-initialisation, each with what the library answers.
 #include "models/providers/fetch_data_api.h"
+#include "support/refused_threads.h"
 #include "wallet_screens/qr_decoder.h"
 #include "wallet_screens/wallet_fixture.h"
 #include "widgets/kit/qr_code_view.h"
@@ -100,6 +101,26 @@ TEST_F(WalletCommandTest, TheCoinFormReadsSatoshiAndSetsTheFractionsOfTheBalance
   QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(3, 3));
   ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }));
   EXPECT_TRUE(callsOf("M6").isEmpty()) << "a tap outside sends nothing";
+}
+
+// A transfer whose worker cannot run is told to the player (the coins may
+// have left when a worker fails halfway); nothing is sent here.
+TEST_F(WalletCommandTest, ACoinTransferWhoseWorkerFailsIsReported) {
+  loginFirstRun();
+  openWallet();
+  const qint64 before = balance();
+  openCoinTransfer();
+  type("coinTransferDialogAddress", ownAddress());
+  typeAmount(QStringLiteral("100000"));
+  {
+    const RefusedThreads refused;
+    click(inTop<QWidget>("coinTransferDialogConfirm"));
+    EXPECT_EQ(errorShown(), QStringLiteral("The confirmation could not run."));
+  }
+  EXPECT_TRUE(callsOf("M6").isEmpty());
+  EXPECT_EQ(balance(), before);
+  closeTop();
+  EXPECT_EQ(top(), nullptr) << "the wait dialog has gone too";
 }
 
 TEST_F(WalletCommandTest, InCoinsTheFormReadsTheDecimalsExactly) {

@@ -452,3 +452,44 @@ TEST_F(SeaMapMenus, ASecondMenuIsRefusedWhileOneIsOpen) {
   QTest::keyClick(first, Qt::Key_Escape);
   ASSERT_TRUE(waitUntil([&] { return menuEnded("CU_dock"); }));
 }
+
+// With boats under way the world is drawn again at every route step, also
+// while the camera glides to a tapped object: the object is replaced, and
+// its menu opens all the same and ends as any other, on a dismissal or
+// through one of its commands.
+TEST_F(SeaMapMenus, AMenuOpensWhenTheWorldIsDrawnDuringTheGlide) {
+  const auto tapThenRedraw = [&](const QString& id) -> RadialMenuDetail* {
+    std::weak_ptr<SeaMapObject> tapped = object(id);
+    if (tapped.expired()) {
+      ADD_FAILURE() << "no object " << id.toStdString();
+      return nullptr;
+    }
+    tapped.lock()->onTap();
+    frames(200ms);
+    EXPECT_EQ(openMenu(), nullptr) << "still gliding";
+    globalStateContainer().write(localIsDirtyProvider, true);
+    m_map->worldCheck();
+    frames(1000ms);
+    const auto replaced = tapped.lock();
+    EXPECT_TRUE(!replaced || replaced->shouldRemove()) << "the drawing took the tapped object off";
+    RadialMenuDetail* menu = nullptr;
+    waitUntil([&] { return (menu = openMenu()) != nullptr; });
+    if (menu) menu->setProgress(1.0);
+    return menu;
+  };
+  for (const char* id : {"FE_anchor", "CU_factory", "AL_mine", "TI_research-centre"}) {
+    SCOPED_TRACE(id);
+    RadialMenuDetail* menu = tapThenRedraw(QString::fromLatin1(id));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GT(menu->count(), 0);
+    EXPECT_FALSE(m_map->controller().gameRef->camera().recentreOnClick) << "the menu is open";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return menuEnded(QString::fromLatin1(id)); }));
+  }
+  // an item's dialog and command work on the replaced object's data; the menu ends when the dialog closes
+  inject("M63", "OK");
+  tapItem(tapThenRedraw(QStringLiteral("CU_factory")), "upgrade");
+  clickInTop("upgradeFacilityDialogYes");
+  ASSERT_TRUE(waitUntil([&] { return menuEnded("CU_factory") && !top(); }));
+  EXPECT_EQ(callsOf("M63"), (std::vector<std::vector<std::string>>{{"CU", "factory"}}));
+}

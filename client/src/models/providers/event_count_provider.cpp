@@ -34,7 +34,10 @@ void EventCountNotifier::setShopCount(std::optional<qint64> n) {
 
 void EventCountNotifier::setWalletCount(std::optional<qint64> n) {
   if (!positive(n)) return;
-  change([&](EventCounters& c) { c.walletCounter += count(n); });
+  // The player sees the payments on the wallet page itself: no badge for them.
+  if (m_container.value(activeMenuProvider) != toInt(Page::Wallet)) {
+    change([&](EventCounters& c) { c.walletCounter += count(n); });
+  }
   guarded("wallet reload", [&] { m_fetch.getWalletData(); });
 }
 

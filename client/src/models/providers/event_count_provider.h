@@ -29,7 +29,8 @@ class EventCountNotifier final : public Holder<EventCounters> {
   void setInventoryCount(std::optional<qint64> n);
   // Takes n when n > 0 and differs from the stored number, then reloads the shop.
   void setShopCount(std::optional<qint64> n);
-  // +n (n > 0), then reloads the wallet.
+  // +n (n > 0) unless the wallet page is in sight (`activeMenuProvider`),
+  // then reloads the wallet.
   void setWalletCount(std::optional<qint64> n);
   // +n (n > 0), then reloads the market of `cityProviderMarket` (or the default).
   void setListingCount(std::optional<qint64> n);

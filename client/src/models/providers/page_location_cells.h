@@ -1,13 +1,20 @@
 #pragma once
 
-// The locations the inventory and market pages show. The pages write them;
-// the badge counters read them to reload the view of the location in sight.
+// The page in sight and the locations the inventory and market pages show.
+// The pages write them; the badge counters read them to reload the view of
+// the location in sight, and to count nothing for the page in sight.
 
 #include <QString>
 
 #include <optional>
 
+#include "models/codes.h"
 #include "models/providers/global_state.h"
+
+// The lit page button of the top bar, the number of its `Page`: 1 Home,
+// 2 Market, 3 Inventory, 4 Shop, 5 Wallet, 6 Achievements, 7 Settings.
+// Written together with the page of `navigationProvider`.
+inline const CellDef<Cell<int>> activeMenuProvider = simpleCell("activeMenuProvider", toInt(Page::Home));
 
 // The location whose inventory the inventory page shows; absent until the
 // player picks one (the default location is then shown).

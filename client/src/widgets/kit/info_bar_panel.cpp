@@ -7,7 +7,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "helper/app_fonts.h"
+#include "helper/guard.h"
 #include "helper/theme.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
@@ -141,6 +144,10 @@ InfoBarPanel::InfoBarPanel(const QString& introText, const QString& objectName, 
   m_list->setContentsMargins(5, 5, 5, 5);
   m_list->setSpacing(10);
   m_area->setWidget(m_content);
+  // A scroll moves the content, a new size changes the view: the cards
+  // coming into sight are made then.
+  m_content->installEventFilter(this);
+  m_area->viewport()->installEventFilter(this);
   setCards({});
 }
 
@@ -171,30 +178,121 @@ QWidget* InfoBarPanel::makeIntro(const QString& text) {
   return intro;
 }
 
-void InfoBarPanel::setCards(const QList<QWidget*>& cards) {
-  const int position = m_area->verticalScrollBar()->value();
+void InfoBarPanel::clearList(const QList<QWidget*>& keep) {
   while (QLayoutItem* item = m_list->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
+    if (QWidget* widget = item->widget(); widget && !keep.contains(widget)) {
       widget->hide();
       widget->deleteLater();
     }
     delete item;
   }
-  m_cardCount = static_cast<int>(cards.size());
-  if (cards.isEmpty()) {
-    QWidget* intro = makeIntro(m_introText);
-    if (m_introHeight <= 0) {
-      m_list->addWidget(intro, 1);
-      return;
-    }
-    intro->setFixedHeight(m_introHeight);
-    m_list->addWidget(intro);
-    m_list->addStretch(1);
+}
+
+void InfoBarPanel::showIntro() {
+  QWidget* intro = makeIntro(m_introText);
+  if (m_introHeight <= 0) {
+    m_list->addWidget(intro, 1);
     return;
   }
+  intro->setFixedHeight(m_introHeight);
+  m_list->addWidget(intro);
+  m_list->addStretch(1);
+}
+
+void InfoBarPanel::setCards(const QList<QWidget*>& cards) {
+  const int position = m_area->verticalScrollBar()->value();
+  clearList();
+  m_slots.clear();
+  m_makers.clear();
+  m_cardCount = static_cast<int>(cards.size());
+  if (cards.isEmpty()) return showIntro();
   for (QWidget* card : cards) m_list->addWidget(card);
   m_list->addStretch(1);
   m_area->verticalScrollBar()->setValue(position);
+}
+
+void InfoBarPanel::setLazyCards(const QList<LazyCard>& cards, bool remake) {
+  const int position = m_area->verticalScrollBar()->value();
+  QHash<QString, QWidget*> previous;
+  for (const QPointer<QWidget>& slot : std::as_const(m_slots)) {
+    if (slot) previous.insert(slot->property("cardKey").toString(), slot);
+  }
+  QList<QPointer<QWidget>> slots;
+  QList<QWidget*> kept;
+  QHash<QWidget*, std::function<QWidget*()>> makers;
+  for (const LazyCard& card : cards) {
+    const int height = card.height + InfoBarCard::crossOverlap;
+    QWidget* slot = remake ? nullptr : previous.take(card.key);
+    if (slot && slot->minimumHeight() != height) slot = nullptr;
+    if (slot) {
+      kept.append(slot);
+      // a card not made yet is made from the newest data
+      if (m_makers.contains(slot)) makers.insert(slot, card.make);
+    } else {
+      slot = new QWidget(m_content);
+      slot->setProperty("cardKey", card.key);
+      slot->setFixedHeight(height);
+      auto* holder = new QVBoxLayout(slot);
+      holder->setContentsMargins(0, 0, 0, 0);
+      makers.insert(slot, card.make);
+    }
+    slots.append(slot);
+  }
+  clearList(kept);
+  m_slots = slots;
+  m_makers = makers;
+  m_cardCount = static_cast<int>(cards.size());
+  if (cards.isEmpty()) return showIntro();
+  for (const QPointer<QWidget>& slot : std::as_const(m_slots)) {
+    m_list->addWidget(slot);
+    slot->show();
+  }
+  m_list->addStretch(1);
+  m_area->verticalScrollBar()->setValue(position);
+  makeCardsInView();
+}
+
+int InfoBarPanel::madeCount() const {
+  int made = 0;
+  for (const QPointer<QWidget>& slot : m_slots) made += slot && !m_makers.contains(slot) ? 1 : 0;
+  return made;
+}
+
+// Where each card stands follows from the list alone (fixed heights, one
+// spacing, cards from the top), so a card is judged also before the layout
+// has placed it.
+void InfoBarPanel::makeCardsInView() {
+  if (m_makers.isEmpty() || m_making) return;
+  m_making = true;
+  const int top = -m_content->y();
+  const int height = m_area->viewport()->height();
+  // A quarter of the view more on each side, so a scroll rarely shows a gap.
+  const int from = top - height / 4;
+  const int to = top + height + height / 4;
+  int y = m_list->contentsMargins().top();
+  for (const QPointer<QWidget>& slot : std::as_const(m_slots)) {
+    if (!slot) continue;
+    const int slotTop = y;
+    y += slot->minimumHeight() + m_list->spacing();
+    if (slotTop > to || slotTop + slot->minimumHeight() < from) continue;
+    const auto found = m_makers.constFind(slot);
+    if (found == m_makers.constEnd()) continue;
+    const std::function<QWidget*()> make = found.value();
+    m_makers.remove(slot);
+    QWidget* card = nullptr;
+    guarded("information card", [&] { card = make ? make() : nullptr; });
+    if (!card) continue;
+    card->setParent(slot);
+    slot->layout()->addWidget(card);
+    card->show();
+  }
+  m_making = false;
+}
+
+bool InfoBarPanel::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Move || type == QEvent::Resize) && !m_makers.isEmpty()) makeCardsInView();
+  return QWidget::eventFilter(watched, event);
 }
 
 void InfoBarPanel::setIntroHeight(int height) {
@@ -212,7 +310,10 @@ void InfoBarPanel::scrollToNewest() {
     m_scroll = new QPropertyAnimation(bar, "value", this);
     m_scroll->setDuration(500);
     m_scroll->setEasingCurve(QEasingCurve::InOutCubic);
-    m_scroll->setStartValue(bar->value());
+    // A long way down glides over its last view only: the cards it would
+    // merely fly past are not made.
+    const int view = m_area->viewport()->height();
+    m_scroll->setStartValue(std::max(bar->value(), bar->maximum() - view));
     m_scroll->setEndValue(bar->maximum());
     m_scroll->start(QAbstractAnimation::DeleteWhenStopped);
   });

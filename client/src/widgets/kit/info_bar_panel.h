@@ -9,7 +9,9 @@
 // cross "assets/buttons/close-x.png" standing 10 over its top-right corner.
 // Every text is "Baloo".
 
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -60,17 +62,39 @@ class InfoBarPanel : public QWidget {
   // Shows `cards` in order, or the intro card when there are none; the list
   // keeps its scroll position.
   void setCards(const QList<QWidget*>& cards);
+  // One card that is made only once it comes into view (or near it).
+  struct LazyCard {
+    QString key;     // names the card among the others of the list
+    int height = 0;  // the height its InfoBarCard is given
+    std::function<QWidget*()> make;
+  };
+  // Shows `cards` in order (the intro card when there are none), each made
+  // as it scrolls into view; a card made before whose key and height are
+  // listed again is kept as it is, unless `remake` (its data changed). The
+  // list keeps its scroll position.
+  void setLazyCards(const QList<LazyCard>& cards, bool remake = false);
   int cardCount() const { return m_cardCount; }
+  // How many of the listed cards have been made so far.
+  int madeCount() const;
   // Gives the intro card a fixed height at the top of the column, instead
   // of the whole column (0, the default).
   void setIntroHeight(int height);
   // Once the list has been laid out, scrolls it to its end over 500 ms
-  // (nothing while there are no cards).
+  // (nothing while there are no cards); from far above it glides over the
+  // last view only.
   void scrollToNewest();
   QScrollArea* area() const { return m_area; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* makeIntro(const QString& text);
+  // Empties the list; the slots of `keep` are only taken out, the rest deleted.
+  void clearList(const QList<QWidget*>& keep = {});
+  void showIntro();
+  // Makes the lazy cards that stand in view or near it.
+  void makeCardsInView();
 
   QScrollArea* m_area;
   QWidget* m_content;
@@ -78,5 +102,9 @@ class InfoBarPanel : public QWidget {
   QString m_introText;
   int m_cardCount = 0;
   int m_introHeight = 0;
+  // The lazy cards' places in the list, and how each card not yet made is made.
+  QList<QPointer<QWidget>> m_slots;
+  QHash<QWidget*, std::function<QWidget*()>> m_makers;
+  bool m_making = false;
   QPointer<QPropertyAnimation> m_scroll;
 };

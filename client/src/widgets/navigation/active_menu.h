@@ -1,12 +1,7 @@
 #pragma once
 
-#include "models/providers/global_state.h"
 #include "models/codes.h"
-
-// The lit page button of the top bar, the number of its `Page`: 1 Home,
-// 2 Market, 3 Inventory, 4 Shop, 5 Wallet, 6 Achievements, 7 Settings.
-// Written together with the page of `navigationProvider`.
-inline const CellDef<Cell<int>> activeMenuProvider = simpleCell("activeMenuProvider", toInt(Page::Home));
+#include "models/providers/page_location_cells.h"  // activeMenuProvider
 
 // The button values.
 namespace ActiveMenu {

@@ -1,25 +1,25 @@
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QStyleHints>
 #include <QVBoxLayout>
 
 #include "helper/guard.h"
+#include "widgets/kit/tap_or_hold.h"
 #include "widgets/navigation/modal_route.h"
 #include "widgets/navigation/navigator.h"
 
 using RadialGeometry::Variant;
 
 RadialMenuTrigger::RadialMenuTrigger(Variant variant, QWidget* child, QWidget* parent)
-    : QWidget(parent), m_variant(variant), m_child(child) {
+    : QWidget(parent),
+      m_variant(variant),
+      m_child(child),
+      m_press(new TapOrHold(
+          this, [this] { tap(); }, [this] { longPress(); })) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child);
   setCursor(Qt::PointingHandCursor);
-  m_holdTimer.setSingleShot(true);
-  m_holdTimer.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
-  connect(&m_holdTimer, &QTimer::timeout, this, [this] { longPress(); });
 }
 
 void RadialMenuTrigger::setTapCallback(std::function<void()> callback) {
@@ -35,23 +35,15 @@ void RadialMenuTrigger::setTapCallback(std::function<void()> callback) {
 
 void RadialMenuTrigger::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton) return;
-  m_pressed = true;
-  m_held = false;
-  m_holdTimer.start();
+  m_press->press(*event);
 }
 
 void RadialMenuTrigger::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  m_holdTimer.stop();
-  const bool wasPressed = std::exchange(m_pressed, false);
-  if (!wasPressed || m_held || event->button() != Qt::LeftButton) return;
-  if (rect().contains(event->position().toPoint())) tap();
+  m_press->release(*event);
 }
 
 void RadialMenuTrigger::longPress() {
-  if (!m_pressed) return;
-  m_held = true;
   if (m_onTap) m_onTap();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -14,6 +13,7 @@
 #include "widgets/common_widgets/radial_menu/radial_menu_item.h"
 
 class ModalRoute;
+class TapOrHold;
 
 // A card that opens a radial menu out of itself. It shows its child; a tap
 // runs the tap callback (awaiting what it returns), then measures where the
@@ -76,9 +76,7 @@ class RadialMenuTrigger : public QWidget {
   std::optional<std::chrono::milliseconds> m_duration;
   QColor m_scrim = Qt::black;
   QSize m_bounds;
-  QTimer m_holdTimer;
-  bool m_pressed = false;
-  bool m_held = false;
+  TapOrHold* m_press;
   QPointer<RadialMenuDetail> m_detail;
 };
 

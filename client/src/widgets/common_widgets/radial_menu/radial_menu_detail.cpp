@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 #include "helper/guard.h"
+#include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/navigation/navigator.h"
 
@@ -180,6 +180,7 @@ RadialMenuDetail::Target RadialMenuDetail::targetAt(QPointF point, int* index) c
 
 void RadialMenuDetail::mousePressEvent(QMouseEvent* event) {
   event->accept();
+  hideTooltip();
   if (m_closing || event->button() != Qt::LeftButton) return;
   m_pressed = targetAt(event->position(), &m_pressedIndex);
 }
@@ -208,35 +209,58 @@ void RadialMenuDetail::mouseReleaseEvent(QMouseEvent* event) {
 
 void RadialMenuDetail::mouseMoveEvent(QMouseEvent* event) {
   if (m_closing) return;
-  setHovered(itemAt(event->position()), event->globalPosition());
+  setHovered(itemAt(event->position()));
 }
 
 void RadialMenuDetail::leaveEvent(QEvent*) {
-  if (!m_closing) setHovered(-1, {});
+  if (!m_closing) setHovered(-1);
 }
 
-void RadialMenuDetail::setHovered(int index, QPointF globalPoint) {
+void RadialMenuDetail::setHovered(int index) {
   if (index == m_hovered) return;
   const int left = std::exchange(m_hovered, index);
+  hideTooltip();
   if (left >= 0) {
     const RadialMenuItem& was = item(left);
-    if (was.tooltip) QToolTip::hideText();
     if (!was.tooltip && was.onHoverExit) guarded("radial item hover exit", was.onHoverExit);
   }
   if (index >= 0) {
     const RadialMenuItem& now = item(index);
-    if (now.tooltip) {
-      QToolTip::showText(globalPoint.toPoint(), now.tooltipText, this);
-    } else if (now.onHoverEnter) {
-      guarded("radial item hover enter", now.onHoverEnter);
-    }
+    if (!now.tooltip && now.onHoverEnter) guarded("radial item hover enter", now.onHoverEnter);
   }
+}
+
+ButtonTooltip* RadialMenuDetail::tooltipOver(int index) {
+  if (!m_tooltipArea) {
+    m_tooltipArea = new QWidget(this);
+    m_tooltipArea->setObjectName(QStringLiteral("radialMenuTooltipArea"));
+    m_tooltipArea->hide();
+  }
+  const RadialMenuItem& shown = item(index);
+  const double half = shown.iconSize / 2 + shown.margin;
+  m_tooltipArea->setGeometry(QRectF(itemCentre(index) - QPointF(half, half), QSizeF(2 * half, 2 * half)).toRect());
+  return ButtonTooltip::attach(m_tooltipArea, shown.tooltipText);
+}
+
+void RadialMenuDetail::hideTooltip() {
+  if (ButtonTooltip* tooltip = ButtonTooltip::of(m_tooltipArea)) tooltip->hideBubble();
+}
+
+bool RadialMenuDetail::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // The pointer rests: the bubble of the tooltip item under it.
+    if (!m_closing && m_hovered >= 0 && item(m_hovered).tooltip) tooltipOver(m_hovered)->showBubble();
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void RadialMenuDetail::tapItem(int index) {
   // The route goes first; the item's command then runs on what lies below.
   const std::function<void()> command = item(index).onTap;
   m_closing = true;
+  hideTooltip();
   closeRoute();
   if (command) guarded("radial item", command);
 }
@@ -244,7 +268,7 @@ void RadialMenuDetail::tapItem(int index) {
 void RadialMenuDetail::closeAnimated(bool notify) {
   if (m_closing) return;
   m_closing = true;
-  if (m_hovered >= 0 && item(m_hovered).tooltip) QToolTip::hideText();
+  hideTooltip();
   m_animation.stop();
   m_animation.setStartValue(m_t);
   m_animation.setEndValue(0.0);
@@ -252,13 +276,19 @@ void RadialMenuDetail::closeAnimated(bool notify) {
   m_animation.setDuration(static_cast<int>(m_layout.duration.count() / reverseShare));
   connect(&m_animation, &QVariantAnimation::finished, this, [this] { closeRoute(); });
   m_animation.start();
-  if (notify && m_config.onClose) guarded("radial menu close", m_config.onClose);
+  if (notify) notifyClose();
 }
 
 void RadialMenuDetail::closeOnResize() {
   if (m_closed) return;
   m_closing = true;
+  hideTooltip();
   closeRoute();
+  notifyClose();
+}
+
+void RadialMenuDetail::notifyClose() {
+  if (std::exchange(m_notified, true)) return;
   if (m_config.onClose) guarded("radial menu close", m_config.onClose);
 }
 

@@ -15,6 +15,7 @@
 #include "widgets/common_widgets/radial_menu/radial_menu_cells.h"
 #include "widgets/common_widgets/radial_menu/radial_menu_item.h"
 
+class ButtonTooltip;
 class ModalRoute;
 
 // The round disc in the middle of an open menu: a circle of white at 50 %
@@ -49,7 +50,11 @@ class RadialDisc : public QWidget {
 // the inventory's card copy does the same without the callback; an item tap
 // closes the route at once and then runs the item. The sea-map menu also
 // closes (once, 1 ms later, without animation, then calling the close
-// callback) when the window changes size.
+// callback) when the window changes size. The close callback runs at most
+// once, whichever of these meet.
+//
+// An item of the tooltip form shows its text in the game's tooltip bubble
+// under the item once the pointer rests on it.
 class RadialMenuDetail : public QWidget {
   Q_OBJECT
  public:
@@ -102,18 +107,24 @@ class RadialMenuDetail : public QWidget {
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Target { None, Scrim, Item, Copy };
   Target targetAt(QPointF point, int* index) const;
   int itemAt(QPointF point) const;
-  void setHovered(int index, QPointF globalPoint);
+  void setHovered(int index);
   void tapItem(int index);
   // Runs the animation back and then closes the route; `notify` calls the close callback.
   void closeAnimated(bool notify);
   void closeOnResize();
   void closeRoute();
+  // Calls the close callback, the first time only.
+  void notifyClose();
+  // The tooltip of item `index`, over the item's margin box where it stands now.
+  ButtonTooltip* tooltipOver(int index);
+  void hideTooltip();
   void drawItem(QPainter& painter, int index) const;
 
   std::vector<RadialMenuItem> m_items;
@@ -127,7 +138,11 @@ class RadialMenuDetail : public QWidget {
   int m_pressedIndex = -1;
   bool m_closing = false;
   bool m_closed = false;
+  bool m_notified = false;
   std::optional<QSize> m_firstSize;
   RadialDisc* m_disc = nullptr;
+  // Stands (hidden) where the hovered tooltip item's margin box is; the
+  // bubble hangs under it.
+  QWidget* m_tooltipArea = nullptr;
   QPointer<ModalRoute> m_route;
 };

@@ -8,7 +8,8 @@
 // and hit-tested by the menu itself. A tap spins the icon, closes the menu
 // and then runs `onTap` (never awaited; the menu's close callback is not
 // called). The hover form reports the pointer entering and leaving; the
-// tooltip form (`tooltip` true, the inventory's) shows `tooltipText` instead.
+// tooltip form (`tooltip` true, the inventory's) shows `tooltipText` instead,
+// in the game's tooltip bubble under the item.
 struct RadialMenuItem {
   std::function<void()> onTap;
   std::function<void()> onHoverEnter;

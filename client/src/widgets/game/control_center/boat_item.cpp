@@ -17,6 +17,7 @@
 #include "helper/theme.h"
 #include "widgets/kit/glyph.h"
 #include "widgets/kit/shell_images.h"
+#include "widgets/kit/tap_or_hold.h"
 #include "widgets/kit/text_fit.h"
 #include "widgets/game/control_center/boat_menu.h"
 
@@ -110,7 +111,12 @@ BoatFace boatFace(const Vechicle& boat, bool pirate) {
 }
 
 BoatItem::BoatItem(const Vechicle& boat, QWidget* parent)
-    : QWidget(parent), m_boat(boat), m_pirate(BoatItemActions::pirateWorld()) {
+    : QWidget(parent),
+      m_boat(boat),
+      m_pirate(BoatItemActions::pirateWorld()),
+      m_press(new TapOrHold(
+          this, [this] { guarded("boat card tap", [this] { openMenu(); }); },
+          [this] { guarded("boat card long press", [this] { showInCentre(); }); })) {
   setObjectName(QStringLiteral("boatItem_") + code());
   setCursor(Qt::PointingHandCursor);
   m_options = BoatItemActions::readOptions(code());
@@ -121,6 +127,9 @@ BoatItem::BoatItem(const Vechicle& boat, QWidget* parent)
 QString BoatItem::code() const { return m_boat.base ? m_boat.base->code.value_or(QString()) : QString(); }
 
 void BoatItem::setBoat(const Vechicle& boat) {
+  // A boat that has left or come in can do other things now: its options
+  // are read again.
+  if (!BoatItemActions::samePlace(m_boat, boat)) m_options = BoatItemActions::readOptions(code());
   m_boat = boat;
   const BoatFace previous = m_face;
   m_face = boatFace(m_boat, m_pirate);
@@ -147,6 +156,9 @@ void BoatItem::runMenuItem(const BoatItemActions::BoatMenuEntry& entry) {
 }
 
 void BoatItem::openMenu() {
+  // The menu offers what the boat can do where it is now, also when it left
+  // (or came in) since the world was last read.
+  if (const Shared<Vechicle> now = BoatItemActions::currentBoat(code())) setBoat(*now);
   QPointer<BoatItem> self(this);
   openBoatMenu(this, getMenuItems(), m_face.label, m_boat.health, m_boat.maxHealth,
                [self](const BoatItemActions::BoatMenuEntry& entry) {
@@ -154,16 +166,21 @@ void BoatItem::openMenu() {
                });
 }
 
+void BoatItem::showInCentre() { showBoatInCentre(m_face.label, m_boat.health, m_boat.maxHealth); }
+
 void BoatItem::updateWorldData() {
   m_options = BoatItemActions::updateWorldData(code());
   update();
 }
 
+void BoatItem::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  m_press->press(*event);
+}
+
 void BoatItem::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    guarded("boat card tap", [this] { openMenu(); });
-  }
-  QWidget::mouseReleaseEvent(event);
+  event->accept();
+  m_press->release(*event);
 }
 
 // The white card with its border and shadow, drawn once per size: every card

@@ -30,9 +30,14 @@ BoatFace boatFace(const Vechicle& boat, bool pirate);
 
 // One card of the boat grid: the boat's picture, inventory, health, crew,
 // name, level, where it lies or sails and its cargo. A tap opens the boat's
-// radial menu; the card runs the item tapped and, after the dialogs of its
+// radial menu, made from the boat as the library has it at that moment (a
+// boat that left or came in since the world was read has its options read
+// again); a long press only puts the boat's name and health bar into the
+// menu's centre disc and opens nothing; the card runs the item tapped and, after the dialogs of its
 // equipment, repair and transfer items, reads the world and its options again.
 // The grid keeps one card per boat code and hands it each newer record.
+class TapOrHold;
+
 class BoatItem : public QWidget {
   Q_OBJECT
  public:
@@ -50,11 +55,15 @@ class BoatItem : public QWidget {
   void runMenuItem(const BoatItemActions::BoatMenuEntry& entry);
   // Opens the boat's menu, as a tap on the card does.
   void openMenu();
+  // What a long press on the card does: the boat's name and health bar in
+  // the centre disc, and no menu.
+  void showInCentre();
   void updateWorldData();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -80,4 +89,5 @@ class BoatItem : public QWidget {
   QRectF m_boatBox;
   QRectF m_cargoBox;
   QRectF m_arrowBox;
+  TapOrHold* m_press;
 };

@@ -113,18 +113,18 @@ Completion askPaidRepair(QWidget* context, const QString& vehicle, bool pirate, 
     raise(price);
     return Completion::done(false);
   }
-  Shared<VehicleRepairPrice> parsed;
-  try {
-    parsed = vehicleRepairPriceFromJson(price);
-  } catch (const std::exception&) {
+  const std::optional<Shared<VehicleRepairPrice>> parsed =
+      attempt("repair price", [&] { return vehicleRepairPriceFromJson(price); });
+  if (!parsed || !*parsed) {
     // A price that begins like a record but is none is the library's text.
     raise(price);
     return Completion::done(false);
   }
   QString question = appString(QStringLiteral("boat_repair_pay_text"));
-  const std::int64_t damage = parsed->maxHealth.value_or(0) - parsed->currentHealth.value_or(0);
+  const VehicleRepairPrice& repair = **parsed;
+  const std::int64_t damage = repair.maxHealth.value_or(0) - repair.currentHealth.value_or(0);
   question = replaceFirst(question, QStringLiteral("#dmg"), QString::number(damage));
-  question = replaceFirst(question, QStringLiteral("#price"), QString::number(parsed->total.value_or(0)));
+  question = replaceFirst(question, QStringLiteral("#price"), QString::number(repair.total.value_or(0)));
   return confirmRepair(context, vehicle, pirate, question, true, onRepaired);
 }
 
@@ -175,11 +175,24 @@ void runInventory(const CardContext& card) {
 }  // namespace
 
 Shared<VehicleOptions> readOptions(const QString& vehicle) {
-  try {
-    return vehicleOptionsFromJson(game().gGetVehicleOptions(vehicle));
-  } catch (const std::exception&) {
-    return std::make_shared<const VehicleOptions>();
-  }
+  const std::optional<Shared<VehicleOptions>> options =
+      attempt("boat options", [&] { return vehicleOptionsFromJson(game().gGetVehicleOptions(vehicle)); });
+  return options && *options ? *options : std::make_shared<const VehicleOptions>();
+}
+
+Shared<Vechicle> currentBoat(const QString& vehicle) {
+  const std::optional<Shared<Vechicle>> boat =
+      attempt("boat record", [&] { return vehicleFromJson(game().gLoadVehicle(vehicle)); });
+  return boat && *boat && (*boat)->base ? *boat : nullptr;
+}
+
+bool samePlace(const Vechicle& one, const Vechicle& other) {
+  const auto route = [](const Vechicle& boat) {
+    return boat.route ? std::pair{boat.route->startPoint, boat.route->destinationPoint}
+                      : std::pair{std::optional<QString>(), std::optional<QString>()};
+  };
+  return isSet(one.isAnchored) == isSet(other.isAnchored) && one.anchoredAt == other.anchoredAt &&
+         static_cast<bool>(one.route) == static_cast<bool>(other.route) && route(one) == route(other);
 }
 
 bool pirateWorld() {
@@ -323,11 +336,8 @@ void run(const CardContext& card, const BoatMenuEntry& entry) {
 }
 
 Shared<VehicleOptions> updateWorldData(const QString& vehicle) {
-  try {
-    cells().read(worldLoopProvider).replace(worldLoopFromJson(game().gGetWorld()));
-  } catch (const std::exception&) {
-    // The world held stays; the map's next check reads it again.
-  }
+  // A world that cannot be read leaves the one held; the map's next check reads it again.
+  guarded("world reload", [] { cells().read(worldLoopProvider).replace(worldLoopFromJson(game().gGetWorld())); });
   cells().write(localIsDirtyProvider, true);
   return readOptions(vehicle);
 }

@@ -26,6 +26,11 @@ namespace BoatItemActions {
 Shared<VehicleOptions> readOptions(const QString& vehicle);
 // Whether the world held now is a pirate's.
 bool pirateWorld();
+// The boat as the library has it now (M87); none when the answer is no boat.
+Shared<Vechicle> currentBoat(const QString& vehicle);
+// Whether the two records put the boat at the same place: anchored at the
+// same anchorage, or under way on the same route.
+bool samePlace(const Vechicle& one, const Vechicle& other);
 
 // Where the boat lies or left from, and where it is heading ("" when
 // anchored). City codes show as codes; the two anchorages by their names.

@@ -17,11 +17,14 @@ InfoWidget boatInfo(const QString& text, OptInt health, OptInt maxHealth, bool w
 
 }  // namespace
 
+void showBoatInCentre(const QString& label, OptInt health, OptInt maxHealth) {
+  globalStateContainer().write(vehicleInfoWidgetProvider, boatInfo(label, health, maxHealth, true));
+}
+
 void openBoatMenu(QWidget* card, const std::vector<BoatItemActions::BoatMenuEntry>& items, const QString& label,
                   OptInt health, OptInt maxHealth, std::function<void(const BoatItemActions::BoatMenuEntry&)> onTap) {
-  StateContainer& cells = globalStateContainer();
-  const InfoWidget own = boatInfo(label, health, maxHealth, true);
-  cells.write(vehicleInfoWidgetProvider, own);
+  showBoatInCentre(label, health, maxHealth);
+  const InfoWidget own = globalStateContainer().value(vehicleInfoWidgetProvider);
   std::vector<RadialMenuItem> menu;
   menu.reserve(items.size());
   for (const auto& entry : items) {

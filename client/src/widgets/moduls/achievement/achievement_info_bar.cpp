@@ -60,23 +60,27 @@ QWidget* makeCard(const AchInfoItem& entry, const AchievementActions::InfoCard& 
 
 AchievementInfoBar::AchievementInfoBar(QWidget* parent)
     : InfoBarPanel(appString(QStringLiteral("achievement_info_bar")), QStringLiteral("achievementInfoBar"), parent) {
-  const auto redraw = [this] { refresh(); };
-  watch(this, cells().read(infoAchItemsProvider), redraw);
-  watch(this, cells().read(achievementDataProvider), redraw);
-  watch(this, cells().read(meldDataProvider), redraw);
+  // A new reload of the data makes the cards in view again; a pin or an
+  // unpin keeps the cards already made.
+  const auto reloaded = [this] { refresh(true); };
+  watch(this, cells().read(infoAchItemsProvider), [this] { refresh(false); });
+  watch(this, cells().read(achievementDataProvider), reloaded);
+  watch(this, cells().read(meldDataProvider), reloaded);
   watch(this, cells().read(chatHiddenProvider), [this] { scrollToNewest(); });
-  refresh();
+  refresh(true);
   scrollToNewest();
 }
 
-void AchievementInfoBar::refresh() {
-  QList<QWidget*> cards;
+void AchievementInfoBar::refresh(bool dataChanged) {
+  QList<LazyCard> cards;
   const auto& achievements = *cells().value(achievementDataProvider);
   const auto& melds = *cells().value(meldDataProvider);
   for (const AchInfoItem& entry : *cells().value(infoAchItemsProvider)) {
     if (auto data = AchievementActions::infoCard(entry.code, entry.type, achievements, melds)) {
-      cards.append(makeCard(entry, *data));
+      const bool table = data->missing && !data->missing->empty();
+      const QString key = (entry.type ? QStringLiteral("meld:") : QStringLiteral("achievement:")) + entry.code;
+      cards.append(LazyCard{key, table ? 320 : 200, [entry, card = *data] { return makeCard(entry, card); }});
     }
   }
-  setCards(cards);
+  setLazyCards(cards, dataChanged);
 }

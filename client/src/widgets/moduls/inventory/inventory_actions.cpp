@@ -34,9 +34,11 @@ QString location(const Shared<InventoryContent>& record) {
   return record ? record->LocationCode.value_or(QString()) : QString();
 }
 
+// The page's inventory read again after a command; a view that cannot be
+// read leaves the one held and tells nothing (the command went through).
 void reload(const Shared<InventoryContent>& record) {
   const std::optional<QString> city = cells().value(cityProvider);
-  reported([&] { FetchDataApi().getInventoryData(city.value_or(location(record))); });
+  guarded("inventory reload", [&] { FetchDataApi().getInventoryData(city.value_or(location(record))); });
 }
 
 // Removes the item's entry from the information bar when `n` units were all
@@ -113,14 +115,16 @@ void drop(QWidget* context, const Shared<InventoryContent>& record, const Item& 
   showDropDialog(context, item).then(context, [count, record, item](const QVariant& result) {
     if (!isSuccess(result)) return;
     const qint64 n = count->get();
+    bool dropped = false;
     reported([&] {
       const QString error =
           envelopeError(facade().Inventory.iDropItem(location(record), code(item), QString::number(n)));
       if (!error.isEmpty()) return raise(error);
+      dropped = true;
       play(QStringLiteral("drop_asset.mp3"));
       unpinIfUsedUp(record, code(item), n);
-      reload(record);
     });
+    if (dropped) reload(record);
   });
 }
 
@@ -129,13 +133,15 @@ void recycle(QWidget* context, const Shared<InventoryContent>& record, const Ite
   showRecycleDialog(context, item).then(context, [count, record, item](const QVariant& result) {
     if (!isSuccess(result)) return;
     const qint64 q = count->get();
+    bool recycled = false;
     reported([&] {
       const QString answer = facade().Inventory.gRecycleInventoryItem(location(record), code(item), QString::number(q));
       if (answer != QLatin1String("OK")) return raise(answer);
+      recycled = true;
       play(QStringLiteral("recycle.mp3"));
       unpinIfUsedUp(record, code(item), q);
-      reload(record);
     });
+    if (recycled) reload(record);
   });
 }
 

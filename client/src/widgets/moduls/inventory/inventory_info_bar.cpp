@@ -30,8 +30,12 @@ InventoryInfoBar::InventoryInfoBar(QWidget* parent)
   scrollToNewest();
 }
 
+// A pinned card's texts never change: a card made once is kept while its
+// entry stays, and the others are made as they come into view.
 void InventoryInfoBar::refresh() {
-  QList<QWidget*> cards;
-  for (const InfoInventoryItem& entry : *cells().value(infoInvItemsProvider)) cards.append(makeCard(entry.card));
-  setCards(cards);
+  QList<LazyCard> cards;
+  for (const InfoInventoryItem& entry : *cells().value(infoInvItemsProvider)) {
+    cards.append(LazyCard{entry.code, 200, [card = entry.card] { return makeCard(card); }});
+  }
+  setLazyCards(cards);
 }

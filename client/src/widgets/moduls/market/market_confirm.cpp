@@ -18,7 +18,7 @@ void run(std::function<void(const QString& error)> done) {
               guarded("market confirmation", [&] { (*finish)(InventoryActions::envelopeError(answer)); });
             })
       .onFailed(QCoreApplication::instance(), [finish] {
-        guarded("market confirmation", [&] { (*finish)(QStringLiteral("The confirmation could not run.")); });
+        guarded("market confirmation", [&] { (*finish)(QString::fromLatin1(confirmationNotRunText)); });
       });
 }
 

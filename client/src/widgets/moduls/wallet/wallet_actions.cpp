@@ -115,14 +115,20 @@ QString coinTransfer(const QStringList& result) {
 void startCoinTransfer(QWidget* context) {
   showWalletPaymentDialog(context).then([](const QVariant& value) {
     const QStringList result = resultList(value);
-    if (!isSuccess(result)) return;
-    ComputeHelper::computeOperation(result, &coinTransfer)
-        .then(QCoreApplication::instance(),
-              [](const QString& answer) {
-                guarded("coin transfer", [&] { reportEnvelope(answer, QStringLiteral("Coin transfer successful")); });
-              })
-        .onFailed(QCoreApplication::instance(), [] {});
+    if (isSuccess(result)) sendCoins(result);
   });
+}
+
+void sendCoins(const QStringList& result) {
+  ComputeHelper::computeOperation(result, &coinTransfer)
+      .then(QCoreApplication::instance(),
+            [](const QString& answer) {
+              guarded("coin transfer", [&] { reportEnvelope(answer, QStringLiteral("Coin transfer successful")); });
+            })
+      .onFailed(QCoreApplication::instance(), [] {
+        // The coins may have left before the worker failed: the player must hear of it.
+        guarded("coin transfer", [] { raise(QString::fromLatin1(confirmationNotRunText)); });
+      });
 }
 
 void startTokenTransfer(QWidget* context) {

@@ -35,6 +35,11 @@ FractionAmount fractionOf(double fraction, const Wallet& wallet, bool inSatoshi)
 // `wCoinTransferTx` on a worker behind the wait dialog, then "Coin transfer
 // successful" or the error.
 void startCoinTransfer(QWidget* context);
+// The transfer of a confirmed dialog result ["success", address, amount]:
+// `coinTransfer` on a worker behind the wait dialog, then "Coin transfer
+// successful", the envelope's error, or, when the worker failed, "The
+// confirmation could not run." in the error dialog.
+void sendCoins(const QStringList& result);
 // The worker's part: `wCoinTransferTx(result[1], result[2])` through the
 // worker's own facade; the answer as it came.
 QString coinTransfer(const QStringList& result);

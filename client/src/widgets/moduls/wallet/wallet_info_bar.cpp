@@ -96,18 +96,21 @@ const Transaction* findTransaction(const Shared<WalletData>& wallet, qint64 id) 
 WalletInfoBar::WalletInfoBar(QWidget* parent)
     : InfoBarPanel(appString(QStringLiteral("wallet_info_bar")), QStringLiteral("walletInfoBar"), parent) {
   setIntroHeight(200);
-  watch(this, cells().read(infoWalletItemsProvider), [this] { refresh(); });
-  watch(this, cells().read(walletDataProvider), [this] { refresh(); });
+  // A pin or an unpin keeps the cards made; a new wallet view makes the cards in view again.
+  watch(this, cells().read(infoWalletItemsProvider), [this] { refresh(false); });
+  watch(this, cells().read(walletDataProvider), [this] { refresh(true); });
   watch(this, cells().read(chatHiddenProvider), [this] { scrollToNewest(); });
-  refresh();
+  refresh(true);
   scrollToNewest();
 }
 
-void WalletInfoBar::refresh() {
+void WalletInfoBar::refresh(bool dataChanged) {
   const Shared<WalletData>& wallet = cells().value(walletDataProvider);
-  QList<QWidget*> cards;
+  QList<LazyCard> cards;
   for (const InfoWalletItem& entry : *cells().value(infoWalletItemsProvider)) {
-    if (const Transaction* tx = findTransaction(wallet, entry.id)) cards.append(makeCard(entry.id, *tx));
+    if (const Transaction* tx = findTransaction(wallet, entry.id)) {
+      cards.append(LazyCard{QString::number(entry.id), 200, [id = entry.id, tx = *tx] { return makeCard(id, tx); }});
+    }
   }
-  setCards(cards);
+  setLazyCards(cards, dataChanged);
 }

@@ -5,8 +5,8 @@
 // pinned transaction the view no longer holds is left out): the coin
 // picture and the type, "Time: " and the time of day, "Token ticker: " for a
 // token transaction, "Copy hash" and "Open in browser", and the close cross
-// that unpins it. The intro card, 200 high at the top, carries the app
-// string "wallet_info_bar".
+// that unpins it; only the cards in view are made. The intro card, 200 high
+// at the top, carries the app string "wallet_info_bar".
 
 #include "widgets/kit/info_bar_panel.h"
 
@@ -17,5 +17,6 @@ class WalletInfoBar : public InfoBarPanel {
   explicit WalletInfoBar(QWidget* parent = nullptr);
 
  private:
-  void refresh();
+  // `dataChanged`: the wallet view was reloaded.
+  void refresh(bool dataChanged);
 };

@@ -61,10 +61,11 @@ void SeaMapObject::onTap() {
   std::vector<RadialMenuItem> items;
   reported([&] { items = menuItems(); });
   auto menu = std::make_shared<GameRadialMenu>(std::move(items), menuEnd());
-  glideHere([menu](SeaMapObject* object) {
+  std::weak_ptr<SeaMapObject> self = weak_from_this();
+  // A world drawing during the glide replaces the object; its menu opens all
+  // the same (the items hold what they need) and ends through `menuEnd`.
+  glideHere([menu, self] {
     mapObjectTapBusy() = false;
-    if (!object) return;
-    std::weak_ptr<SeaMapObject> self = object->weak_from_this();
     menu->openMenu(navigatorKey().currentContext()).then([self](const QVariant& shown) {
       if (auto tapped = self.lock(); tapped && !shown.toBool()) tapped->acceptsTap = true;
     });
@@ -125,12 +126,9 @@ RadialMenuItem SeaMapObject::menuItem(const QString& name, const QString& icon, 
   return item;
 }
 
-void SeaMapObject::glideHere(std::function<void(SeaMapObject*)> finish) {
-  std::weak_ptr<SeaMapObject> self = weak_from_this();
-  auto done = [self, finish] {
-    if (!finish) return;
-    const std::shared_ptr<SeaMapObject> object = self.lock();
-    finish(object.get());
+void SeaMapObject::glideHere(std::function<void()> finish) {
+  auto done = [finish] {
+    if (finish) finish();
   };
   if (!gameRef || !gameRef->size() || !rect) {
     done();

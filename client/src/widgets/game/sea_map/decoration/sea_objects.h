@@ -28,7 +28,8 @@ std::shared_ptr<mapforge::GameDecoration> makeLightHouse(const spritecore::Posit
 // while the object accepts taps and no object's camera move runs; it then
 // reads the object's options, makes its menu and writes its card into the
 // menu's disc, glides the camera to the object (zoom 1, 800 ms) and opens
-// the map's radial menu over the window. `closeMenu` ends the menu, on every
+// the map's radial menu over the window, also when a world drawing has
+// replaced the object during the glide. `closeMenu` ends the menu, on every
 // way out of it: a dismissal, and each item's command once its dialog has
 // closed (at once when its flag forbids it, or when it fails).
 //
@@ -75,9 +76,9 @@ class SeaMapObject : public mapforge::GameDecoration,
   // What removes this object from the map, if it is still there.
   std::function<void()> removal();
   // Glides the camera to the object's centre; `finish` runs when the move
-  // ends (at once when the game has no size yet), with null when the object
-  // is gone by then.
-  void glideHere(std::function<void(SeaMapObject*)> finish);
+  // ends (at once when the game has no size yet), also when a world drawing
+  // has taken the object off the map by then.
+  void glideHere(std::function<void()> finish);
 
  private:
   InfoWidget m_card;
