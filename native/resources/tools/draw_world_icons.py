@@ -6,8 +6,9 @@ pictures under ../pictures/:
   map menus' round buttons, navy when the command is allowed and grey when it
   is not (the same badge as the top bar's buttons);
 - icons/CanEmbark<Place>.svg: the embark buttons, one per place;
-- icons/al.svg, cu.svg, fe.svg, ti.svg: the ore nuggets of the price rows
-  (the same nuggets as icons/Al.svg etc.), and icons/level-up-arrow.svg;
+- icons/al.svg, cu.svg, fe.svg, ti.svg: the ore nuggets, served (manifest.txt)
+  under their own names, as icons/Al.png etc. and under the code of the city
+  whose mine produces them (icons/AL.png etc.); and icons/level-up-arrow.svg;
 - buttons/back.svg, forward.svg, auto.svg, random.svg, equip.svg;
 - constructs/: the two boats of the battle report, every facility at every
   level, the ores, the mixed cargo and the research pictures.
@@ -27,7 +28,7 @@ GREY, DARK_GREY, LIGHT_GREY = "#8695A0", "#5F7482", "#C9D3DA"
 LINE, GOLD, RED, GREEN, DARK_GREEN = "#1E3A44", "#F2B84B", "#D64541", "#2E9E6A", "#1B6B47"
 WOOD, DARK_WOOD, LIGHT_WOOD, STONE = "#B8763F", "#5B3A29", "#C98B52", "#C9D3DA"
 FONT = 'font-family="Open Sans" font-weight="bold"'
-# ore: (dark, body, light) as in icons/Al.svg, Cu.svg, Fe.svg, Ti.svg
+# ore: (dark, body, light)
 ORES = {"al": ("#5F7482", "#7F93A2", "#E6EEF3"), "cu": ("#7E3D18", "#D0743E", "#F5B98A"),
         "fe": ("#4E2F24", "#8C5B47", "#C9A18F"), "ti": ("#4B4778", "#8C88BE", "#D6D3F0")}
 

@@ -158,7 +158,7 @@ const std::vector<CityDef>& cities() {
 
 const CityDef* findCity(std::string_view code) { return findBy(cities(), code, &CityDef::code); }
 
-std::string cityImage(const CityDef& city) { return "icons/" + city.code + ".png"; }
+std::string cityImage(const CityDef& city) { return "icons/city-" + city.code + ".png"; }
 
 std::string locationLabel(std::string_view code) {
   if (code == "SAT-LAKE") return "Sat Lake";
