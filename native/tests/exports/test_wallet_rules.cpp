@@ -145,11 +145,16 @@ TEST_F(WalletRules, ACustomTokenIsPricedThenIssued) {
   EXPECT_EQ(token.at("imageUrl"), "tokens/custom-token.png");
   EXPECT_EQ(token.at("decimals"), 0);
   EXPECT_EQ(token.at("tokenId").get<std::string>().size(), 64u);
-  const json tx = newestTransaction();
-  EXPECT_EQ(tx.at("TxType"), "TOKEN-ISSUE");
-  EXPECT_EQ(tx.at("Value"), kIssueFee + 7'000'000);
-  EXPECT_EQ(tx.at("TokenTicker"), "GULL");
-  EXPECT_EQ(tx.at("TokenQuantity"), 100);
+  // The coins paid leave, the units issued come in.
+  const json list = json::parse(call("M11")).at("Transactions");
+  EXPECT_EQ(list[1].at("TxType"), "TOKEN-ISSUE");
+  EXPECT_EQ(list[1].at("Value"), kIssueFee + 7'000'000);
+  EXPECT_EQ(list[1].at("TokenTicker"), "GULL");
+  EXPECT_EQ(list[1].at("TokenQuantity"), 0);
+  EXPECT_EQ(list[0].at("TxType"), "RECEIVE");
+  EXPECT_EQ(list[0].at("Value"), 0);
+  EXPECT_EQ(list[0].at("TokenTicker"), "GULL");
+  EXPECT_EQ(list[0].at("TokenQuantity"), 100);
   const json events = loop();
   ASSERT_EQ(events.at("tokenDelivery").size(), 1u);
   EXPECT_EQ(events.at("tokenDelivery")[0].at("eventName"), "GTF_SLP");
