@@ -23,7 +23,7 @@ void bigWallet() {
   if (made) return;
   made = true;
   bench_core::startPlayer("/tmp/brinecrest-bench-wallet-XXXXXX");
-  const char* kinds[] = {"RECEIVE", "SEND", "SHOP", "MARKET-BUY", "MARKET-SELL", "TOKEN-SEND", "DRAW-WIN"};
+  const char* kinds[] = {"RECEIVE", "SEND", "SHOP", "MARKET-BUY", "MARKET-FEE", "TOKEN-SEND", "TOKEN-ISSUE"};
   json list = json::array();
   for (int i = 0; i < 10'000; ++i) {
     const bool token = i % 7 == 5;

@@ -2,6 +2,7 @@
 // the placeholder, the information bar and the explorer link.
 #include <QDesktopServices>
 
+#include "api/backend.h"
 #include "helper/explorer_link.h"
 #include "support/url_catcher.h"
 #include "wallet_screens/wallet_fixture.h"
@@ -33,7 +34,32 @@ class WalletPageTest : public WalletTest {
     for (int r = 0; r < rows(); ++r) out.push_back(cell(r, c));
     return out;
   }
+  // "green" or "red": the colour most of a row's direction arrow is drawn in.
+  QString arrowColour(int row) const {
+    const QImage arrow =
+        table()->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(20, 20).toImage();
+    int green = 0, red = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+      for (int x = 0; x < arrow.width(); ++x) {
+        const QColor c = arrow.pixelColor(x, y);
+        if (c.alpha() < 128) continue;
+        (c.green() > c.red() ? green : red)++;
+      }
+    return green > red ? QStringLiteral("green") : QStringLiteral("red");
+  }
+  // The first row of this type whose cell in `column` reads `text`, or -1.
+  int rowOf(const QString& type, int column, const QString& text) const {
+    for (int r = 0; r < rows(); ++r)
+      if (cell(r, 3) == type && cell(r, column) == text) return r;
+    return -1;
+  }
 };
+
+// The library's own envelope says the command went through.
+bool acceptedByLibrary(const QString& answer) {
+  const auto envelope = nlohmann::json::parse(answer.toStdString(), nullptr, false);
+  return envelope.is_object() && envelope.value("errorDescription", std::string("?")).empty();
+}
 
 TEST_F(WalletPageTest, TheTableListsEveryTransactionAndSortsByEachColumn) {
   loginFirstRun();
@@ -79,21 +105,44 @@ TEST_F(WalletPageTest, IncomingTransactionsShowAGreenTurnedArrowAndOthersARedOne
   BackendIsolate::instance().stop();
   loadThree();
   openWallet();
-  const auto mostly = [&](int row) {
-    const QImage arrow =
-        table()->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(20, 20).toImage();
-    int green = 0, red = 0;
-    for (int y = 0; y < arrow.height(); ++y)
-      for (int x = 0; x < arrow.width(); ++x) {
-        const QColor c = arrow.pixelColor(x, y);
-        if (c.alpha() < 128) continue;
-        (c.green() > c.red() ? green : red)++;
-      }
-    return green > red ? QStringLiteral("green") : QStringLiteral("red");
-  };
-  EXPECT_EQ(mostly(1), QStringLiteral("green"));
-  EXPECT_EQ(mostly(0), QStringLiteral("red"));
-  EXPECT_EQ(mostly(2), QStringLiteral("red"));
+  EXPECT_EQ(arrowColour(1), QStringLiteral("green"));
+  EXPECT_EQ(arrowColour(0), QStringLiteral("red"));
+  EXPECT_EQ(arrowColour(2), QStringLiteral("red"));
+}
+
+TEST_F(WalletPageTest, WhatTheLibraryPaysInComesInWithTheGreenArrow) {
+  loginFirstRun();
+  BackendIsolate::instance().stop();
+  control({{"cmd", "clock"}, {"mode", "manual"}});
+  const json loaded = control({{"cmd", "scenario"}, {"name", "market-branches"}});
+  ASSERT_TRUE(loaded.value("ok", false)) << loaded.dump();
+  Backend& library = Backend::backendFacade();
+  // Ten salmon sold into a faucet of 5,000 Sat: 4,500 come in once settled.
+  const QString faucet = QString::number(loaded.at("orders").at("faucet").get<qint64>());
+  ASSERT_TRUE(acceptedByLibrary(library.Market.mSubmitTokenBuyAccept(faucet)));
+  ASSERT_TRUE(acceptedByLibrary(library.Market.mConfirm()));
+  control({{"cmd", "clock"}, {"advance", 16}});
+  library.Game.aLoop();
+  // Two tokens sent to the player's own address come back.
+  const std::string token(64, 'e');
+  setState("/tokens", json::array({{{"tokenId", token},
+                                    {"name", "Harbour shares"},
+                                    {"ticker", "HRB"},
+                                    {"imageUrl", "icons/token-sell.png"},
+                                    {"balance", 5},
+                                    {"decimals", 0}}}));
+  ASSERT_TRUE(acceptedByLibrary(
+      library.Wallet.wTokenTransferTx(ownAddress(), QString::fromStdString(token), QStringLiteral("2"))));
+  openWallet();
+  const int sale = rowOf(QStringLiteral("RECEIVE"), 4, QStringLiteral("4,500 Sat"));
+  const int tokens = rowOf(QStringLiteral("RECEIVE"), 5, QStringLiteral("HRB"));
+  const int sent = rowOf(QStringLiteral("TOKEN-SEND"), 5, QStringLiteral("HRB"));
+  ASSERT_GE(sale, 0);
+  ASSERT_GE(tokens, 0);
+  ASSERT_GE(sent, 0);
+  EXPECT_EQ(arrowColour(sale), QStringLiteral("green"));
+  EXPECT_EQ(arrowColour(tokens), QStringLiteral("green"));
+  EXPECT_EQ(arrowColour(sent), QStringLiteral("red"));
 }
 
 TEST_F(WalletPageTest, WithoutTransactionsThePlaceholderShowsInAQuarterOfTheHeight) {

@@ -12,7 +12,7 @@ class WalletPictures : public WalletTest {
  protected:
   static json manyTransactions(int count) {
     json list = json::array();
-    const char* types[] = {"SEND", "RECEIVE", "TOKEN-SEND", "MARKET-BUY", "DRAW-WIN"};
+    const char* types[] = {"SEND", "RECEIVE", "TOKEN-SEND", "MARKET-BUY", "MARKET-FEE"};
     for (int i = 0; i < count; ++i) {
       char hash[65];
       std::snprintf(hash, sizeof hash, "%064x", (i * 2654435761u) ^ 0x5bd1e995u);

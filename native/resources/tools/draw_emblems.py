@@ -4,8 +4,9 @@
 - ../pictures/achievement/<code>.svg and <code>-na.svg: one medal per
   achievement (a shared badge and ribbon around its own emblem); the "-na"
   drawing (not earned yet) is the same medal in dim greys.
-- ../pictures/icons/<CITY>.svg: a harbour-town shield per city, in the city's
-  colour, with its skyline and its two-letter code.
+- ../pictures/icons/city-<CITY>.svg: a harbour-town shield per city, in the
+  city's colour, with its skyline and its two-letter code (icons/<CITY>.png
+  is the ore the city's mine produces).
 
 Edit the tables at the bottom and rerun:
 
@@ -526,7 +527,7 @@ def main():
         ("TI", "Tijuana", "#B7A3E8", "#7459C4", tijuana_skyline, "a domed church with two towers and a palm"),
     ]
     for code, name, colour, dark, skyline, what in cities:
-        write(os.path.join(ICONS, f"{code}.svg"), 128, 128, f"City emblem: {name}, {what}.",
+        write(os.path.join(ICONS, f"city-{code}.svg"), 128, 128, f"City emblem: {name}, {what}.",
               city(code, name, colour, dark, skyline))
 
 

@@ -6,8 +6,9 @@ pictures under ../pictures/:
   map menus' round buttons, navy when the command is allowed and grey when it
   is not (the same badge as the top bar's buttons);
 - icons/CanEmbark<Place>.svg: the embark buttons, one per place;
-- icons/al.svg, cu.svg, fe.svg, ti.svg: the ore nuggets of the price rows
-  (the same nuggets as icons/Al.svg etc.), and icons/level-up-arrow.svg;
+- icons/al.svg, cu.svg, fe.svg, ti.svg: the ore nuggets, served (manifest.txt)
+  under their own names, as icons/Al.png etc. and under the code of the city
+  whose mine produces them (icons/AL.png etc.); and icons/level-up-arrow.svg;
 - buttons/back.svg, forward.svg, auto.svg, random.svg, equip.svg;
 - constructs/: the two boats of the battle report, every facility at every
   level, the ores, the mixed cargo and the research pictures.
@@ -27,7 +28,7 @@ GREY, DARK_GREY, LIGHT_GREY = "#8695A0", "#5F7482", "#C9D3DA"
 LINE, GOLD, RED, GREEN, DARK_GREEN = "#1E3A44", "#F2B84B", "#D64541", "#2E9E6A", "#1B6B47"
 WOOD, DARK_WOOD, LIGHT_WOOD, STONE = "#B8763F", "#5B3A29", "#C98B52", "#C9D3DA"
 FONT = 'font-family="Open Sans" font-weight="bold"'
-# ore: (dark, body, light) as in icons/Al.svg, Cu.svg, Fe.svg, Ti.svg
+# ore: (dark, body, light)
 ORES = {"al": ("#5F7482", "#7F93A2", "#E6EEF3"), "cu": ("#7E3D18", "#D0743E", "#F5B98A"),
         "fe": ("#4E2F24", "#8C5B47", "#C9A18F"), "ti": ("#4B4778", "#8C88BE", "#D6D3F0")}
 
@@ -269,27 +270,36 @@ def arrow_button(forward):
 # --- constructs (128 x 128) ---------------------------------------------------
 
 def side_boat(pirate):
-    hull, sail, trim = ("#2B2F3A", "#1A1D24", RED) if pirate else ("#F4FBFC", WHITE, TEAL)
+    """The player's motor boat seen from the side: the fisherman's with its
+    rod, the pirates' black with a skull flag on a short mast."""
+    hull, cabin, trim = ("#2B2F3A", "#4E2F24", RED) if pirate else ("#F4FBFC", WHITE, TEAL)
     out = [f'  <ellipse cx="64" cy="112" rx="50" ry="6" fill="{NAVY}" fill-opacity="0.18"/>\n',
-           f'  <path d="M 60 16 L 60 84" stroke="{DARK_WOOD}" stroke-width="4"/>\n',
-           f'  <path d="M 62 18 Q 96 44 98 80 L 62 80 Z" fill="{sail}" stroke="{LINE}" stroke-width="2.5" '
+           f'  <path d="M 10 92 Q 16 88 24 92 M 4 102 Q 12 98 20 102" stroke="{SKY}" stroke-width="3" fill="none" '
+           f'stroke-linecap="round"/>\n',
+           # the outboard motor on the transom
+           f'  <path d="M 18 62 L 28 62 L 30 96 L 21 96 Z" fill="#2B2F3A" stroke="{LINE}" stroke-width="2.5" '
            f'stroke-linejoin="round"/>\n',
-           f'  <path d="M 58 24 Q 36 50 30 80 L 58 80 Z" fill="{sail}" stroke="{LINE}" stroke-width="2.5" '
+           f'  <rect x="13" y="50" width="20" height="16" rx="4" fill="{"#14161C" if pirate else RED}" '
+           f'stroke="{LINE}" stroke-width="2.5"/>\n',
+           # the cabin and its windows
+           f'  <path d="M 50 70 L 58 44 L 92 44 L 100 70 Z" fill="{cabin}" stroke="{LINE}" stroke-width="2.5" '
            f'stroke-linejoin="round"/>\n',
-           f'  <path d="M 60 16 L 78 10 L 60 6 Z" fill="{RED if pirate else GOLD}" stroke="{LINE}" stroke-width="1.5"/>\n',
-           f'  <path d="M 10 82 L 120 82 Q 112 104 90 106 L 36 106 Q 16 102 10 82 Z" fill="{hull}" stroke="{LINE}" '
+           f'  <path d="M 60 50 L 73 50 L 73 64 L 56 64 Z M 77 50 L 90 50 L 94 64 L 77 64 Z" fill="{SKY}" '
+           f'stroke="{LINE}" stroke-width="1.5" stroke-linejoin="round"/>\n',
+           # the hull
+           f'  <path d="M 30 70 L 122 70 Q 114 102 88 106 L 40 106 Q 30 92 30 70 Z" fill="{hull}" stroke="{LINE}" '
            f'stroke-width="2.5" stroke-linejoin="round"/>\n',
-           f'  <path d="M 13 90 L 117 90" stroke="{trim}" stroke-width="4"/>\n']
+           f'  <path d="M 31 84 L 118 84" stroke="{trim}" stroke-width="5"/>\n']
     if pirate:
-        out.append(f'  <circle cx="80" cy="52" r="8" fill="{WHITE}"/><path d="M 72 66 L 88 58 M 72 58 L 88 66" '
-                   f'stroke="{WHITE}" stroke-width="3" stroke-linecap="round"/>\n'
-                   f'  <circle cx="77" cy="51" r="1.8" fill="{LINE}"/><circle cx="83" cy="51" r="1.8" fill="{LINE}"/>\n'
-                   f'  <circle cx="40" cy="96" r="3" fill="{LINE}"/><circle cx="60" cy="97" r="3" fill="{LINE}"/>'
-                   f'<circle cx="80" cy="97" r="3" fill="{LINE}"/>\n')
+        out.append(f'  <path d="M 75 44 L 75 14" stroke="{DARK_WOOD}" stroke-width="3"/>\n'
+                   f'  <path d="M 76 15 L 104 15 L 104 35 L 76 35 Z" fill="#14161C" stroke="{LINE}" stroke-width="1.5"/>\n'
+                   f'  <circle cx="90" cy="23" r="5" fill="{WHITE}"/><path d="M 84 32 L 96 27 M 84 27 L 96 32" '
+                   f'stroke="{WHITE}" stroke-width="2" stroke-linecap="round"/>\n'
+                   f'  <circle cx="60" cy="95" r="3" fill="{LINE}"/><circle cx="80" cy="96" r="3" fill="{LINE}"/>\n')
     else:
-        out.append(f'  <path d="M 96 82 L 112 60" stroke="{DARK_WOOD}" stroke-width="3"/>'
-                   f'<path d="M 112 60 L 116 96" stroke="{LIGHT_GREY}" stroke-width="1.5"/>\n'
-                   f'  <circle cx="40" cy="96" r="3" fill="{SKY}"/><circle cx="60" cy="97" r="3" fill="{SKY}"/>\n')
+        out.append(f'  <path d="M 104 70 L 120 30" stroke="{DARK_WOOD}" stroke-width="3"/>'
+                   f'<path d="M 120 30 L 124 92" stroke="{LIGHT_GREY}" stroke-width="1.5"/>\n'
+                   f'  <circle cx="60" cy="95" r="3" fill="{SKY}"/><circle cx="80" cy="96" r="3" fill="{SKY}"/>\n')
     return "".join(out)
 
 
@@ -427,8 +437,10 @@ def main():
     write("buttons/equip.svg", 20, 20, "Boat equipment: the plus of an empty slot.",
           f'  <circle cx="10" cy="10" r="9" fill="{GREEN}" stroke="{DARK_GREEN}" stroke-width="1.5"/>\n'
           f'  <path d="M 10 5 L 10 15 M 5 10 L 15 10" stroke="{WHITE}" stroke-width="2.6" stroke-linecap="round"/>\n')
-    write("constructs/13-fishing-boat.svg", 128, 128, "Battle report: the fishing boat.", side_boat(False))
-    write("constructs/13-pirate-boat.svg", 128, 128, "Battle report: the pirate ship.", side_boat(True))
+    write("constructs/13-fishing-boat.svg", 128, 128, "The fisherman's motor boat (boat card, battle report).",
+          side_boat(False))
+    write("constructs/13-pirate-boat.svg", 128, 128, "The pirates' motor boat (boat card, battle report).",
+          side_boat(True))
     for kind in ("mine", "factory", "research-centre"):
         for level in range(1, 6):
             write(f"constructs/{kind}-lvl-{level}.svg", 128, 128, f"A {kind.replace('-', ' ')} of level {level}.",

@@ -2,9 +2,10 @@
 """Writes the SVG drawings of the world map's sprites under
 ../pictures/images/game/ (the manifest gives each its pixel size):
 
-- ships/R-<n>.svg, L-<n>.svg, P-R-<n>.svg, P-L-<n>.svg: the player's boat seen
-  from above, its bow pointing to clock position n (12 up, 3 right); R and L
-  swing the sail to starboard or to port, P- is the pirate ship. The canvas of
+- ships/R-<n>.svg, L-<n>.svg, P-R-<n>.svg, P-L-<n>.svg: the player's motor boat
+  seen from above, its bow pointing to clock position n (12 up, 3 right); R and
+  L bend its wake and stream its pennant to starboard or to port, P- is the
+  pirates' boat. The canvas of
   each heading fits the turned boat: ship_size(n) gives it;
 - the sprite sheets (frames side by side in one row): the lighthouse, the
   working factory, the four mines, the lake figures, the explosions;
@@ -71,39 +72,41 @@ def ship_size(heading):
 
 
 def ship(pirate, starboard):
-    """A boat seen from above, bow up, around the origin."""
+    """A motor boat seen from above, bow up, around the origin: every boat of
+    the fleet runs on an engine. The wake bends and the stern pennant streams
+    to one side or the other."""
     side = 1 if starboard else -1
-    hull, deck, sail = (PIRATE_HULL, PIRATE_DECK, PIRATE_SAIL) if pirate else ("#F4FBFC", LIGHT_WOOD, WHITE)
+    hull, deck, cabin = (PIRATE_HULL, PIRATE_DECK, DARK_WOOD) if pirate else ("#F4FBFC", LIGHT_WOOD, WHITE)
     stripe = RED if pirate else TEAL
     parts = [
-        # wake
-        f'<path d="M -5 22 L -11 33 M 5 22 L 11 33 M 0 25 L 0 31" stroke="{FOAM}" stroke-opacity="0.75" '
-        f'stroke-width="2.4" stroke-linecap="round" fill="none"/>',
+        # wake behind the outboard motor, bending to one side
+        f'<path d="M -4 25 Q {-5 + 3 * side} 30 {-8 + 5 * side} 34 M 4 25 Q {5 + 3 * side} 30 {8 + 5 * side} 34 '
+        f'M 0 27 Q {2 * side} 31 {4 * side} 34" stroke="{FOAM}" stroke-opacity="0.75" stroke-width="2.4" '
+        f'stroke-linecap="round" fill="none"/>',
         # hull and deck
         f'<path d="M 0 -25 C 8 -17 10.5 -7 10 5 L 9 20 Q 0 24.5 -9 20 L -10 5 C -10.5 -7 -8 -17 0 -25 Z" '
         f'fill="{hull}" {stroke(LINE, 2)}/>',
         f'<path d="M 0 -19 C 5.5 -13 7 -5 7 5 L 6.5 17 Q 0 20 -6.5 17 L -7 5 C -7 -5 -5.5 -13 0 -19 Z" '
         f'fill="{deck}"/>',
-        f'<path d="M -9.6 8 L 9.6 8" stroke="{stripe}" stroke-width="2.2"/>',
-        # cabin
-        f'<rect x="-5" y="9" width="10" height="8" rx="1.5" fill="{RED if not pirate else DARK_WOOD}" '
-        f'{stroke(LINE, 1.4)}/>',
+        f'<path d="M -9.6 10 L 9.6 10" stroke="{stripe}" stroke-width="2.2"/>',
+        # the cabin with its windscreen towards the bow
+        f'<rect x="-6" y="-7" width="12" height="13" rx="2.5" fill="{cabin}" {stroke(LINE, 1.4)}/>',
+        f'<path d="M -5 -3.5 Q 0 -7 5 -3.5 L 5 -1 L -5 -1 Z" fill="{SKY}" {stroke(LINE, 0.9)}/>',
+        # the outboard motor on the transom
+        f'<rect x="-3" y="19" width="6" height="6" rx="1.5" fill="{"#14161C" if pirate else RED}" '
+        f'{stroke(LINE, 1.2)}/>',
     ]
     if pirate:
-        parts.append('<rect x="-7.5" y="-4" width="3" height="4" fill="#14161C"/>'
-                     '<rect x="4.5" y="-4" width="3" height="4" fill="#14161C"/>')
-    # the sail on its boom, swung to one side, then the mast
-    parts.append(f'<path d="M 0 -10 Q {15 * side} -1 {10 * side} 15 Q {5 * side} 2 0 -10 Z" fill="{sail}" '
-                 f'{stroke(LINE, 1.6)}/>')
+        parts.append('<rect x="-7.5" y="-12" width="3" height="4" fill="#14161C"/>'
+                     '<rect x="4.5" y="-12" width="3" height="4" fill="#14161C"/>')
+    # pennant on a stern pole, streaming to the other side
+    pole = 5 * side
+    flag = "#14161C" if pirate else GOLD
+    parts.append(f'<circle cx="{pole}" cy="15" r="1.4" fill="{DARK_WOOD}"/>'
+                 f'<path d="M {pole} 15 L {pole - 8 * side} 12 L {pole - 7 * side} 17 Z" fill="{flag}" '
+                 f'{stroke(LINE, 0.8)}/>')
     if pirate:
-        parts.append(f'<circle cx="{8.2 * side}" cy="3" r="2.3" fill="{WHITE}"/>')
-    else:
-        parts.append(f'<path d="M {4 * side} -2 Q {9 * side} 2 {8 * side} 9" stroke="{SKY}" stroke-width="1.6" '
-                     f'fill="none"/>')
-    parts.append(f'<circle cx="0" cy="-10" r="2.4" fill="{DARK_WOOD}" {stroke(LINE, 1)}/>')
-    # pennant streaming off the mast, to the other side
-    flag = RED if pirate else GOLD
-    parts.append(f'<path d="M 0 -10 L {-7 * side} -13 L {-6 * side} -9 Z" fill="{flag}" {stroke(LINE, 0.8)}/>')
+        parts.append(f'<circle cx="{pole - 5 * side}" cy="14.2" r="1.2" fill="{WHITE}"/>')
     return "".join(parts)
 
 
@@ -115,9 +118,9 @@ def write_ships():
                 name = ("P-" if pirate else "") + f"{letter}-{heading}"
                 body = (f'  <g transform="translate({w / 2} {h / 2}) rotate({heading * 30}) scale({SHIP_SCALE})">'
                         f'{ship(pirate, starboard)}</g>\n')
-                kind = "Pirate ship" if pirate else "Boat"
+                kind = "Pirate motor boat" if pirate else "Motor boat"
                 write(f"ships/{name}.svg", w, h,
-                      f"{kind} heading {heading} o'clock, sail to {'starboard' if starboard else 'port'}.", body)
+                      f"{kind} heading {heading} o'clock, wake to {'starboard' if starboard else 'port'}.", body)
 
 
 # --- lighthouse ---------------------------------------------------------------

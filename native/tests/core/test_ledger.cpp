@@ -33,7 +33,7 @@ TEST(Ledger, ADebitBeyondTheBalanceIsRefusedAndChangesNothing) {
     EXPECT_STREQ(refused.what(), "Insufficient funds: need 1001 Sat, have 1000 Sat.");
   }
   EXPECT_THROW(ledger::debit(state, "MARKET-BUY", -1, 5), Refusal);
-  EXPECT_THROW(ledger::credit(state, "REFUND", kMax, 5), Refusal);
+  EXPECT_THROW(ledger::credit(state, kMax, 5), Refusal);
   EXPECT_EQ(state.balanceSat, 1000);
   EXPECT_TRUE(state.transactions.empty());
   EXPECT_EQ(state.nextTransactionId, 1);
@@ -47,7 +47,8 @@ TEST(Ledger, EveryTransactionHasANewIdAndHash) {
   std::set<std::string> hashes;
   for (int i = 0; i < 50; ++i) {
     const WalletTransaction& tx =
-        i % 2 ? ledger::debit(state, "MARKET-FEE", 100, 1000) : ledger::credit(state, "MARKET-SELL", 100, 1000);
+        i % 2 ? ledger::debit(state, "MARKET-FEE", 100, 1000) : ledger::credit(state, 100, 1000);
+    EXPECT_EQ(tx.type, i % 2 ? "MARKET-FEE" : "RECEIVE") << "all that comes in is received";
     EXPECT_EQ(tx.value, 100);
     EXPECT_EQ(tx.date, 1000);
     EXPECT_EQ(tx.hash.size(), 64u);

@@ -208,7 +208,9 @@ TEST_F(FishingAndMelds, MeldsListInTheirOwnOrderWithTheirStates) {
     EXPECT_EQ(description.find("#VOL#"), std::string::npos) << description;
     EXPECT_EQ(description.find("#tier#"), std::string::npos) << description;
     EXPECT_TRUE(description.ends_with(" #XP#")) << description;
+    EXPECT_EQ(description.find("#XP#"), description.size() - 4) << "the experience once: " << description;
   }
+  EXPECT_EQ(melds[0].at("asset").at("description"), "A chest for a sailor's treasures. #XP#");
   EXPECT_EQ(codes, (std::vector<std::string>{"sea-chest", "boat", "cannon-mk2", "fish-platter", "motor-boat"}));
   EXPECT_EQ(tiers, (std::vector<std::int64_t>{3, 1, 3, 2, 2}));
   EXPECT_EQ(melds[0].at("quantity"), 2);
@@ -232,7 +234,7 @@ TEST_F(FishingAndMelds, AMeldUsesItsIngredientsDeliversItsProductAndReachesTheLi
   EXPECT_TRUE(record_kinds::matches(info, record_kinds::kMeldInfo));
   EXPECT_EQ(info.at("MeldAssetCode"), "fish-platter");
   EXPECT_EQ(info.at("MaxQuantity"), 1);
-  EXPECT_NE(info.at("MeldAssetDescription").get<std::string>().find("#XP#40"), std::string::npos);
+  EXPECT_EQ(info.at("MeldAssetDescription"), "Makes one Fish platter. #XP#40");
   ASSERT_EQ(info.at("InventoryItems").size(), 2u);
   EXPECT_EQ(info.at("InventoryItems")[0].at("RqQuantity"), 3);
   EXPECT_EQ(info.at("InventoryItems")[0].at("Quantity"), 3);

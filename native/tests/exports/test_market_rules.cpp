@@ -278,7 +278,7 @@ TEST_F(MarketRules, ABidReservesItsCoinsAndItsCancelRefundsThem) {
   EXPECT_EQ(settled.at("tokenBuyEvents"), 1);
   EXPECT_EQ(settled.at("newPaymentEvents"), 1);
   EXPECT_EQ(balance(), start - 500) << "the fee stays with the market";
-  EXPECT_EQ(newestTransaction().at("TxType"), "REFUND");
+  EXPECT_EQ(newestTransaction().at("TxType"), "RECEIVE") << "a refund comes in";
   EXPECT_EQ(newestTransaction().at("Value"), 4000);
 }
 
@@ -320,7 +320,7 @@ TEST_F(MarketRules, SellingIntoABidOrAFaucetCreditsThePriceLessTheFee) {
   EXPECT_EQ(settled.at("deliveryFromMarket")[0].at("eventName"), "BOUGHT-BID");
   EXPECT_EQ(settled.at("newPaymentEvents"), 1);
   EXPECT_EQ(balance(), start + 5500);
-  EXPECT_EQ(newestTransaction().at("TxType"), "MARKET-SELL");
+  EXPECT_EQ(newestTransaction().at("TxType"), "RECEIVE") << "a sale's coins come in";
 
   ASSERT_EQ(refusal(call("M53", id("cheapFaucet"))), "") << "10 salmon left";
   ASSERT_EQ(confirm(), "");
@@ -371,7 +371,7 @@ TEST_F(MarketRules, DrawsAreWonAndAnnouncedAndStocksDelivered) {
     won += w.at("amount").get<std::int64_t>();
   }
   EXPECT_EQ(balance(), before + won);
-  EXPECT_EQ(newestTransaction().at("TxType"), "DRAW-WIN");
+  EXPECT_EQ(newestTransaction().at("TxType"), "RECEIVE") << "a win comes in";
   EXPECT_EQ(call("M45"), "") << "closed";
 
   ASSERT_EQ(refusal(call("M52", id("stock"))), "");

@@ -145,11 +145,16 @@ TEST_F(WalletRules, ACustomTokenIsPricedThenIssued) {
   EXPECT_EQ(token.at("imageUrl"), "tokens/custom-token.png");
   EXPECT_EQ(token.at("decimals"), 0);
   EXPECT_EQ(token.at("tokenId").get<std::string>().size(), 64u);
-  const json tx = newestTransaction();
-  EXPECT_EQ(tx.at("TxType"), "TOKEN-ISSUE");
-  EXPECT_EQ(tx.at("Value"), kIssueFee + 7'000'000);
-  EXPECT_EQ(tx.at("TokenTicker"), "GULL");
-  EXPECT_EQ(tx.at("TokenQuantity"), 100);
+  // The coins paid leave, the units issued come in.
+  const json list = json::parse(call("M11")).at("Transactions");
+  EXPECT_EQ(list[1].at("TxType"), "TOKEN-ISSUE");
+  EXPECT_EQ(list[1].at("Value"), kIssueFee + 7'000'000);
+  EXPECT_EQ(list[1].at("TokenTicker"), "GULL");
+  EXPECT_EQ(list[1].at("TokenQuantity"), 0);
+  EXPECT_EQ(list[0].at("TxType"), "RECEIVE");
+  EXPECT_EQ(list[0].at("Value"), 0);
+  EXPECT_EQ(list[0].at("TokenTicker"), "GULL");
+  EXPECT_EQ(list[0].at("TokenQuantity"), 100);
   const json events = loop();
   ASSERT_EQ(events.at("tokenDelivery").size(), 1u);
   EXPECT_EQ(events.at("tokenDelivery")[0].at("eventName"), "GTF_SLP");
@@ -233,7 +238,8 @@ TEST_F(WalletRules, ATokenTransferMovesTheUnitsAndTheFee) {
   EXPECT_GT(tx.at("TokenID"), 0);
   ASSERT_EQ(refusalOf(call("M7", ownAddress(), id, "6")), "");
   EXPECT_EQ(tokenOf("GULL").at("balance"), 6) << "sent to oneself, the units come back";
-  EXPECT_EQ(newestTransaction().at("TxType"), "TOKEN-RECEIVE");
+  EXPECT_EQ(newestTransaction().at("TxType"), "RECEIVE") << "tokens that come back come in";
+  EXPECT_EQ(newestTransaction().at("TokenQuantity"), 6);
   ASSERT_EQ(refusalOf(call("M7", kForeign, id, "6")), "");
   EXPECT_EQ(call("M10"), "null") << "a token sent whole is no longer held";
 }
@@ -312,8 +318,9 @@ TEST_F(WalletRules, TheBranchScenarioHoldsTokensAndManyTransactions) {
   EXPECT_TRUE(record_kinds::matches(wallet, record_kinds::kWalletData));
   std::set<std::string> kinds;
   for (const json& tx : wallet.at("Transactions")) kinds.insert(tx.at("TxType"));
-  EXPECT_GE(kinds.size(), 10u);
-  EXPECT_EQ(kinds.count("RECEIVE"), 1u);
+  EXPECT_EQ(kinds, (std::set<std::string>{"SEND", "MARKET-BUY", "MARKET-FEE", "SHOP", "REPAIR", "TOKEN-SEND",
+                                          "TOKEN-ISSUE", "RECEIVE"}))
+      << "every word the wallet writes";
   EXPECT_EQ(wallet.at("CurrentBallance"), 7'705'000'000);
   EXPECT_EQ(call("M10"), "null");
   EXPECT_EQ(makeToken("gull", "Sea gulls", "", "10", "Gulls.", "7000000"), "Ticker gull is already taken.");
@@ -338,6 +345,23 @@ TEST_F(WalletRules, TransactionTextsAreWrittenAsValidJson) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].at("TxHash"), odd.at("hash"));
   EXPECT_EQ(list[0].at("TxHash"), std::string(600, 'f'));
+}
+
+TEST_F(WalletRules, ReceiptsSavedUnderEarlierWordsAreReadAsReceived) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"TOKEN-RECEIVE", "RECEIVE"}, {"MARKET-SELL", "RECEIVE"},  {"DRAW-WIN", "RECEIVE"},
+      {"REFUND", "RECEIVE"},        {"RECEIVE", "RECEIVE"},      {"SEND", "SEND"},
+      {"MARKET-BUY", "MARKET-BUY"}, {"TOKEN-SEND", "TOKEN-SEND"}};
+  json saved = json::array();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    saved.push_back({{"id", i + 1}, {"hash", "h" + std::to_string(i)}, {"type", cases[i].first}, {"value", 600}});
+  }
+  set("/transactions", saved);
+  const json list = json::parse(call("M11")).at("Transactions");
+  ASSERT_EQ(list.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(list[cases.size() - 1 - i].at("TxType"), cases[i].second) << cases[i].first;
+  }
 }
 
 TEST_F(WalletRules, AFreshWalletLeavesAnEmptyListOut) {
@@ -409,7 +433,7 @@ TEST_F(WalletRules, ALongRandomMixNeitherMakesNorLosesCoinsOrTokens) {
   for (const json& tx : s.at("transactions")) {
     const std::string type = tx.at("type");
     const std::int64_t units = tx.at("tokenQuantity");
-    if (type == "TOKEN-ISSUE" || type == "TOKEN-RECEIVE") {
+    if (type == "TOKEN-ISSUE" || type == "RECEIVE") {
       in[tx.at("tokenTicker")] += units;
     } else if (type == "TOKEN-SEND") {
       out[tx.at("tokenTicker")] += units;

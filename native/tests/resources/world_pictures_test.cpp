@@ -3,11 +3,13 @@
 // buttons and construct pictures of the map objects and the control center.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/resource_store.h"
+#include "core/model/catalogue.h"
 #include "picture_checks.h"
 
 namespace {
@@ -141,6 +143,25 @@ TEST(WorldPictures, EveryMenuIconAndButtonIsServedSquare) {
     EXPECT_GE(png->width, 20u) << path;
   }
   for (const char* path : kOtherPictures) EXPECT_TRUE(servedPng(path)) << "not served whole: " << path;
+}
+
+// The mine of a city produces the ore its code names: "icons/FE.png" (the
+// mine's "Produces", the upgrade price) is iron, the very nugget of
+// "icons/fe.png" and "icons/Fe.png"; the city's own emblem is elsewhere.
+TEST(WorldPictures, ACitysCodeNamesTheOreItsMineProducesAndItsEmblemIsApart) {
+  for (const bcr::catalogue::CityDef& city : bcr::catalogue::cities()) {
+    std::string capitalised = city.oreCode;
+    capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
+    const auto ore = bcr::resources::find("icons/" + city.code + ".png");
+    ASSERT_TRUE(ore) << city.code;
+    EXPECT_EQ(ore, bcr::resources::find("icons/" + city.oreCode + ".png")) << city.code;
+    EXPECT_EQ(ore, bcr::resources::find("icons/" + capitalised + ".png")) << city.code;
+    const std::string emblemPath = bcr::catalogue::cityImage(city);
+    const auto emblem = servedPng(emblemPath);
+    ASSERT_TRUE(emblem) << emblemPath;
+    EXPECT_EQ(emblem->width, 128u) << emblemPath;
+    EXPECT_NE(bcr::resources::find(emblemPath), ore) << emblemPath;
+  }
 }
 
 TEST(WorldPictures, EveryFacilityHasAPictureForEachLevel) {

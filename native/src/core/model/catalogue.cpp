@@ -13,9 +13,15 @@ const T* findBy(const std::vector<T>& list, std::string_view code, std::string T
   return found == list.end() ? nullptr : &*found;
 }
 
+// The inventory's description of an item: its text, then its volume and its
+// tier, each mark once (the screens put "Volume: 0.5", "Tier: 1" there).
+std::string withVolumeAndTier(std::string text) {
+  return std::move(text) + " " + std::string(kVolumeMark) + " " + std::string(kTierMark);
+}
+
 ItemDef fish(std::string code, std::string label, int tier, std::int64_t volume, std::int64_t xp, std::string text) {
-  return {
-      std::move(code), std::move(label), ItemType::Fish, tier, volume, xp, std::move(text) + " #VOL# #tier#", true, {}};
+  std::string described = withVolumeAndTier(std::move(text));
+  return {std::move(code), std::move(label), ItemType::Fish, tier, volume, xp, std::move(described), true, {}};
 }
 
 // An item of any other kind; it is recycled into `yield` (nothing: never).
@@ -23,10 +29,10 @@ ItemDef thing(std::string code, std::string label, ItemType type, int tier, std:
               std::string text, Ores yield = {}) {
   ItemRules rules;
   rules.recycleYield = yield;
-  return {std::move(code), std::move(label), type, tier, volume, xp, std::move(text) + " #VOL# #tier#", false, rules};
+  return {std::move(code), std::move(label), type, tier, volume, xp, withVolumeAndTier(std::move(text)), false, rules};
 }
 
-// An item whose description places "#VOL#" and "#tier#" itself (or not at all).
+// An item whose description shows neither its volume nor its tier.
 ItemDef describedAs(ItemDef def, std::string description) {
   def.description = std::move(description);
   return def;
@@ -64,10 +70,20 @@ std::string ItemDef::image() const {
   return (type == ItemType::Fish ? "fishes/" : "constructs/") + code + ".png";
 }
 
-std::string ItemDef::plainDescription() const {
-  std::string plain = description;
-  if (auto mark = plain.find(" #VOL#"); mark != std::string::npos) plain.erase(mark);
-  return plain;
+std::string ItemDef::plainDescription() const { return withoutMarks(description); }
+
+std::string withoutMarks(std::string text) {
+  for (const std::string_view mark : {kVolumeMark, kTierMark}) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) text.erase(at, mark.size());
+  }
+  // The spaces that stood around a mark: one between words, none at the ends.
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
 std::string AchievementDef::imageActive() const { return "achievement/" + code + ".png"; }
@@ -104,18 +120,17 @@ const std::vector<ItemDef>& items() {
       thing("engine-mk2", "Engine Mk2", T::Equipment, 3, 300, 50, "A fast diesel engine.", {40, 0, 10, 2}),
       thing("armor-piercing-ammo", "Armor-piercing ammo", T::Equipment, 1, 25, 2, "Shells that break hull plates."),
       thing("anti-infantry-ammo", "Anti-infantry ammo", T::Equipment, 1, 25, 2, "Shot that clears an enemy deck."),
-      withRules(thing("box-small", "Small storage box", T::Equipment, 1, 100, 10,
-                      "Adds 20 units of room to a city store.", {20, 0, 0, 0}),
+      // Its description is also shown by the equip-in-city dialog, as it stands.
+      withRules(describedAs(thing("box-small", "Small storage box", T::Equipment, 1, 100, 10, "", {20, 0, 0, 0}),
+                            "Adds 20 units of room to a city store."),
                 true, true, true, 20),
       thing("scrap-metal", "Scrap metal", T::Salvage, 1, 100, 5, "Twisted metal that a factory can recycle.",
             {5, 0, 0, 0}),
       thing("old-anchor", "Old anchor", T::Salvage, 2, 300, 15, "A rusty anchor from the sea floor.", {12, 0, 0, 2}),
-      describedAs(thing("bait", "Bait", T::Resource, 1, 25, 1, ""),
-                  "A tin of worms. #VOL# a tin, #tier#. Fish bite best on fresh bait: #VOL# lasts a day, #tier#."),
+      thing("bait", "Bait", T::Resource, 1, 25, 1, "A tin of worms. Fish bite best on fresh bait."),
       thing("rope", "Rope", T::Resource, 1, 25, 1, "A coil of sturdy rope."),
-      thing("fish-platter", "Fish platter", T::Equipment, 2, 100, 40, "A feast of lake fish. #XP#"),
-      thing("sea-chest", "Sea chest", T::Equipment, 3, 100, 80, "A chest for a sailor's treasures. #XP#",
-            {10, 0, 0, 0}),
+      thing("fish-platter", "Fish platter", T::Equipment, 2, 100, 40, "A feast of lake fish."),
+      thing("sea-chest", "Sea chest", T::Equipment, 3, 100, 80, "A chest for a sailor's treasures.", {10, 0, 0, 0}),
       // Only the test control's data sets hold it: no kind the screens know,
       // and nothing may be done with it.
       withRules(describedAs(thing("lucky-token", "Lucky token", T::Token, 1, 33, 0, ""), "A token of good luck."),
@@ -143,7 +158,7 @@ const std::vector<CityDef>& cities() {
 
 const CityDef* findCity(std::string_view code) { return findBy(cities(), code, &CityDef::code); }
 
-std::string cityImage(const CityDef& city) { return "icons/" + city.code + ".png"; }
+std::string cityImage(const CityDef& city) { return "icons/city-" + city.code + ".png"; }
 
 std::string locationLabel(std::string_view code) {
   if (code == "SAT-LAKE") return "Sat Lake";
@@ -187,16 +202,12 @@ const std::vector<MeldDef>& melds() {
   return list;
 }
 
-namespace {
-
 const std::vector<CatchEventDef>& catchEvents() {
   static const std::vector<CatchEventDef> list = {
       {"bottle", "Message in a bottle", "A message in a bottle! #XP#", "fishes/bottle.png", 50},
   };
   return list;
 }
-
-}  // namespace
 
 const CatchEventDef* findCatchEvent(std::string_view code) { return findBy(catchEvents(), code, &CatchEventDef::code); }
 

@@ -32,7 +32,7 @@ struct ItemDef {
   int tier;
   std::int64_t volumeHundredths;  // 50 = 0.5 units
   std::int64_t xpValue;
-  std::string description;  // may hold "#VOL#" and "#tier#"
+  std::string description;  // the text, then kVolumeMark and kTierMark (or neither)
   bool autoReleasable;      // fish only
   ItemRules rules;
   std::string image() const;
@@ -40,6 +40,14 @@ struct ItemDef {
   // pages that show it as it stands.
   std::string plainDescription() const;
 };
+
+// The marks the screens replace in a description: an item's volume and tier
+// (inventory, market), the experience a meld product or a find brings.
+inline constexpr std::string_view kVolumeMark = "#VOL#";
+inline constexpr std::string_view kTierMark = "#tier#";
+inline constexpr std::string_view kXpMark = "#XP#";
+// `text` without its volume and tier marks (and the space before each).
+std::string withoutMarks(std::string text);
 
 struct CityDef {
   std::string code;
@@ -118,6 +126,7 @@ struct CatchEventDef {
   std::string image;
   std::int64_t xpValue;
 };
+const std::vector<CatchEventDef>& catchEvents();
 const CatchEventDef* findCatchEvent(std::string_view code);
 
 // Recipes in their fixed order (their products' tiers are not sorted).

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/model/catalogue.h"
+#include "core/model/ledger.h"
 
 namespace bcr {
 
@@ -154,6 +156,21 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InventoryLocation, code, capacit
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WalletTransaction, id, hash, type, value, tokenTicker, tokenId,
                                                 tokenQuantity, date, status)
 
+namespace {
+
+// Earlier builds named what came in by its cause; the wallet tells incoming
+// from outgoing by the one word, so data they saved is read in today's words.
+void renameSavedReceipts(std::vector<WalletTransaction>& transactions) {
+  constexpr std::string_view kEarlierWords[] = {"TOKEN-RECEIVE", "MARKET-SELL", "DRAW-WIN", "REFUND"};
+  for (WalletTransaction& tx : transactions) {
+    if (std::find(std::begin(kEarlierWords), std::end(kEarlierWords), tx.type) != std::end(kEarlierWords)) {
+      tx.type = ledger::kReceive;
+    }
+  }
+}
+
+}  // namespace
+
 void to_json(json& out, const GameState& s) {
   out = json{{"profession", s.profession},
              {"home", s.home},
@@ -222,6 +239,7 @@ void from_json(const json& in, GameState& s) {
   s.achievements = in.value("achievements", defaults.achievements);
   s.meldsDone = in.value("meldsDone", defaults.meldsDone);
   s.transactions = in.value("transactions", defaults.transactions);
+  renameSavedReceipts(s.transactions);
   s.orders = in.value("orders", defaults.orders);
   s.tokens = in.value("tokens", defaults.tokens);
   s.market = in.value("market", defaults.market);

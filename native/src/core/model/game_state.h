@@ -48,7 +48,7 @@ struct InventoryLocation {
 struct WalletTransaction {
   std::int64_t id = 0;
   std::string hash;
-  std::string type;  // "RECEIVE", "SEND", "MARKET-BUY", "SHOP", ... (see ledger.h)
+  std::string type;  // "RECEIVE" for all that comes in; "SEND", "MARKET-BUY", "SHOP", ... (see ledger.h)
   std::int64_t value = 0;
   std::string tokenTicker;
   std::int64_t tokenId = 0;

@@ -63,11 +63,14 @@ const WalletTransaction& debit(GameState& state, const std::string& type, std::i
   return record(state, type, amount, now, token);
 }
 
-const WalletTransaction& credit(GameState& state, const std::string& type, std::int64_t amount, std::int64_t now,
-                                const TokenPart& token) {
+const WalletTransaction& credit(GameState& state, std::int64_t amount, std::int64_t now, const TokenPart& token) {
   if (amount < 0) throw Refusal("Invalid amount.");
   state.balanceSat = add(state.balanceSat, amount);
-  return record(state, type, amount, now, token);
+  return record(state, kReceive, amount, now, token);
+}
+
+const WalletTransaction& receiveTokens(GameState& state, std::int64_t now, const TokenPart& token) {
+  return record(state, kReceive, 0, now, token);
 }
 
 std::string newHash(GameState& state, const std::string& kind, std::int64_t now) {

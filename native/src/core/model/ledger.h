@@ -20,6 +20,12 @@ inline constexpr std::int64_t kNetworkFee = 500;
 inline constexpr std::int64_t kDustLimit = 546;
 inline constexpr std::int64_t kMinOrderPrice = 2200;
 
+// The type word of every transaction that brings coins or tokens in (a
+// payment, a sale, a draw win, a refund, tokens received): the wallet tells
+// incoming from outgoing by this word alone. What the coins came for is told
+// by the event that announces them.
+inline constexpr const char* kReceive = "RECEIVE";
+
 // Sums and products; an overflow refuses "The amount is too large.".
 std::int64_t add(std::int64_t a, std::int64_t b);
 std::int64_t multiply(std::int64_t a, std::int64_t b);
@@ -41,9 +47,10 @@ struct TokenPart {
 // with that value; refuses with fundsRefusal() when the balance is short.
 const WalletTransaction& debit(GameState& state, const std::string& type, std::int64_t amount, std::int64_t now,
                                const TokenPart& token = {});
-// Adds `amount` (>= 0) to the balance and records the transaction.
-const WalletTransaction& credit(GameState& state, const std::string& type, std::int64_t amount, std::int64_t now,
-                                const TokenPart& token = {});
+// Adds `amount` (>= 0) to the balance and records it as a kReceive.
+const WalletTransaction& credit(GameState& state, std::int64_t amount, std::int64_t now, const TokenPart& token = {});
+// Records tokens that arrived (a kReceive that moves no coins).
+const WalletTransaction& receiveTokens(GameState& state, std::int64_t now, const TokenPart& token);
 // Records a transaction that moves no coins of the balance (a token sent,
 // a fee-free settlement); its id and hash are new all the same.
 const WalletTransaction& record(GameState& state, const std::string& type, std::int64_t value, std::int64_t now,

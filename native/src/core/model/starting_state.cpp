@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/hashes.h"
+#include "core/model/ledger.h"
 
 namespace bcr {
 
@@ -33,7 +34,7 @@ GameState startingState(std::int64_t now, std::mt19937_64& rng) {
   state.balanceSat = kStartingBalanceSat;
   WalletTransaction grant;
   grant.id = state.nextTransactionId++;
-  grant.type = "RECEIVE";
+  grant.type = ledger::kReceive;
   grant.value = kStartingBalanceSat;
   grant.date = now;
   grant.status = 1;

@@ -31,7 +31,7 @@ BCR_STATE_JSON(FightRecord, key, vehicleCode, vehicleName, pointOnRoute, time, w
                rounds, pirate, fisherman, spoils, finished, route)
 BCR_STATE_JSON(MarketOrder, id, type, offer, location, assetCode, quantity, price, stockQuantity, txHash, date, mine,
                shopItem)
-BCR_STATE_JSON(Settlement, dueAt, eventName, location, assetCode, quantity, units, coins, txType, stocks, price, txHash)
+BCR_STATE_JSON(Settlement, dueAt, eventName, location, assetCode, quantity, units, coins, stocks, price, txHash)
 BCR_STATE_JSON(DrawTicket, offer, orderId, tickets)
 BCR_STATE_JSON(AssetMark, location, code, since, lotteryCount)
 BCR_STATE_JSON(MarketBook, purse, fees, goods, stockReserve, lastStep, openDraw, nextDraw, drawChangeAt, tickets,

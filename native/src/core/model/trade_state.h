@@ -43,7 +43,7 @@ struct TokenHolding {
 };
 
 // Something on its way to the player after a trade settled: units to a
-// location, coins to the balance (recorded as a transaction of `txType`),
+// location, coins to the balance (recorded as a received transaction),
 // or stocks to the wallet. `eventName` is the announcement
 // ("LISTING-CLOSE", ..., or "STOCK" for a stock delivery).
 struct Settlement {
@@ -54,9 +54,8 @@ struct Settlement {
   std::int64_t quantity = 0;  // units the announcement names
   std::int64_t units = 0;     // units delivered to `location`
   std::int64_t coins = 0;     // satoshi credited
-  std::string txType;
-  std::int64_t stocks = 0;  // stocks delivered to the wallet
-  std::int64_t price = 0;   // the order's price, for the announcement
+  std::int64_t stocks = 0;    // stocks delivered to the wallet
+  std::int64_t price = 0;     // the order's price, for the announcement
   std::string txHash;
 };
 

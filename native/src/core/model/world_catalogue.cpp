@@ -17,8 +17,7 @@ const T* findBy(const std::vector<T>& list, std::string_view code) {
 WorkItemDef product(const char* item, std::int64_t work, Ores cost, const char* research, std::int64_t minLevel) {
   const catalogue::ItemDef* def = catalogue::findItem(item);
   const std::string label = def ? def->label : item;
-  std::string description = def ? def->description : "";
-  if (auto mark = description.find(" #VOL#"); mark != std::string::npos) description.erase(mark);
+  const std::string description = def ? def->plainDescription() : "";
   return {std::string("prod-") + item, item, label, description, def ? def->tier : 1, work, cost, research, minLevel};
 }
 

@@ -188,8 +188,9 @@ Json meldInfo(const GameState& state, const catalogue::MeldDef& recipe) {
               {"MeldAssetCode", product.code},
               {"MeldAssetImgUrl", product.image()},
               {"MeldAssetLabel", product.label},
-              {"MeldAssetDescription",
-               "Makes one " + product.label + ". Gives #XP#" + std::to_string(product.xpValue) + " experience."}};
+              // The dialog writes "XP: " for the mark; the number follows it.
+              {"MeldAssetDescription", "Makes one " + product.label + ". " + std::string(catalogue::kXpMark) +
+                                           std::to_string(product.xpValue)}};
 }
 
 Json catchList(const std::vector<CatchEntry>& entries) {

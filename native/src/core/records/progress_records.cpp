@@ -12,7 +12,9 @@ namespace {
 
 // A meld product's description for the achievements page: the inventory's
 // volume and tier marks make no sense there, the experience it brings does.
-std::string meldDescription(const catalogue::ItemDef& def) { return def.plainDescription() + " #XP#"; }
+std::string meldDescription(const catalogue::ItemDef& def) {
+  return def.plainDescription() + " " + std::string(catalogue::kXpMark);
+}
 
 Json asset(const catalogue::ItemDef& def, std::int64_t id, int ecosystem) {
   return Json{{"ID", id},

@@ -149,7 +149,6 @@ std::string confirmCancel(Change& ch, const PendingMarket& p, bool listing) {
     back.units = o.quantity;
   } else {
     back.coins = o.price;
-    back.txType = "REFUND";
   }
   removeOrder(s, o.id);
   return marketsim::queueSettlement(s, back, ch.now, marketsim::settlementDelay(ch.context.rng));
@@ -190,7 +189,6 @@ std::string confirmAcceptBuy(Change& ch, const PendingMarket& p) {
   std::string hash;
   if (o.price >= ledger::kNetworkFee) {
     paid.coins = o.price - ledger::kNetworkFee;
-    paid.txType = "MARKET-SELL";
   } else {
     hash = ledger::debit(s, "MARKET-FEE", ledger::kNetworkFee - o.price, ch.now).hash;
   }

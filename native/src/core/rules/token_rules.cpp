@@ -97,7 +97,9 @@ std::string confirmCustomToken() {
     token.ticker = draft.ticker;
     token.imageUrl = wallet::kCustomTokenImage;
     const TokenHolding& held = wallet::addToken(s, token, draft.supply);
-    ledger::debit(s, "TOKEN-ISSUE", draft.totalCost, ch.now, {held.ticker, held.number, draft.supply});
+    // The fee and the award leave; the new units come in.
+    ledger::debit(s, "TOKEN-ISSUE", draft.totalCost, ch.now, {held.ticker, held.number, 0});
+    ledger::receiveTokens(s, ch.now, {held.ticker, held.number, draft.supply});
     wallet::payMarket(s, kTokenIssueFee, draft.award);
     s.wallet.issued.push_back(
         {held.ticker, held.tokenId, held.number, draft.name, draft.url, draft.description, draft.award, ch.now});

@@ -25,7 +25,7 @@ std::string coinTransfer(const std::string& address, const std::string& amountSa
         payMarket(s, ledger::kNetworkFee, 0);
         ++ch.events.newPaymentEvents;
         if (isOwnAddress(ch.context.requireSession(), receiver)) {
-          ledger::credit(s, "RECEIVE", amount, ch.now);
+          ledger::credit(s, amount, ch.now);
           ++ch.events.newPaymentEvents;
         } else {
           s.wallet.sentAway = ledger::add(s.wallet.sentAway, amount);
@@ -57,7 +57,7 @@ std::string tokenTransfer(const std::string& address, const std::string& tokenId
         ++ch.events.newPaymentEvents;
         if (isOwnAddress(ch.context.requireSession(), receiver)) {
           const TokenHolding& back = addToken(s, token, units);
-          ledger::record(s, "TOKEN-RECEIVE", 0, ch.now, part);
+          ledger::receiveTokens(s, ch.now, part);
           ch.events.tokenDelivery.push_back(records::tokenDelivery("RECEIVED_SLP", back, "", units, ch.now));
           ++ch.events.newPaymentEvents;
         }

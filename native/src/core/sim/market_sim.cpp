@@ -97,7 +97,7 @@ void deliver(Session& session, const Settlement& s, std::int64_t now) {
       goodsOf(state.market, s.assetCode) += s.units;  // nowhere to go: the units stay on the market
     }
   }
-  if (s.coins > 0) ledger::credit(state, s.txType, s.coins, now);
+  if (s.coins > 0) ledger::credit(state, s.coins, now);
   if (s.stocks > 0) {
     addStocks(state, s.stocks);
     ++session.events.stockEvents;
@@ -251,7 +251,7 @@ void resolveTickets(Session& session, std::mt19937_64& rng, const std::string& o
       const std::int64_t amount = std::min(book.purse, between(rng, 10, 2000) * 1000);
       if (amount <= 0) continue;
       book.purse -= amount;
-      ledger::credit(state, "DRAW-WIN", amount, now);
+      ledger::credit(state, amount, now);
       session.events.lotteryWins.push_back(nlohmann::ordered_json{{"amount", amount}, {"type", offer}});
       ++session.events.newPaymentEvents;
     }
@@ -348,7 +348,6 @@ bool takePlayersOrder(Session& session, std::mt19937_64& rng, std::int64_t id, s
     goodsOf(book, o->assetCode) += o->quantity;
     s.eventName = "LISTING-CLOSE";
     s.coins = o->price;
-    s.txType = "MARKET-SELL";
     std::erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
     queueSettlement(state, s, now, settlementDelay(rng));
     return true;

@@ -48,14 +48,9 @@ void goToSea(GameState& state, std::int64_t now) {
     boat.health = boat.maxHealth;
   }
   if (!state.findCity("AL")) {
-    FacilityState mine{"mine", 1, world::facilityRate("mine", 1), false, {}, world::costOfAdding("mine")};
+    FacilityState mine = builtFacility(world::kMine, 1);
     worldsim::startMineCycle(mine, "al", now);
-    FacilityState research{"research-centre",
-                           1,
-                           world::facilityRate("research-centre", 1),
-                           false,
-                           {},
-                           world::costOfAdding("research-centre")};
+    FacilityState research = builtFacility(world::kResearchCentre, 1);
     worldsim::startWork(research, *world::findWorkItem("res-engines"), now);
     state.cities.push_back({"AL", {mine, research}});
   }

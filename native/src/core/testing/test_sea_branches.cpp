@@ -35,31 +35,21 @@ VehicleState& sailing(GameState& s, const std::string& label, const std::string&
   return v;
 }
 
-FacilityState facility(const std::string& type, std::int64_t level) {
-  FacilityState f;
-  f.type = type;
-  f.level = level;
-  f.rate = w::facilityRate(type, level);
-  f.spent = w::costOfAdding(type);
-  for (std::int64_t l = 1; l < level; ++l) f.spent += w::costOfUpgrade(l);
-  return f;
-}
-
 void fill(GameState& s, const std::string& location, const std::vector<std::pair<const char*, std::int64_t>>& items) {
   for (const auto& [code, quantity] : items) s.addItem(*s.findLocation(location), code, quantity);
 }
 
 void cities(GameState& s, std::int64_t now) {
-  FacilityState mine = facility(w::kMine, 2);
+  FacilityState mine = builtFacility(w::kMine, 2);
   worldsim::startMineCycle(mine, "al", now);
-  FacilityState factory = facility(w::kFactory, 3);
+  FacilityState factory = builtFacility(w::kFactory, 3);
   factory.autoWork = true;
   worldsim::startWork(factory, *w::findWorkItem("prod-cannon-mk1"), now);
-  FacilityState cuMine = facility(w::kMine, 1);
+  FacilityState cuMine = builtFacility(w::kMine, 1);
   worldsim::startMineCycle(cuMine, "cu", now);
-  s.cities = {{"AL", {mine, factory, facility(w::kResearchCentre, 5)}},
-              {"CU", {facility(w::kFactory, 1), cuMine}},
-              {"TI", {facility(w::kResearchCentre, 1), facility("shipyard", 1)}}};
+  s.cities = {{"AL", {mine, factory, builtFacility(w::kResearchCentre, 5)}},
+              {"CU", {builtFacility(w::kFactory, 1), cuMine}},
+              {"TI", {builtFacility(w::kResearchCentre, 1), builtFacility("shipyard", 1)}}};
   s.researchDone = {"res-cargo", "res-mk2-weapons", "res-fish-radar"};
 }
 
@@ -74,6 +64,16 @@ json fightOn(Context& c, const std::string& vehicle, bool playerWins, json sunk,
 }
 
 }  // namespace
+
+FacilityState builtFacility(const std::string& type, std::int64_t level) {
+  FacilityState f;
+  f.type = type;
+  f.level = level;
+  f.rate = world::facilityRate(type, level);
+  f.spent = world::costOfAdding(type);
+  for (std::int64_t l = 1; l < level; ++l) f.spent += world::costOfUpgrade(l);
+  return f;
+}
 
 json loadSeaBranches(Context& c, bool pirate) {
   Session& session = c.requireSession();

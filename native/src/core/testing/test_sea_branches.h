@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <string>
+
+#include "core/model/world_state.h"
+
 namespace bcr {
 struct Context;
 }
@@ -60,5 +65,9 @@ struct Context;
 namespace bcr::testing {
 
 nlohmann::json loadSeaBranches(Context& context, bool pirate);
+
+// A facility of `type` built and upgraded to `level`, idle, with the ore it
+// cost booked as spent.
+FacilityState builtFacility(const std::string& type, std::int64_t level);
 
 }  // namespace bcr::testing

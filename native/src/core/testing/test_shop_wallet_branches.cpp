@@ -39,19 +39,24 @@ void tokens(GameState& s, std::int64_t now) {
 // and a balance of 77.05 coins: enough for the largest award (77 coins and
 // the issue fee), after which a motor boat is beyond the funds.
 void transactions(GameState& s, std::int64_t now) {
-  const char* kinds[] = {"SEND",       "MARKET-BUY",  "MARKET-SELL", "MARKET-FEE", "SHOP",   "REPAIR",
-                         "TOKEN-SEND", "TOKEN-ISSUE", "DRAW-WIN",    "REFUND",     "RECEIVE"};
+  struct Kind {
+    const char* type;
+    bool token;
+  };
+  const Kind kinds[] = {{"SEND", false},       {"MARKET-BUY", false},    {"MARKET-FEE", false},
+                        {"SHOP", false},       {"REPAIR", false},        {"TOKEN-SEND", true},
+                        {"TOKEN-ISSUE", true}, {ledger::kReceive, true}, {ledger::kReceive, false},
+                        {"MARKET-BUY", false}, {"SEND", false}};
   std::int64_t minute = 0;
   for (int round = 0; round < 3; ++round) {
-    for (const char* kind : kinds) {
-      const bool token = std::string(kind).starts_with("TOKEN");
-      const ledger::TokenPart part = token ? ledger::TokenPart{"GULL", 1, 5} : ledger::TokenPart{};
-      ledger::record(s, kind, 1'000 + 250 * minute, now - kDay + 60 * minute, part);
+    for (const Kind& kind : kinds) {
+      const ledger::TokenPart part = kind.token ? ledger::TokenPart{"GULL", 1, 5} : ledger::TokenPart{};
+      ledger::record(s, kind.type, 1'000 + 250 * minute, now - kDay + 60 * minute, part);
       ++minute;
     }
   }
   const std::int64_t topUp = 7'705'000'000 - s.balanceSat;
-  if (topUp > 0) ledger::credit(s, "RECEIVE", topUp, now);
+  if (topUp > 0) ledger::credit(s, topUp, now);
 }
 
 }  // namespace
