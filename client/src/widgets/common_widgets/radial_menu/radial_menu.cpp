@@ -13,9 +13,11 @@ using RadialGeometry::Variant;
 
 RadialMenuTrigger::RadialMenuTrigger(Variant variant, QWidget* child, QWidget* parent)
     : QWidget(parent), m_variant(variant), m_child(child) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(child);
+  if (child) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+  }
   setCursor(Qt::PointingHandCursor);
   m_holdTimer.setSingleShot(true);
   m_holdTimer.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
