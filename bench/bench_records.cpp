@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "models/backend/a_loop.h"
+#include "models/field_reader.h"
 #include "models/game/world_loop.h"
 
 namespace {
@@ -185,10 +186,10 @@ BENCHMARK(BM_ParseWorld)->Unit(benchmark::kMicrosecond);
 
 // The JSON decoding alone, to tell the records' own share of the time.
 void BM_DecodeWorldOnly(benchmark::State& state) {
-  const std::string text = world().dump();
+  const QString text = QString::fromStdString(world().dump());
   for (auto _ : state) {
-    const json decoded = json::parse(text);
-    benchmark::DoNotOptimize(decoded);
+    const JsonDocument decoded = decodeJsonText(text, "WorldLoop");
+    benchmark::DoNotOptimize(decoded.root());
   }
 }
 BENCHMARK(BM_DecodeWorldOnly)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libqt6opengl6-dev
   libgl-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libsimdjson-dev
   libqrencode-dev libzbar-dev
   libsqlite3-dev
   libsodium-dev

@@ -16,6 +16,7 @@
 #include "mapforge/objects/text_damage_component.h"
 #include "mapforge/util/camera.h"
 #include "models/providers/preferences.h"
+#include "support/record_of.h"
 #include "support/wait_until.h"
 #include "widgets/game/sea_map/battle/battle_replay.h"
 #include "widgets/game/sea_map/battle/battle_setup.h"
@@ -59,7 +60,7 @@ void queueBattle(const QString& fightKey, const json& rounds, bool fishermanSink
                      {"spoils", json::array()}}}};
   cells()
       .read(fightLogDataProvider)
-      .addBattle(event, std::make_shared<const FightLogEntry>(FightLogEntry::fromJson(entry)));
+      .addBattle(event, std::make_shared<const FightLogEntry>(recordOf<FightLogEntry>(entry)));
 }
 
 }  // namespace

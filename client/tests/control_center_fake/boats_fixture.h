@@ -20,6 +20,7 @@
 #include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/world_loop_provider.h"
+#include "support/record_of.h"
 #include "support/shell_window.h"
 #include "support/wait_until.h"
 #include "widgets/navigation/navigator.h"
@@ -85,7 +86,7 @@ class BoatsTest : public FakeLibraryTest {
   static void holdWorld(const Json& world) {
     cells().read(worldLoopProvider).replace(worldLoopFromJson(QString::fromStdString(world.dump())));
   }
-  static Vechicle boatOf(const Json& boat) { return Vechicle::fromJson(boat); }
+  static Vechicle boatOf(const Json& boat) { return recordOf<Vechicle>(boat); }
   static Json options(bool equip, bool inventory, bool embark, bool repair, bool payRepair,
                       const Json& routes = Json::array()) {
     return Json{{"canEquip", equip},   {"canOpenInventory", inventory}, {"canEmbark", embark},

@@ -27,6 +27,7 @@
 #include "helper/boat_route_lenght.h"
 #include "helper/dialog_hooks.h"
 #include "widgets/navigation/top_bar_actions.h"
+#include "support/record_of.h"
 #include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
@@ -247,8 +248,8 @@ BattleData battle(const char* youAre, bool withSpoils) {
                    {"log", log}};
   BattleData data;
   data.vehicleInBattleEvent =
-      std::make_shared<const VehicleInBattleEvent>(VehicleInBattleEvent::fromJson(Json{{"fightKey", "F-000001"}}));
-  data.fightLogEntry = std::make_shared<const FightLogEntry>(FightLogEntry::fromJson(entry));
+      std::make_shared<const VehicleInBattleEvent>(recordOf<VehicleInBattleEvent>(Json{{"fightKey", "F-000001"}}));
+  data.fightLogEntry = std::make_shared<const FightLogEntry>(recordOf<FightLogEntry>(entry));
   return data;
 }
 

@@ -17,6 +17,7 @@
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/world_loop_provider.h"
 #include "models/providers/news_feed_provider.h"
+#include "support/record_of.h"
 #include "support/shell_window.h"
 #include "mapforge/widgets/loading_view.h"
 #include "mapforge/widgets/mapforge_tiled_widget.h"
@@ -156,9 +157,9 @@ TEST_P(WorldGallery, TheBattleReportAndItsSpoils) {
   }
   BattleData battle;
   battle.vehicleInBattleEvent =
-      std::make_shared<const VehicleInBattleEvent>(VehicleInBattleEvent::fromJson(Json{{"fightKey", "F-000007"}}));
+      std::make_shared<const VehicleInBattleEvent>(recordOf<VehicleInBattleEvent>(Json{{"fightKey", "F-000007"}}));
   battle.fightLogEntry =
-      std::make_shared<const FightLogEntry>(FightLogEntry::fromJson({{"winnerVehicleName", "V1"},
+      std::make_shared<const FightLogEntry>(recordOf<FightLogEntry>({{"winnerVehicleName", "V1"},
                                                                      {"looserVehicleName", "Black Gull"},
                                                                      {"winnerPlayerName", "captain1"},
                                                                      {"looserPlayerName", "Redbeard"},

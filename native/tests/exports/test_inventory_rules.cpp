@@ -154,14 +154,26 @@ TEST_F(InventoryRules, OptionsFollowTheItemAndItsPlace) {
       {"X", "salmon", {{"isDroppable", false}, {"melds", json::array()}}},
       {"AL", "no-such-item", {{"isDroppable", false}, {"isMeldable", false}, {"melds", json::array()}}},
   };
+  const std::vector<std::string> order = {"isDroppable",      "isListable", "isBidable",   "IsRecycleable",
+                                          "isAutoReleaseSet", "isMeldable", "isEquipable", "melds",
+                                          "isAutoReleasable"};
   for (const OptionCase& c : cases) {
-    const json got = options(c.location, c.code);
+    const std::string text = call("M30", c.location, c.code);
+    const auto ordered = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(ordered.dump(), text) << "the compact form a JSON writer gives";
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : ordered.items()) keys.push_back(key);
+    EXPECT_EQ(keys, order) << c.code;
+    const json got = json::parse(text);
     EXPECT_TRUE(record_kinds::matches(got, record_kinds::kItemOptions)) << c.code;
     EXPECT_EQ(got.size(), 9u) << c.code;
     for (const auto& [key, value] : c.expected.items()) {
       EXPECT_EQ(got.at(key), value) << c.location << " " << c.code << " " << key;
     }
   }
+  const std::string ropeText = call("M30", "AL", "rope");
+  EXPECT_EQ(nlohmann::ordered_json::parse(ropeText).dump(), ropeText);
+  EXPECT_NE(ropeText.find(R"("melds":[{"meldCode":"sea-chest","meldLabel":)"), std::string::npos) << ropeText;
   const json rope = options("AL", "rope").at("melds");
   ASSERT_EQ(rope.size(), 2u);
   EXPECT_EQ(rope[0].at("meldCode"), "sea-chest");

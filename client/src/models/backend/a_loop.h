@@ -30,7 +30,7 @@ struct ALoop {
   OptText errorDescription;  // "" on success, else the error text to show
   OptText Content;           // the payload, itself a text (for aLoop the JSON of an ALoopContent)
 
-  static ALoop fromJson(const Json& object);
+  static ALoop fromJson(const JsonValue& object);
 
   // True only for an empty `errorDescription`. An envelope without one is
   // neither a success nor a failure with a text (see hasError).
@@ -46,7 +46,7 @@ struct ALoopChat {
   OptText user;
   OptText msg;
 
-  static ALoopChat fromJson(const Json& object);
+  static ALoopChat fromJson(const JsonValue& object);
 };
 
 // One lottery win; both keys default (0 and "") when absent or null.
@@ -54,7 +54,7 @@ struct Lottery {
   std::int64_t amount = 0;
   QString type;
 
-  static Lottery fromJson(const Json& object);
+  static Lottery fromJson(const JsonValue& object);
 };
 
 struct Tier {
@@ -64,7 +64,7 @@ struct Tier {
   OptInt UpperBound;
   OptInt CompletenessPercent;  // 0 to 100
 
-  static Tier fromJson(const Json& object);
+  static Tier fromJson(const JsonValue& object);
 };
 
 // The coin wallet's status.
@@ -85,7 +85,7 @@ struct Wallet {
   OptInt noOfChainPeers;
   OptInt noOfPendingTransactions;
 
-  static Wallet fromJson(const Json& object);
+  static Wallet fromJson(const JsonValue& object);
 };
 
 // The peer-to-peer network's status.
@@ -95,19 +95,19 @@ struct Network {
   OptText hostID;
   SharedList<QString> listenAddresses;
 
-  static Network fromJson(const Json& object);
+  static Network fromJson(const JsonValue& object);
 };
 
 struct MeldInfo {
   OptInt meldCount;
   OptInt maxMeldCount;
 
-  static MeldInfo fromJson(const Json& object);
+  static MeldInfo fromJson(const JsonValue& object);
 };
 
 // The player's ores.
 struct Resources : OreAmounts {
-  static Resources fromJson(const Json& object);
+  static Resources fromJson(const JsonValue& object);
 };
 
 // One snackbar message.
@@ -115,7 +115,7 @@ struct SnackEntry {
   OptText message;
   OptText soundFile;  // a file name in the sound folder; "" for none
 
-  static SnackEntry fromJson(const Json& object);
+  static SnackEntry fromJson(const JsonValue& object);
 };
 
 // A settled market trade; `eventName` is "LISTING-CLOSE", "LISTING-CANCEL", "BOUGHT-LISTING", "BOUGHT-BID",
@@ -125,7 +125,7 @@ struct DeliveryFromMarketEvent : AssetEvent {
   OptText deliveryDestination;
   OptInt price;
 
-  static DeliveryFromMarketEvent fromJson(const Json& object);
+  static DeliveryFromMarketEvent fromJson(const JsonValue& object);
 };
 
 // One of the player's boats has entered a fight.
@@ -136,14 +136,14 @@ struct VehicleInBattleEvent {
   OptInt pointOnRoute;
   OptText fightKey;  // names the fight for the fight log and the spoils
 
-  static VehicleInBattleEvent fromJson(const Json& object);
+  static VehicleInBattleEvent fromJson(const JsonValue& object);
 };
 
 // Tokens received; the `eventName` "GTF_SLP" has texts of its own.
 struct TokenDeliveryEvent : AssetEvent {
   OptText type;
 
-  static TokenDeliveryEvent fromJson(const Json& object);
+  static TokenDeliveryEvent fromJson(const JsonValue& object);
 };
 
 // The game status of one poll. The default-made record, with every field absent, stands for "no answer yet".
@@ -175,7 +175,7 @@ struct ALoopContent {
   Shared<VehicleInBattleEvent> vehicleInBattleEvent;  // a single event, not a list
   SharedList<TokenDeliveryEvent> tokenDelivery;
 
-  static ALoopContent fromJson(const Json& object);
+  static ALoopContent fromJson(const JsonValue& object);
 };
 
 Shared<ALoop> aLoopFromJson(const QString& text);

@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-AchievementData AchievementData::fromJson(const Json& object) {
+AchievementData AchievementData::fromJson(const JsonValue& object) {
   return readFields<AchievementData>(
       object, "AchievementData", "ID", &AchievementData::ID, "code", &AchievementData::code, "label",
       &AchievementData::label, "description", &AchievementData::description, "rndBumper", &AchievementData::rndBumper,

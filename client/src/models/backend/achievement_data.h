@@ -17,7 +17,7 @@ struct AchievementData {
   OptText message;
   OptBool hasAchivement;  // spelt so
 
-  static AchievementData fromJson(const Json& object);
+  static AchievementData fromJson(const JsonValue& object);
 };
 
 SharedList<AchievementData> achievementDataFromJson(const QString& text);

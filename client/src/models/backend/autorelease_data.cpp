@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-AutoReleaseData AutoReleaseData::fromJson(const Json& object) {
+AutoReleaseData AutoReleaseData::fromJson(const JsonValue& object) {
   return readFields<AutoReleaseData>(object, "AutoReleaseData", "Code", &AutoReleaseData::Code, "Label",
                                      &AutoReleaseData::Label, "Image", &AutoReleaseData::Image, "IsAutoReleaseSet",
                                      &AutoReleaseData::IsAutoReleaseSet);

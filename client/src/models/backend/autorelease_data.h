@@ -11,7 +11,7 @@ struct AutoReleaseData {
   OptText Image;
   OptBool IsAutoReleaseSet;
 
-  static AutoReleaseData fromJson(const Json& object);
+  static AutoReleaseData fromJson(const JsonValue& object);
 };
 
 SharedList<AutoReleaseData> autoReleaseDataFromJson(const QString& text);

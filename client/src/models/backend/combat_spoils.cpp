@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-CombatSpoilAsset CombatSpoilAsset::fromJson(const Json& object) {
+CombatSpoilAsset CombatSpoilAsset::fromJson(const JsonValue& object) {
   return readFields<CombatSpoilAsset>(
       object, "CombatSpoilAsset", "assetCode", &CombatSpoilAsset::assetCode, "assetImage",
       &CombatSpoilAsset::assetImage, "assetLabel", &CombatSpoilAsset::assetLabel, "assetDescription",

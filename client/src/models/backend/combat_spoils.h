@@ -13,7 +13,7 @@ struct CombatSpoilAsset {
   OptInt quantity;
   OptInt assetTier;
 
-  static CombatSpoilAsset fromJson(const Json& object);
+  static CombatSpoilAsset fromJson(const JsonValue& object);
 };
 
 SharedList<CombatSpoilAsset> assetLookupFromJson(const QString& text);

@@ -6,7 +6,7 @@ const FishingEnumValues eventSourceValues{{QStringLiteral("assettype"), EventSou
 
 const FishingEnumValues& enumTable(EventSource) { return eventSourceValues; }
 
-FishingContent FishingContent::fromJson(const Json& object) {
+FishingContent FishingContent::fromJson(const JsonValue& object) {
   return readFields<FishingContent>(
       object, "FishingContent", "eventId", &FishingContent::eventId, "eventSource", &FishingContent::eventSource,
       "eventCode", &FishingContent::eventCode, "EventLabel", &FishingContent::EventLabel, "eventTier",

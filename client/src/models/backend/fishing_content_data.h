@@ -31,7 +31,7 @@ struct FishingContent {
   OptInt rndNumber;
   OptInt xpValue;
 
-  static FishingContent fromJson(const Json& object);
+  static FishingContent fromJson(const JsonValue& object);
 };
 
 SharedList<FishingContent> fishingContentFromJson(const QString& text);

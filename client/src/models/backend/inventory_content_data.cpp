@@ -18,13 +18,13 @@ Shared<InventoryContent> InventoryContent::copyWith(const InventoryContent& chan
                   &InventoryContent::MaxCapacity, &InventoryContent::CurrentCapacity, &InventoryContent::Items));
 }
 
-Item Item::fromJson(const Json& object) {
+Item Item::fromJson(const JsonValue& object) {
   return readFields<Item>(object, "Item", "ID", &Item::ID, "Code", &Item::Code, "Label", &Item::Label, "Description",
                           &Item::Description, "Image", &Item::Image, "Quantity", &Item::Quantity, "Tier", &Item::Tier,
                           "XpValue", &Item::XpValue, "Type", &Item::Type, "Volume", &Item::Volume);
 }
 
-InventoryContent InventoryContent::fromJson(const Json& object) {
+InventoryContent InventoryContent::fromJson(const JsonValue& object) {
   return readFields<InventoryContent>(object, "InventoryContent", "LocationCode", &InventoryContent::LocationCode,
                                       "LocationLabel", &InventoryContent::LocationLabel, "MaxCapacity",
                                       &InventoryContent::MaxCapacity, "CurrentCapacity",

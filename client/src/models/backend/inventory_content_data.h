@@ -25,7 +25,7 @@ struct Item {
   std::optional<InventoryType> Type;  // absent for a text not in inventoryTypeValues
   OptReal Volume;
 
-  static Item fromJson(const Json& object);
+  static Item fromJson(const JsonValue& object);
 };
 
 struct InventoryContent {
@@ -35,7 +35,7 @@ struct InventoryContent {
   OptReal CurrentCapacity;
   SharedList<Item> Items;
 
-  static InventoryContent fromJson(const Json& object);
+  static InventoryContent fromJson(const JsonValue& object);
 
   // Always a new record: the present fields of `changes` put in, the others
   // (the `Items` list included) shared with this one. A field cannot be cleared.

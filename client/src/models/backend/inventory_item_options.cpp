@@ -2,13 +2,13 @@
 
 #include "models/field_reader.h"
 
-Meld Meld::fromJson(const Json& object) {
+Meld Meld::fromJson(const JsonValue& object) {
   return readFields<Meld>(object, "Meld", "meldCode", &Meld::meldCode, "meldLabel", &Meld::meldLabel, "meldImageUrl",
                           &Meld::meldImageUrl, "meldDescription", &Meld::meldDescription, "isEnabled",
                           &Meld::isEnabled);
 }
 
-InventoryItemOptions InventoryItemOptions::fromJson(const Json& object) {
+InventoryItemOptions InventoryItemOptions::fromJson(const JsonValue& object) {
   return readFields<InventoryItemOptions>(
       object, "InventoryItemOptions", "isDroppable", &InventoryItemOptions::isDroppable, "isListable",
       &InventoryItemOptions::isListable, "isBidable", &InventoryItemOptions::isBidable, "IsRecycleable",

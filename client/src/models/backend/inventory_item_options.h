@@ -12,7 +12,7 @@ struct Meld {
   OptText meldDescription;
   OptBool isEnabled;  // the meld can be chosen
 
-  static Meld fromJson(const Json& object);
+  static Meld fromJson(const JsonValue& object);
 };
 
 struct InventoryItemOptions {
@@ -26,7 +26,7 @@ struct InventoryItemOptions {
   SharedList<Meld> melds;
   OptBool isAutoReleasable;
 
-  static InventoryItemOptions fromJson(const Json& object);
+  static InventoryItemOptions fromJson(const JsonValue& object);
 };
 
 Shared<InventoryItemOptions> inventoryItemOptionsFromJson(const QString& text);

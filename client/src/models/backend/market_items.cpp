@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-MarketItems MarketItems::fromJson(const Json& object) {
+MarketItems MarketItems::fromJson(const JsonValue& object) {
   return readFields<MarketItems>(object, "MarketItems", marketOrderKeys);
 }
 

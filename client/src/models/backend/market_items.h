@@ -26,7 +26,7 @@ inline constexpr auto marketOrderKeys = std::make_tuple(
 
 // One open order of an asset.
 struct MarketItems : MarketOrder {
-  static MarketItems fromJson(const Json& object);
+  static MarketItems fromJson(const JsonValue& object);
 };
 
 SharedList<MarketItems> marketItemsFromJson(const QString& text);

@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-MarketViewItem MarketViewItem::fromJson(const Json& object) {
+MarketViewItem MarketViewItem::fromJson(const JsonValue& object) {
   return readFields<MarketViewItem>(
       object, "MarketViewItem", "assetCode", &MarketViewItem::assetCode, "assetImgUrl", &MarketViewItem::assetImgUrl,
       "assetLabel", &MarketViewItem::assetLabel, "assetDescription", &MarketViewItem::assetDescription, "assetTier",
@@ -11,7 +11,7 @@ MarketViewItem MarketViewItem::fromJson(const Json& object) {
       "lotteryCount", &MarketViewItem::lotteryCount, "isNew", &MarketViewItem::isNew);
 }
 
-MarketView MarketView::fromJson(const Json& object) {
+MarketView MarketView::fromJson(const JsonValue& object) {
   return readFields<MarketView>(object, "MarketView", "locationCode", &MarketView::locationCode, "locationLabel",
                                 &MarketView::locationLabel, "items", &MarketView::items);
 }

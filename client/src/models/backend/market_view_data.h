@@ -18,7 +18,7 @@ struct MarketViewItem {
   OptInt lotteryCount;
   OptBool isNew;
 
-  static MarketViewItem fromJson(const Json& object);
+  static MarketViewItem fromJson(const JsonValue& object);
 };
 
 struct MarketView {
@@ -26,7 +26,7 @@ struct MarketView {
   OptText locationLabel;
   SharedList<MarketViewItem> items;
 
-  static MarketView fromJson(const Json& object);
+  static MarketView fromJson(const JsonValue& object);
 };
 
 Shared<MarketView> marketViewFromJson(const QString& text);

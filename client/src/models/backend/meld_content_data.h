@@ -30,7 +30,7 @@ struct Asset {
   OptInt xpValue;
   OptInt isListable;  // an integer here, not a bool
 
-  static Asset fromJson(const Json& object);
+  static Asset fromJson(const JsonValue& object);
 };
 
 // An ingredient still short for a meld.
@@ -41,7 +41,7 @@ struct MeldItemMissingItem {
   OptInt requiredQuantity;
   OptInt missingQuantity;
 
-  static MeldItemMissingItem fromJson(const Json& object);
+  static MeldItemMissingItem fromJson(const JsonValue& object);
 };
 
 // One meld recipe.
@@ -52,7 +52,7 @@ struct MeldContent {
   OptBool isMeldable;
   SharedList<MeldItemMissingItem> missingItems;
 
-  static MeldContent fromJson(const Json& object);
+  static MeldContent fromJson(const JsonValue& object);
 };
 
 SharedList<MeldContent> meldContentFromJson(const QString& text);

@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-InventoryItem InventoryItem::fromJson(const Json& object) {
+InventoryItem InventoryItem::fromJson(const JsonValue& object) {
   return readFields<InventoryItem>(object, "InventoryItem", "ID", &InventoryItem::ID, "AssetCode",
                                    &InventoryItem::AssetCode, "RndBumper", &InventoryItem::RndBumper, "Tier",
                                    &InventoryItem::Tier, "EcoSystem", &InventoryItem::EcoSystem, "Quantity",
@@ -11,7 +11,7 @@ InventoryItem InventoryItem::fromJson(const Json& object) {
                                    &InventoryItem::Name, "RqQuantity", &InventoryItem::RqQuantity);
 }
 
-MeldInfoData MeldInfoData::fromJson(const Json& object) {
+MeldInfoData MeldInfoData::fromJson(const JsonValue& object) {
   return readFields<MeldInfoData>(object, "MeldInfoData", "InventoryItems", &MeldInfoData::InventoryItems,
                                   "MaxQuantity", &MeldInfoData::MaxQuantity, "MeldAssetCode",
                                   &MeldInfoData::MeldAssetCode, "MeldAssetImgUrl", &MeldInfoData::MeldAssetImgUrl,

@@ -19,7 +19,7 @@ struct InventoryItem {
   OptText Name;
   OptInt RqQuantity;
 
-  static InventoryItem fromJson(const Json& object);
+  static InventoryItem fromJson(const JsonValue& object);
 };
 
 struct MeldInfoData {
@@ -30,7 +30,7 @@ struct MeldInfoData {
   OptText MeldAssetLabel;
   OptText MeldAssetDescription;  // "#XP#" is shown as "XP: "
 
-  static MeldInfoData fromJson(const Json& object);
+  static MeldInfoData fromJson(const JsonValue& object);
 };
 
 Shared<MeldInfoData> meldInfoDataFromJson(const QString& text);

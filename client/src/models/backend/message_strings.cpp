@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-MessageStrings MessageStrings::fromJson(const Json& object) {
+MessageStrings MessageStrings::fromJson(const JsonValue& object) {
   return readFields<MessageStrings>(object, "MessageStrings", "area", &MessageStrings::area, "message",
                                     &MessageStrings::message);
 }

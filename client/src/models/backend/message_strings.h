@@ -11,7 +11,7 @@ struct MessageStrings {
   OptText area;  // the key screens ask by, such as "about_app"
   OptText message;
 
-  static MessageStrings fromJson(const Json& object);
+  static MessageStrings fromJson(const JsonValue& object);
 };
 
 SharedList<MessageStrings> messageStringsFromJson(const QString& text);

@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-SettingsWalletData SettingsWalletData::fromJson(const Json& object) {
+SettingsWalletData SettingsWalletData::fromJson(const JsonValue& object) {
   return readFields<SettingsWalletData>(object, "SettingsWalletData", "BCH_ADDR", &SettingsWalletData::BCH_ADDR,
                                         "BIP_39_SEED", &SettingsWalletData::BIP_39_SEED);
 }

@@ -14,7 +14,7 @@ struct SettingsWalletData {
   OptText BCH_ADDR;
   OptText BIP_39_SEED;
 
-  static SettingsWalletData fromJson(const Json& object);
+  static SettingsWalletData fromJson(const JsonValue& object);
 };
 
 // Decodes a JSON array of rows (every key optional); throws on anything else.

@@ -14,7 +14,7 @@ struct ShopCartItem {
   OptInt price;
   OptText code;  // an offer whose Code equals it is in the cart
 
-  static ShopCartItem fromJson(const Json& object);
+  static ShopCartItem fromJson(const JsonValue& object);
 };
 
 struct ShopCart {
@@ -31,7 +31,7 @@ struct ShopCart {
   OptInt AmountToPay;  // satoshi
   SharedList<ShopCartItem> Items;
 
-  static ShopCart fromJson(const Json& object);
+  static ShopCart fromJson(const JsonValue& object);
 };
 
 Shared<ShopCart> shopCartFromJson(const QString& text);

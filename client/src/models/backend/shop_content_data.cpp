@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-ShopItem ShopItem::fromJson(const Json& object) {
+ShopItem ShopItem::fromJson(const JsonValue& object) {
   return readFields<ShopItem>(object, "ShopItem", "ShopID", &ShopItem::ShopID, "PriceTicker", &ShopItem::PriceTicker,
                               "Price", &ShopItem::Price, "AssetTypeID", &ShopItem::AssetTypeID, "Code", &ShopItem::Code,
                               "Label", &ShopItem::Label, "Image", &ShopItem::Image, "Description",
@@ -11,7 +11,7 @@ ShopItem ShopItem::fromJson(const Json& object) {
                               &ShopItem::ItemType, "FilterType", &ShopItem::FilterType, "CanBuy", &ShopItem::CanBuy);
 }
 
-ShopContent ShopContent::fromJson(const Json& object) {
+ShopContent ShopContent::fromJson(const JsonValue& object) {
   return readFields<ShopContent>(object, "ShopContent", "MonetaryItems", &ShopContent::MonetaryItems, "OreItems",
                                  &ShopContent::OreItems);
 }

@@ -21,14 +21,14 @@ struct ShopItem {
   OptText FilterType;
   OptBool CanBuy;
 
-  static ShopItem fromJson(const Json& object);
+  static ShopItem fromJson(const JsonValue& object);
 };
 
 struct ShopContent {
   SharedList<ShopItem> MonetaryItems;  // offers paid in coin
   SharedList<ShopItem> OreItems;       // offers paid in ore
 
-  static ShopContent fromJson(const Json& object);
+  static ShopContent fromJson(const JsonValue& object);
 };
 
 Shared<ShopContent> shopContentFromJson(const QString& text);

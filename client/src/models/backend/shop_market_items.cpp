@@ -2,11 +2,11 @@
 
 #include "models/field_reader.h"
 
-ShopMarketItem ShopMarketItem::fromJson(const Json& object) {
+ShopMarketItem ShopMarketItem::fromJson(const JsonValue& object) {
   return readFields<ShopMarketItem>(object, "ShopMarketItem", marketOrderKeys);
 }
 
-ShopMarketItems ShopMarketItems::fromJson(const Json& object) {
+ShopMarketItems ShopMarketItems::fromJson(const JsonValue& object) {
   return readFields<ShopMarketItems>(
       object, "ShopMarketItems", "assetCode", &ShopMarketItems::assetCode, "assetImgUrl", &ShopMarketItems::assetImgUrl,
       "assetLabel", &ShopMarketItems::assetLabel, "assetDescription", &ShopMarketItems::assetDescription, "assetTier",

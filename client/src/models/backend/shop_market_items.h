@@ -8,7 +8,7 @@
 
 // One open order of a stock or lottery offer.
 struct ShopMarketItem : MarketOrder {
-  static ShopMarketItem fromJson(const Json& object);
+  static ShopMarketItem fromJson(const JsonValue& object);
 };
 
 struct ShopMarketItems {
@@ -24,7 +24,7 @@ struct ShopMarketItems {
   OptInt lotteryCount;
   SharedList<ShopMarketItem> items;
 
-  static ShopMarketItems fromJson(const Json& object);
+  static ShopMarketItems fromJson(const JsonValue& object);
 };
 
 Shared<ShopMarketItems> shopMarketItemsFromJson(const QString& text);

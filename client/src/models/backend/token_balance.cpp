@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-TokenBalance TokenBalance::fromJson(const Json& object) {
+TokenBalance TokenBalance::fromJson(const JsonValue& object) {
   return readFields<TokenBalance>(object, "TokenBalance", "name", &TokenBalance::name, "tokenId",
                                   &TokenBalance::tokenId, "ticker", &TokenBalance::ticker, "imageUrl",
                                   &TokenBalance::imageUrl, "balance", &TokenBalance::balance, "decimals",

@@ -13,7 +13,7 @@ struct TokenBalance {
   OptInt balance;
   OptInt decimals;
 
-  static TokenBalance fromJson(const Json& object);
+  static TokenBalance fromJson(const JsonValue& object);
 };
 
 SharedList<TokenBalance> tokenBalanceFromJson(const QString& text);

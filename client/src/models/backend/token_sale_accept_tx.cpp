@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-TokenSaleAcceptTx TokenSaleAcceptTx::fromJson(const Json& object) {
+TokenSaleAcceptTx TokenSaleAcceptTx::fromJson(const JsonValue& object) {
   return readFields<TokenSaleAcceptTx>(
       object, "TokenSaleAcceptTx", "assetCode", &TokenSaleAcceptTx::assetCode, "tokenId", &TokenSaleAcceptTx::tokenId,
       "tokenTicker", &TokenSaleAcceptTx::tokenTicker, "tokenName", &TokenSaleAcceptTx::tokenName, "quantity",

@@ -16,7 +16,7 @@ struct TokenSaleAcceptTx {
   OptText sellingAddress;
   OptInt totalCostOfListing;  // satoshi
 
-  static TokenSaleAcceptTx fromJson(const Json& object);
+  static TokenSaleAcceptTx fromJson(const JsonValue& object);
 };
 
 Shared<TokenSaleAcceptTx> tokenSaleAcceptTxFromJson(const QString& text);

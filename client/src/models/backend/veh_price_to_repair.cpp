@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-VehicleRepairPrice VehicleRepairPrice::fromJson(const Json& object) {
+VehicleRepairPrice VehicleRepairPrice::fromJson(const JsonValue& object) {
   return readFields<VehicleRepairPrice>(object, "VehicleRepairPrice", "currentHealth",
                                         &VehicleRepairPrice::currentHealth, "maxHealth", &VehicleRepairPrice::maxHealth,
                                         "pricePerUnit", &VehicleRepairPrice::pricePerUnit, "total",

@@ -11,7 +11,7 @@ struct VehicleRepairPrice {
   OptInt pricePerUnit;  // price of one point of health
   OptInt total;         // price of the whole repair
 
-  static VehicleRepairPrice fromJson(const Json& object);
+  static VehicleRepairPrice fromJson(const JsonValue& object);
 };
 
 Shared<VehicleRepairPrice> vehicleRepairPriceFromJson(const QString& text);

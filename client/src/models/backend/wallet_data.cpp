@@ -2,14 +2,14 @@
 
 #include "models/field_reader.h"
 
-Transaction Transaction::fromJson(const Json& object) {
+Transaction Transaction::fromJson(const JsonValue& object) {
   return readFields<Transaction>(
       object, "Transaction", "ID", &Transaction::ID, "TxHash", &Transaction::TxHash, "TxType", &Transaction::TxType,
       "Value", &Transaction::Value, "TokenTicker", &Transaction::TokenTicker, "TokenID", &Transaction::TokenID,
       "TokenQuantity", &Transaction::TokenQuantity, "TxDate", &Transaction::TxDate, "Status", &Transaction::Status);
 }
 
-WalletData WalletData::fromJson(const Json& object) {
+WalletData WalletData::fromJson(const JsonValue& object) {
   return readFields<WalletData>(object, "WalletData", "CurrentBallance", &WalletData::CurrentBallance,
                                 "CurrentBalanceMonetary", &WalletData::CurrentBalanceMonetary, "Transactions",
                                 &WalletData::Transactions);

@@ -16,7 +16,7 @@ struct Transaction {
   OptInt TxDate;  // Unix seconds
   OptInt Status;
 
-  static Transaction fromJson(const Json& object);
+  static Transaction fromJson(const JsonValue& object);
 };
 
 struct WalletData {
@@ -24,7 +24,7 @@ struct WalletData {
   OptReal CurrentBalanceMonetary;
   SharedList<Transaction> Transactions;
 
-  static WalletData fromJson(const Json& object);
+  static WalletData fromJson(const JsonValue& object);
 };
 
 Shared<WalletData> walletDataFromJson(const QString& text);

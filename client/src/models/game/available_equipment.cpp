@@ -2,13 +2,13 @@
 
 #include "models/field_reader.h"
 
-EquipItem EquipItem::fromJson(const Json& object) {
+EquipItem EquipItem::fromJson(const JsonValue& object) {
   return readFields<EquipItem>(object, "EquipItem", "ID", &EquipItem::ID, "Code", &EquipItem::Code, "Label",
                                &EquipItem::Label, "Description", &EquipItem::Description, "Image", &EquipItem::Image,
                                "Quantity", &EquipItem::Quantity, "Tier", &EquipItem::Tier);
 }
 
-AvailableEquipment AvailableEquipment::fromJson(const Json& object) {
+AvailableEquipment AvailableEquipment::fromJson(const JsonValue& object) {
   return readFields<AvailableEquipment>(object, "AvailableEquipment", "LocationCode", &AvailableEquipment::LocationCode,
                                         "LocationLabel", &AvailableEquipment::LocationLabel, "MaxCapacity",
                                         &AvailableEquipment::MaxCapacity, "CurrentCapacity",

@@ -13,7 +13,7 @@ struct EquipItem {
   OptInt Quantity;
   OptInt Tier;
 
-  static EquipItem fromJson(const Json& object);
+  static EquipItem fromJson(const JsonValue& object);
 };
 
 struct AvailableEquipment {
@@ -23,7 +23,7 @@ struct AvailableEquipment {
   OptReal CurrentCapacity;
   SharedList<EquipItem> Items;
 
-  static AvailableEquipment fromJson(const Json& object);
+  static AvailableEquipment fromJson(const JsonValue& object);
 };
 
 Shared<AvailableEquipment> availableEquipmentFromJson(const QString& text);

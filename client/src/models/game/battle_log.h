@@ -3,7 +3,7 @@
 #include "models/record_types.h"
 
 // The course of one fight between a fishing boat and a pirate boat, as `getFightLogEntry` answers it. The
-// caller decodes the text itself (it skips "" and any text without "{") and calls FightLogEntry::fromJson.
+// caller skips "" and any text without "{" and reads the rest with fightLogEntryFromJson.
 // Unlike other records, the log and both end states are required, and the rounds and spoils lists are never
 // absent (missing or null gives an empty list).
 
@@ -17,7 +17,7 @@ struct Round {
   OptInt damageDoneToCrew;
   OptInt damageTaken;
 
-  static Round fromJson(const Json& object);
+  static Round fromJson(const JsonValue& object);
 };
 
 // One side after the fight.
@@ -26,14 +26,14 @@ struct AtEnd {
   OptInt crewCount;
   OptBool isSunken;
 
-  static AtEnd fromJson(const Json& object);
+  static AtEnd fromJson(const JsonValue& object);
 };
 
 struct Spoil {
   OptText code;
   OptInt quantity;
 
-  static Spoil fromJson(const Json& object);
+  static Spoil fromJson(const JsonValue& object);
 };
 
 struct FightLog {
@@ -44,7 +44,7 @@ struct FightLog {
   OptText winner;
   std::vector<Spoil> spoils;
 
-  static FightLog fromJson(const Json& object);
+  static FightLog fromJson(const JsonValue& object);
 };
 
 // One fight; the player's vehicle is the one of `looserVehicleCode` when `youAre` is "LOOSER", else the one
@@ -60,5 +60,7 @@ struct FightLogEntry {
   FightLog log;
   OptInt fightAtTime;
 
-  static FightLogEntry fromJson(const Json& object);
+  static FightLogEntry fromJson(const JsonValue& object);
 };
+
+Shared<FightLogEntry> fightLogEntryFromJson(const QString& text);

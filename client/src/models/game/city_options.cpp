@@ -2,11 +2,11 @@
 
 #include "models/field_reader.h"
 
-CostOfAdding CostOfAdding::fromJson(const Json& object) {
+CostOfAdding CostOfAdding::fromJson(const JsonValue& object) {
   return readFields<CostOfAdding>(object, "CostOfAdding", oreAmountKeys);
 }
 
-CityOptions CityOptions::fromJson(const Json& object) {
+CityOptions CityOptions::fromJson(const JsonValue& object) {
   return readFields<CityOptions>(
       object, "CityOptions", "canAddMine", &CityOptions::canAddMine, "canAddFactory", &CityOptions::canAddFactory,
       "canAddResearchCentre", &CityOptions::canAddResearchCentre, "canOpenInventory", &CityOptions::canOpenInventory,

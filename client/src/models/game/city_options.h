@@ -7,7 +7,7 @@
 
 // The ore price of building a facility.
 struct CostOfAdding : OreAmounts {
-  static CostOfAdding fromJson(const Json& object);
+  static CostOfAdding fromJson(const JsonValue& object);
 };
 
 struct CityOptions {
@@ -20,7 +20,7 @@ struct CityOptions {
   Shared<CostOfAdding> costOfAddingFactory;
   Shared<CostOfAdding> costOfAddingResearchCentre;
 
-  static CityOptions fromJson(const Json& object);
+  static CityOptions fromJson(const JsonValue& object);
 };
 
 Shared<CityOptions> cityOptionsFromJson(const QString& text);

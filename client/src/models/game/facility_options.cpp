@@ -2,11 +2,11 @@
 
 #include "models/field_reader.h"
 
-CostOfUpgrade CostOfUpgrade::fromJson(const Json& object) {
+CostOfUpgrade CostOfUpgrade::fromJson(const JsonValue& object) {
   return readFields<CostOfUpgrade>(object, "CostOfUpgrade", oreAmountKeys);
 }
 
-FacilityOptions FacilityOptions::fromJson(const Json& object) {
+FacilityOptions FacilityOptions::fromJson(const JsonValue& object) {
   return readFields<FacilityOptions>(
       object, "FacilityOptions", "canDismantle", &FacilityOptions::canDismantle, "canUpgrade",
       &FacilityOptions::canUpgrade, "canAssignNewWork", &FacilityOptions::canAssignNewWork, "canCancelWork",

@@ -7,7 +7,7 @@
 
 // Ore amounts of an upgrade price or of what dismantling returns.
 struct CostOfUpgrade : OreAmounts {
-  static CostOfUpgrade fromJson(const Json& object);
+  static CostOfUpgrade fromJson(const JsonValue& object);
 };
 
 struct FacilityOptions {
@@ -21,7 +21,7 @@ struct FacilityOptions {
   Shared<CostOfUpgrade> costOfUpgrade;
   Shared<CostOfUpgrade> dismantleGain;
 
-  static FacilityOptions fromJson(const Json& object);
+  static FacilityOptions fromJson(const JsonValue& object);
 };
 
 Shared<FacilityOptions> facilityOptionsFromJson(const QString& text);

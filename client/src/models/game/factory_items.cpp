@@ -2,9 +2,9 @@
 
 #include "models/field_reader.h"
 
-Cost Cost::fromJson(const Json& object) { return readFields<Cost>(object, "Cost", oreAmountKeys); }
+Cost Cost::fromJson(const JsonValue& object) { return readFields<Cost>(object, "Cost", oreAmountKeys); }
 
-FactoryItems FactoryItems::fromJson(const Json& object) {
+FactoryItems FactoryItems::fromJson(const JsonValue& object) {
   return readFields<FactoryItems>(object, "FactoryItems", workItemKeys);
 }
 

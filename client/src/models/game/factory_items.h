@@ -8,7 +8,7 @@
 
 // An ore price in the factory and research lists.
 struct Cost : OreAmounts {
-  static Cost fromJson(const Json& object);
+  static Cost fromJson(const JsonValue& object);
 };
 
 // The keys a factory product and a research share, in their order.
@@ -30,7 +30,7 @@ inline constexpr auto workItemKeys =
 
 // One product a factory can make.
 struct FactoryItems : WorkItem {
-  static FactoryItems fromJson(const Json& object);
+  static FactoryItems fromJson(const JsonValue& object);
 };
 
 SharedList<FactoryItems> factoryItemsFromJson(const QString& text);

@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-InventoryCapacity InventoryCapacity::fromJson(const Json& object) {
+InventoryCapacity InventoryCapacity::fromJson(const JsonValue& object) {
   return readFields<InventoryCapacity>(object, "InventoryCapacity", "CurrentCapacity",
                                        &InventoryCapacity::CurrentCapacity, "MaxCapacity",
                                        &InventoryCapacity::MaxCapacity);

@@ -8,7 +8,7 @@ struct InventoryCapacity {
   OptReal CurrentCapacity;
   OptReal MaxCapacity;
 
-  static InventoryCapacity fromJson(const Json& object);
+  static InventoryCapacity fromJson(const JsonValue& object);
 };
 
 Shared<InventoryCapacity> inventoryCapacityFromJson(const QString& text);

@@ -2,12 +2,12 @@
 
 #include "models/field_reader.h"
 
-InventoryInfo InventoryInfo::fromJson(const Json& object) {
+InventoryInfo InventoryInfo::fromJson(const JsonValue& object) {
   return readFields<InventoryInfo>(object, "InventoryInfo", "tier", &InventoryInfo::tier, "totalQuantity",
                                    &InventoryInfo::totalQuantity);
 }
 
-RouteInfo RouteInfo::fromJson(const Json& object) {
+RouteInfo RouteInfo::fromJson(const JsonValue& object) {
   return readFields<RouteInfo>(object, "RouteInfo", "startPoint", &RouteInfo::startPoint, "destinationPoint",
                                &RouteInfo::destinationPoint, "totalFishingBoats", &RouteInfo::totalFishingBoats,
                                "totalPirateBoats", &RouteInfo::totalPirateBoats, "totalDestroyedFishingBoats",
@@ -15,7 +15,7 @@ RouteInfo RouteInfo::fromJson(const Json& object) {
                                &RouteInfo::totalDestroyedPirateBoats, "inventoryInfo", &RouteInfo::inventoryInfo);
 }
 
-NewsFeed NewsFeed::fromJson(const Json& object) {
+NewsFeed NewsFeed::fromJson(const JsonValue& object) {
   return readFields<NewsFeed>(object, "NewsFeed", "routeInfo", &NewsFeed::routeInfo);
 }
 

@@ -9,7 +9,7 @@ struct InventoryInfo {
   OptInt tier;
   OptInt totalQuantity;
 
-  static InventoryInfo fromJson(const Json& object);
+  static InventoryInfo fromJson(const JsonValue& object);
 };
 
 // Statistics of one route.
@@ -22,13 +22,13 @@ struct RouteInfo {
   OptInt totalDestroyedPirateBoats;
   SharedList<InventoryInfo> inventoryInfo;  // cargo on the route by tier
 
-  static RouteInfo fromJson(const Json& object);
+  static RouteInfo fromJson(const JsonValue& object);
 };
 
 struct NewsFeed {
   SharedList<RouteInfo> routeInfo;  // absent means no news
 
-  static NewsFeed fromJson(const Json& object);
+  static NewsFeed fromJson(const JsonValue& object);
 };
 
 Shared<NewsFeed> newsFeedFromJson(const QString& text);

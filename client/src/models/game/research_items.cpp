@@ -2,7 +2,7 @@
 
 #include "models/field_reader.h"
 
-ResearchItems ResearchItems::fromJson(const Json& object) {
+ResearchItems ResearchItems::fromJson(const JsonValue& object) {
   return readFields<ResearchItems>(object, "ResearchItems", workItemKeys);
 }
 

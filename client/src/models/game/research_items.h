@@ -7,7 +7,7 @@
 
 // One research a research centre can be given.
 struct ResearchItems : WorkItem {
-  static ResearchItems fromJson(const Json& object);
+  static ResearchItems fromJson(const JsonValue& object);
 };
 
 SharedList<ResearchItems> researchItemsFromJson(const QString& text);

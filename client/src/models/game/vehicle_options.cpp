@@ -2,14 +2,14 @@
 
 #include "models/field_reader.h"
 
-EmbarkableRoute EmbarkableRoute::fromJson(const Json& object) {
+EmbarkableRoute EmbarkableRoute::fromJson(const JsonValue& object) {
   return readFields<EmbarkableRoute>(object, "EmbarkableRoute", "startPoint", &EmbarkableRoute::startPoint,
                                      "destinationPoint", &EmbarkableRoute::destinationPoint, "distance",
                                      &EmbarkableRoute::distance, "destinationName", &EmbarkableRoute::destinationName,
                                      "startPointName", &EmbarkableRoute::startPointName);
 }
 
-VehicleOptions VehicleOptions::fromJson(const Json& object) {
+VehicleOptions VehicleOptions::fromJson(const JsonValue& object) {
   return readFields<VehicleOptions>(
       object, "VehicleOptions", "canEquip", &VehicleOptions::canEquip, "canOpenInventory",
       &VehicleOptions::canOpenInventory, "canEmbark", &VehicleOptions::canEmbark, "canRepair",

@@ -12,7 +12,7 @@ struct EmbarkableRoute {
   OptText destinationName;  // shown in the embark question
   OptText startPointName;
 
-  static EmbarkableRoute fromJson(const Json& object);
+  static EmbarkableRoute fromJson(const JsonValue& object);
 };
 
 struct VehicleOptions {
@@ -26,7 +26,7 @@ struct VehicleOptions {
   OptInt currentHealth;
   SharedList<EmbarkableRoute> embarkableRoutes;
 
-  static VehicleOptions fromJson(const Json& object);
+  static VehicleOptions fromJson(const JsonValue& object);
 };
 
 Shared<VehicleOptions> vehicleOptionsFromJson(const QString& text);

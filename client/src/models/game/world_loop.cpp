@@ -24,60 +24,60 @@ Shared<Vechicle> Vechicle::copyWith(const Shared<Vechicle>& record, const Vechic
       vechicleChangeable);
 }
 
-Proffesion Proffesion::fromJson(const Json& object) {
+Proffesion Proffesion::fromJson(const JsonValue& object) {
   return readFields<Proffesion>(object, "Proffesion", "code", &Proffesion::code);
 }
 
-Base Base::fromJson(const Json& object) {
+Base Base::fromJson(const JsonValue& object) {
   return readFields<Base>(object, "Base", "code", &Base::code, "level", &Base::level, "label", &Base::label, "image",
                           &Base::image);
 }
 
-WorldCost WorldCost::fromJson(const Json& object) { return readFields<WorldCost>(object, "WorldCost", oreAmountKeys); }
+WorldCost WorldCost::fromJson(const JsonValue& object) { return readFields<WorldCost>(object, "WorldCost", oreAmountKeys); }
 
-Work Work::fromJson(const Json& object) {
+Work Work::fromJson(const JsonValue& object) {
   return readFields<Work>(object, "Work", "product", &Work::product, "requiredWorkUnits", &Work::requiredWorkUnits,
                           "startChainBlock", &Work::startChainBlock, "endChainBlock", &Work::endChainBlock,
                           "workCompletness", &Work::workCompletness, "cost", &Work::cost);
 }
 
-Facility Facility::fromJson(const Json& object) {
+Facility Facility::fromJson(const JsonValue& object) {
   return readFields<Facility>(object, "Facility", "base", &Facility::base, "type", &Facility::type, "rate",
                               &Facility::rate, "oreType", &Facility::oreType, "work", &Facility::work);
 }
 
-WorldCity WorldCity::fromJson(const Json& object) {
+WorldCity WorldCity::fromJson(const JsonValue& object) {
   return readFields<WorldCity>(object, "WorldCity", "base", &WorldCity::base, "isHomeCity", &WorldCity::isHomeCity,
                                "facilities", &WorldCity::facilities);
 }
 
-Engine Engine::fromJson(const Json& object) {
+Engine Engine::fromJson(const JsonValue& object) {
   return readFields<Engine>(object, "Engine", "base", &Engine::base, "speedModifier", &Engine::speedModifier, "slotId",
                             &Engine::slotId);
 }
 
-Weapon Weapon::fromJson(const Json& object) {
+Weapon Weapon::fromJson(const JsonValue& object) {
   return readFields<Weapon>(object, "Weapon", "base", &Weapon::base, "attackPoints", &Weapon::attackPoints, "accuracy",
                             &Weapon::accuracy, "ammoTypeLoaded", &Weapon::ammoTypeLoaded, "criticalHitProbability",
                             &Weapon::criticalHitProbability, "slotId", &Weapon::slotId);
 }
 
-HullPlate HullPlate::fromJson(const Json& object) {
+HullPlate HullPlate::fromJson(const JsonValue& object) {
   return readFields<HullPlate>(object, "HullPlate", "base", &HullPlate::base, "defensePoints",
                                &HullPlate::defensePoints, "slotId", &HullPlate::slotId);
 }
 
-ExpansionPlate ExpansionPlate::fromJson(const Json& object) {
+ExpansionPlate ExpansionPlate::fromJson(const JsonValue& object) {
   return readFields<ExpansionPlate>(object, "ExpansionPlate", "base", &ExpansionPlate::base, "inventoryBonus",
                                     &ExpansionPlate::inventoryBonus, "slotId", &ExpansionPlate::slotId);
 }
 
-WorldInventory WorldInventory::fromJson(const Json& object) {
+WorldInventory WorldInventory::fromJson(const JsonValue& object) {
   return readFields<WorldInventory>(object, "WorldInventory", "assetCode", &WorldInventory::assetCode, "assetQuantity",
                                     &WorldInventory::assetQuantity);
 }
 
-Route Route::fromJson(const Json& object) {
+Route Route::fromJson(const JsonValue& object) {
   return readFields<Route>(object, "Route", "startPoint", &Route::startPoint, "startPointName", &Route::startPointName,
                            "destinationPoint", &Route::destinationPoint, "destinationPointName",
                            &Route::destinationPointName, "distance", &Route::distance, "distanceDone",
@@ -85,7 +85,7 @@ Route Route::fromJson(const Json& object) {
                            &Route::expectedArrivalTime, "transactionHash", &Route::transactionHash);
 }
 
-Vechicle Vechicle::fromJson(const Json& object) {
+Vechicle Vechicle::fromJson(const JsonValue& object) {
   return readFields<Vechicle>(
       object, "Vechicle", "base", &Vechicle::base, "engine", &Vechicle::engine, "weapons", &Vechicle::weapons,
       "hullPlates", &Vechicle::hullPlates, "expansionPlates", &Vechicle::expansionPlates, "maxInventoryCapacity",
@@ -96,7 +96,7 @@ Vechicle Vechicle::fromJson(const Json& object) {
       &Vechicle::hasResource, "hasFish", &Vechicle::hasFish);
 }
 
-WorldLoop WorldLoop::fromJson(const Json& object) {
+WorldLoop WorldLoop::fromJson(const JsonValue& object) {
   return readFields<WorldLoop>(object, "WorldLoop", "proffesion", &WorldLoop::proffesion, "cities", &WorldLoop::cities,
                                "vechicles", &WorldLoop::vechicles, "canChangeProffesion",
                                &WorldLoop::canChangeProffesion, "canSeeNewsFeed", &WorldLoop::canSeeNewsFeed);

@@ -11,7 +11,7 @@
 struct Proffesion {
   OptText code;  // a `Profession` wire text
 
-  static Proffesion fromJson(const Json& object);
+  static Proffesion fromJson(const JsonValue& object);
 };
 
 // The common header of a city, a facility, a vehicle, a fitted part and a work product.
@@ -21,12 +21,12 @@ struct Base {
   OptText label;
   OptText image;  // picture path
 
-  static Base fromJson(const Json& object);
+  static Base fromJson(const JsonValue& object);
 };
 
 // Ore paid for a work.
 struct WorldCost : OreAmounts {
-  static WorldCost fromJson(const Json& object);
+  static WorldCost fromJson(const JsonValue& object);
 };
 
 // Work running in a facility.
@@ -38,7 +38,7 @@ struct Work {
   OptInt workCompletness;  // percent
   Shared<WorldCost> cost;
 
-  static Work fromJson(const Json& object);
+  static Work fromJson(const JsonValue& object);
 };
 
 struct Facility {
@@ -48,7 +48,7 @@ struct Facility {
   OptText oreType;
   Shared<Work> work;  // absent while the facility is idle
 
-  static Facility fromJson(const Json& object);
+  static Facility fromJson(const JsonValue& object);
 };
 
 struct WorldCity {
@@ -56,7 +56,7 @@ struct WorldCity {
   OptBool isHomeCity;
   SharedList<Facility> facilities;
 
-  static WorldCity fromJson(const Json& object);
+  static WorldCity fromJson(const JsonValue& object);
 };
 
 struct Engine {
@@ -64,7 +64,7 @@ struct Engine {
   OptReal speedModifier;
   OptInt slotId;
 
-  static Engine fromJson(const Json& object);
+  static Engine fromJson(const JsonValue& object);
 };
 
 struct Weapon {
@@ -75,7 +75,7 @@ struct Weapon {
   OptReal criticalHitProbability;
   OptInt slotId;
 
-  static Weapon fromJson(const Json& object);
+  static Weapon fromJson(const JsonValue& object);
 };
 
 struct HullPlate {
@@ -83,7 +83,7 @@ struct HullPlate {
   OptInt defensePoints;
   OptInt slotId;
 
-  static HullPlate fromJson(const Json& object);
+  static HullPlate fromJson(const JsonValue& object);
 };
 
 struct ExpansionPlate {
@@ -91,7 +91,7 @@ struct ExpansionPlate {
   OptInt inventoryBonus;
   OptInt slotId;
 
-  static ExpansionPlate fromJson(const Json& object);
+  static ExpansionPlate fromJson(const JsonValue& object);
 };
 
 // One cargo entry of a vehicle.
@@ -99,7 +99,7 @@ struct WorldInventory {
   OptText assetCode;
   OptInt assetQuantity;
 
-  static WorldInventory fromJson(const Json& object);
+  static WorldInventory fromJson(const JsonValue& object);
 };
 
 // A journey under way.
@@ -114,7 +114,7 @@ struct Route {
   OptInt expectedArrivalTime;
   OptText transactionHash;
 
-  static Route fromJson(const Json& object);
+  static Route fromJson(const JsonValue& object);
 };
 
 // A vehicle (a boat), spelt as the native library spells it.
@@ -138,7 +138,7 @@ struct Vechicle {
   OptBool hasResource;
   OptBool hasFish;
 
-  static Vechicle fromJson(const Json& object);
+  static Vechicle fromJson(const JsonValue& object);
 
   // `record` itself when every present field of `changes` is already the same
   // (the same object, for nested records and lists); else a new vehicle with the
@@ -157,7 +157,7 @@ struct WorldLoop {
   OptBool canChangeProffesion;
   OptBool canSeeNewsFeed;
 
-  static WorldLoop fromJson(const Json& object);
+  static WorldLoop fromJson(const JsonValue& object);
 };
 
 Shared<WorldLoop> worldLoopFromJson(const QString& text);

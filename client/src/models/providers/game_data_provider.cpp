@@ -4,8 +4,6 @@
 
 #include <chrono>
 
-#include <nlohmann/json.hpp>
-
 #include "api/backend.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
@@ -184,8 +182,7 @@ void GameDataNotifier::queueBattle(const ALoopContent& a) {
   const QString key = a.vehicleInBattleEvent->fightKey.value_or(QString());
   const QString log = Backend::backendFacade().Game.getFightLogEntry(key);
   if (log.isEmpty() || !log.contains(QLatin1Char('{'))) return;
-  auto entry = std::make_shared<const FightLogEntry>(FightLogEntry::fromJson(Json::parse(log.toStdString())));
-  m_container.read(fightLogDataProvider).addBattle(a.vehicleInBattleEvent, entry);
+  m_container.read(fightLogDataProvider).addBattle(a.vehicleInBattleEvent, fightLogEntryFromJson(log));
   m_container.read(eventCountProvider).setFightCount();
 }
 

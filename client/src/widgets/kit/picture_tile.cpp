@@ -27,32 +27,28 @@ void drawLines(QPainter& painter, const TextFit::Fitted& fitted, const QRectF& b
 
 }  // namespace
 
-PictureTile::PictureTile(const QString& objectName, const QString& image, const QString& label, Look look,
-                         std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), m_picture(image), m_label(label), m_look(std::move(look)), m_onTap(std::move(onTap)) {
-  setObjectName(objectName);
-  if (m_onTap) setCursor(Qt::PointingHandCursor);
-}
+PictureCard::PictureCard(const QString& image, const QString& label, Look look)
+    : m_picture(image), m_label(label), m_look(std::move(look)) {}
 
-ImageButton* PictureTile::addInfoButton(const QString& objectName, std::function<void()> onTap) {
-  auto* info = new ImageButton(QStringLiteral("assets/buttons/information-i.png"), QSize(30, 30), objectName, this);
-  info->move(10, 10 + static_cast<int>(cardRect().top()));
+ImageButton* PictureCard::addInfoButton(QWidget* card, const QString& objectName, std::function<void()> onTap) const {
+  auto* info = new ImageButton(QStringLiteral("assets/buttons/information-i.png"), QSize(30, 30), objectName, card);
+  info->move(10, 10 + static_cast<int>(frame(card->size()).top()));
   info->setCursor(Qt::PointingHandCursor);
-  connect(info, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { guarded("information button", onTap); });
+  QObject::connect(info, &QAbstractButton::clicked, card,
+                   [onTap = std::move(onTap)] { guarded("information button", onTap); });
   return info;
 }
 
-QRectF PictureTile::cardRect() const {
+QRectF PictureCard::frame(QSize size) const {
   const int over = m_look.badge.isEmpty() ? 0 : m_look.badgeSide / 3;
-  return QRectF(1, 1 + over, width() - shadow - 2 - over, height() - shadow - 2 - over);
+  return QRectF(1, 1 + over, size.width() - shadow - 2 - over, size.height() - shadow - 2 - over);
 }
 
-void PictureTile::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void PictureCard::paint(QPainter& p, QSize size) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setOpacity(m_look.opacity);
-  const QRectF frame = cardRect();
+  const QRectF frame = this->frame(size);
   QPainterPath outline;
   const qreal radius = std::min<qreal>(m_look.radius, std::min(frame.width(), frame.height()) / 2);
   outline.addRoundedRect(frame, radius, radius);
@@ -60,7 +56,18 @@ void PictureTile::paintEvent(QPaintEvent*) {
   p.fillPath(outline, m_look.fill);
   p.setPen(QPen(Theme::color(Theme::cardBorder), 1));
   p.drawPath(outline);
+  paintInside(p, frame, radius);
+  if (!m_look.badge.isEmpty()) {
+    const QImage badge = ShellImages::image(m_look.badge);
+    if (!badge.isNull()) {
+      p.setOpacity(1.0);
+      const QSizeF side = QSizeF(badge.size()).scaled(QSizeF(m_look.badgeSide, m_look.badgeSide), Qt::KeepAspectRatio);
+      p.drawImage(QRectF(QPointF(size.width() - side.width() - shadow, 0), side), badge);
+    }
+  }
+}
 
+void PictureCard::paintInside(QPainter& p, const QRectF& frame, qreal radius) {
   const QRectF inner =
       frame.adjusted(m_look.inset + radius / 4, m_look.inset, -m_look.inset - radius / 4, -m_look.inset);
   const qreal pictureHeight = inner.height() * m_look.pictureShare;
@@ -98,14 +105,22 @@ void PictureTile::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(frame.left() + 12, frame.top() + 4, frame.width() / 2, 18), Qt::AlignLeft | Qt::AlignVCenter,
                m_look.corner);
   }
-  if (!m_look.badge.isEmpty()) {
-    const QImage badge = ShellImages::image(m_look.badge);
-    if (!badge.isNull()) {
-      p.setOpacity(1.0);
-      const QSizeF size = QSizeF(badge.size()).scaled(QSizeF(m_look.badgeSide, m_look.badgeSide), Qt::KeepAspectRatio);
-      p.drawImage(QRectF(QPointF(width() - size.width() - shadow, 0), size), badge);
-    }
-  }
+}
+
+PictureTile::PictureTile(const QString& objectName, const QString& image, const QString& label, Look look,
+                         std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), m_card(image, label, std::move(look)), m_onTap(std::move(onTap)) {
+  setObjectName(objectName);
+  if (m_onTap) setCursor(Qt::PointingHandCursor);
+}
+
+ImageButton* PictureTile::addInfoButton(const QString& objectName, std::function<void()> onTap) {
+  return m_card.addInfoButton(this, objectName, std::move(onTap));
+}
+
+void PictureTile::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  m_card.paint(p, size());
 }
 
 void PictureTile::mouseReleaseEvent(QMouseEvent* event) {

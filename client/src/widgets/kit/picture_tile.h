@@ -18,10 +18,12 @@
 #include "widgets/kit/fitted_picture.h"
 
 class ImageButton;
+class QPainter;
 
-class PictureTile : public QWidget {
-  Q_OBJECT
-
+// The painted face of one such card, for any widget of any size: the tiles
+// below paint one, and so does a card that is a widget of another kind (an
+// inventory item, which is also its radial menu's trigger).
+class PictureCard {
  public:
   struct Look {
     int radius = 30;
@@ -39,29 +41,51 @@ class PictureTile : public QWidget {
     QString badge;            // picture over the top-right corner
     int badgeSide = 36;
     int inset = 8;
-    int pictureSide = 0;
-    int labelIndent =
-        0;  // kept free left of the label (for the "i" button)  // the picture's largest side; 0 for the whole box
+    int pictureSide = 0;  // the picture's largest side; 0 for the whole box
+    int labelIndent = 0;  // kept free left of the label (for the "i" button)
   };
+
+  PictureCard(const QString& image, const QString& label, Look look);
+
+  // Paints the card over a widget of `size`.
+  void paint(QPainter& painter, QSize size);
+  // The card's outline within a widget of `size` (the badge stands out of it).
+  QRectF frame(QSize size) const;
+  // The "i" button (30 px, "assets/buttons/information-i.png") at the top-left
+  // corner of the card that `card` paints; its taps do not reach the card.
+  ImageButton* addInfoButton(QWidget* card, const QString& objectName, std::function<void()> onTap) const;
+
+  const QString& label() const { return m_label; }
+  const Look& look() const { return m_look; }
+
+ private:
+  void paintInside(QPainter& painter, const QRectF& frame, qreal radius);
+
+  FittedPicture m_picture;
+  QString m_label;
+  Look m_look;
+};
+
+class PictureTile : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Look = PictureCard::Look;
 
   PictureTile(const QString& objectName, const QString& image, const QString& label, Look look,
               std::function<void()> onTap, QWidget* parent = nullptr);
 
-  // The "i" button (30 px, "assets/buttons/information-i.png") at the
-  // card's top-left corner; its taps do not reach the card.
+  // The "i" button (see PictureCard).
   ImageButton* addInfoButton(const QString& objectName, std::function<void()> onTap);
 
-  QString label() const { return m_label; }
-  const Look& look() const { return m_look; }
+  QString label() const { return m_card.label(); }
+  const Look& look() const { return m_card.look(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QRectF cardRect() const;
-  FittedPicture m_picture;
-  QString m_label;
-  Look m_look;
+  PictureCard m_card;
   std::function<void()> m_onTap;
 };

@@ -213,12 +213,24 @@ const CatchEventDef* findCatchEvent(std::string_view code) { return findBy(catch
 
 const MeldDef* findMeld(std::string_view productCode) { return findBy(melds(), productCode, &MeldDef::productCode); }
 
-bool isMeldIngredient(std::string_view code) {
-  return std::any_of(melds().begin(), melds().end(), [&](const MeldDef& meld) {
-    return std::any_of(meld.ingredients.begin(), meld.ingredients.end(),
-                       [&](const Ingredient& ingredient) { return ingredient.code == code; });
-  });
+const std::vector<const MeldDef*>& meldsUsing(std::string_view code) {
+  // Asked for every item of a store at each redraw: an index, made once.
+  static const std::unordered_map<std::string_view, std::vector<const MeldDef*>> index = [] {
+    std::unordered_map<std::string_view, std::vector<const MeldDef*>> out;
+    for (const MeldDef& meld : melds()) {
+      for (const Ingredient& ingredient : meld.ingredients) {
+        std::vector<const MeldDef*>& recipes = out[ingredient.code];
+        if (recipes.empty() || recipes.back() != &meld) recipes.push_back(&meld);
+      }
+    }
+    return out;
+  }();
+  static const std::vector<const MeldDef*> none;
+  const auto found = index.find(code);
+  return found == index.end() ? none : found->second;
 }
+
+bool isMeldIngredient(std::string_view code) { return !meldsUsing(code).empty(); }
 
 const PartStats* findPart(std::string_view code) {
   static const std::vector<PartStats> list = {

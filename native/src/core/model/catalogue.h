@@ -132,6 +132,8 @@ const CatchEventDef* findCatchEvent(std::string_view code);
 // Recipes in their fixed order (their products' tiers are not sorted).
 const std::vector<MeldDef>& melds();
 const MeldDef* findMeld(std::string_view productCode);
+// The recipes the item goes into, in the recipes' order, each once.
+const std::vector<const MeldDef*>& meldsUsing(std::string_view code);
 // True when the item goes into at least one recipe.
 bool isMeldIngredient(std::string_view code);
 

@@ -40,26 +40,41 @@ const StoredItem* findStored(const InventoryLocation& location, const std::strin
 
 std::int64_t typeId(catalogue::ItemType type) { return static_cast<std::int64_t>(type) + 1; }
 
-Json meld(const GameState& state, const catalogue::MeldDef& recipe) {
-  const catalogue::ItemDef* product = catalogue::findItem(recipe.productCode);
-  return Json{{"meldCode", recipe.productCode},
-              {"meldLabel", product ? product->label : recipe.productCode},
-              {"meldImageUrl", product ? product->image() : std::string()},
-              {"meldDescription", product ? product->description : std::string()},
-              {"isEnabled", stores::meldPossible(state, recipe)}};
+// A Meld record as text up to the value of its last key, "isEnabled" (the
+// only one that depends on the game), written once per recipe.
+const std::string& meldHead(const catalogue::MeldDef& recipe) {
+  static const std::unordered_map<const catalogue::MeldDef*, std::string> heads = [] {
+    std::unordered_map<const catalogue::MeldDef*, std::string> out;
+    for (const catalogue::MeldDef& each : catalogue::melds()) {
+      const catalogue::ItemDef* product = catalogue::findItem(each.productCode);
+      const Json whole{{"meldCode", each.productCode},
+                       {"meldLabel", product ? product->label : each.productCode},
+                       {"meldImageUrl", product ? product->image() : std::string()},
+                       {"meldDescription", product ? product->description : std::string()},
+                       {"isEnabled", false}};
+      std::string text = whole.dump();
+      text.resize(text.size() - std::string_view("false}").size());
+      out.emplace(&each, std::move(text));
+    }
+    return out;
+  }();
+  return heads.at(&recipe);
 }
 
-// The recipes an item goes into, offered where the melds take their
-// ingredients from: the home location. Elsewhere the list is empty.
-Json meldsOf(const GameState& state, const std::string& location, const std::string& code) {
-  Json out = Json::array();
-  if (location != state.home) return out;
-  for (const auto& recipe : catalogue::melds()) {
-    const bool uses = std::any_of(recipe.ingredients.begin(), recipe.ingredients.end(),
-                                  [&](const catalogue::Ingredient& i) { return i.code == code; });
-    if (uses) out.push_back(meld(state, recipe));
+// The Meld records of the recipes an item goes into, offered where the melds
+// take their ingredients from: the home location. Elsewhere the list is empty.
+void appendMelds(std::string& out, const GameState& state, const std::string& location, const std::string& code) {
+  out += '[';
+  if (location == state.home) {
+    bool first = true;
+    for (const catalogue::MeldDef* recipe : catalogue::meldsUsing(code)) {
+      if (!first) out += ',';
+      first = false;
+      out += meldHead(*recipe);
+      out += stores::meldPossible(state, *recipe) ? "true}" : "false}";
+    }
   }
-  return out;
+  out += ']';
 }
 
 // The parts of an Item record that depend on its code alone, written once
@@ -130,20 +145,35 @@ Json capacity(const InventoryLocation& location) {
               {"MaxCapacity", static_cast<double>(location.capacity)}};
 }
 
-Json itemOptions(const GameState& state, const std::string& location, const std::string& code) {
+// Asked for every item of a store at each redraw of the inventory page: the
+// text is written directly, in the keys' order, as a JSON writer would.
+std::string itemOptionsText(const GameState& state, const std::string& location, const std::string& code) {
   const catalogue::ItemDef* def = catalogue::findItem(code);
   const bool known = def != nullptr && state.findLocation(location) != nullptr;
   const bool market = known && stores::isMarketLocation(location);
   const bool city = known && catalogue::findCity(location) != nullptr;
-  return Json{{"isDroppable", known && def->rules.droppable},
-              {"isListable", market && def->rules.listable},
-              {"isBidable", market && def->rules.bidable},
-              {"IsRecycleable", known && def->rules.recyclable()},
-              {"isAutoReleaseSet", known && hasCode(state.autoRelease, code)},
-              {"isMeldable", known && catalogue::isMeldIngredient(code)},
-              {"isEquipable", city && def->rules.boxCapacity > 0},
-              {"melds", known ? meldsOf(state, location, code) : Json::array()},
-              {"isAutoReleasable", known && def->autoReleasable && hasCode(state.fishKnown, code)}};
+  std::string out;
+  out.reserve(256);
+  const auto flag = [&out](std::string_view key, bool value) {
+    out += key;
+    out += value ? "true" : "false";
+  };
+  flag("{\"isDroppable\":", known && def->rules.droppable);
+  flag(",\"isListable\":", market && def->rules.listable);
+  flag(",\"isBidable\":", market && def->rules.bidable);
+  flag(",\"IsRecycleable\":", known && def->rules.recyclable());
+  flag(",\"isAutoReleaseSet\":", known && hasCode(state.autoRelease, code));
+  flag(",\"isMeldable\":", known && catalogue::isMeldIngredient(code));
+  flag(",\"isEquipable\":", city && def->rules.boxCapacity > 0);
+  out += ",\"melds\":";
+  if (known) {
+    appendMelds(out, state, location, code);
+  } else {
+    out += "[]";
+  }
+  flag(",\"isAutoReleasable\":", known && def->autoReleasable && hasCode(state.fishKnown, code));
+  out += '}';
+  return out;
 }
 
 Json autoRelease(const GameState& state) {

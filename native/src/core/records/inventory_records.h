@@ -12,9 +12,10 @@ namespace bcr::records {
 std::string inventoryText(const GameState& state, const InventoryLocation& location);
 // InventoryCapacity of one location.
 Json capacity(const InventoryLocation& location);
-// InventoryItemOptions of an item at a location; `location` may be a code the
-// player has no store at, and `code` one the catalogue lacks: all false then.
-Json itemOptions(const GameState& state, const std::string& location, const std::string& code);
+// InventoryItemOptions of an item at a location, as JSON text; `location` may
+// be a code the player has no store at, and `code` one the catalogue lacks:
+// all false then.
+std::string itemOptionsText(const GameState& state, const std::string& location, const std::string& code);
 // List of AutoReleaseData: one entry per kind of fish caught so far.
 Json autoRelease(const GameState& state);
 // MeldInfoData of a recipe: its ingredients as the home location holds them.

@@ -30,8 +30,7 @@ std::string capacity(const std::string& location) {
 }
 
 std::string itemOptions(const std::string& location, const std::string& code) {
-  return withState(
-      [&](const GameState& s) { return records::itemOptions(s, stores::resolve(s, location), code).dump(); });
+  return withState([&](const GameState& s) { return records::itemOptionsText(s, stores::resolve(s, location), code); });
 }
 
 bool hasItem(const std::string& code) {

@@ -16,9 +16,11 @@ RadialMenuTrigger::RadialMenuTrigger(Variant variant, QWidget* child, QWidget* p
       m_child(child),
       m_press(new TapOrHold(
           this, [this] { tap(); }, [this] { longPress(); })) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(child);
+  if (child) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+  }
   setCursor(Qt::PointingHandCursor);
 }
 

@@ -27,6 +27,8 @@ class RadialMenuTrigger : public QWidget {
  public:
   using TapCallback = std::function<Completion()>;
 
+  // `child` fills the trigger; a subclass that paints the card itself gives
+  // none (one widget less per card).
   RadialMenuTrigger(RadialGeometry::Variant variant, QWidget* child, QWidget* parent = nullptr);
 
   QWidget* child() const { return m_child; }

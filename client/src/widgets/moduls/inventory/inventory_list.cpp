@@ -226,10 +226,8 @@ void InventoryList::addTierGroup(const Shared<InventoryContent>& record, qint64 
   flow->setLazyTiles(static_cast<int>(entries->size()), [self, entries, record, bounds](int index, QWidget* parent) {
     const Entry& entry = (*entries)[static_cast<size_t>(index)];
     const QString code = entry.item.Code.value_or(QString());
-    auto* card = new InventoryListItem(code, entry.item.Label.value_or(QString()), entry.item.Image.value_or(QString()),
-                                       entry.item.Quantity.value_or(0), entry.item);
-    auto* menu = new RadialMenu(card, parent);
-    menu->setObjectName(QStringLiteral("inventoryMenu_") + code);
+    auto* menu = new InventoryListItem(code, entry.item.Label.value_or(QString()), entry.item.Image.value_or(QString()),
+                                       entry.item.Quantity.value_or(0), entry.item, parent);
     std::vector<RadialMenuItem> actions;
     for (const InventoryActions::MenuAction& action : InventoryActions::menuActions(entry.options)) {
       RadialMenuItem item;
