@@ -1,6 +1,7 @@
 // The world and fleet through the exports: going to sea, journeys on every
 // route in both directions, facilities and their work, equipment, repairs,
 // professions and the dirty flag.
+#include <algorithm>
 #include <cmath>
 
 #include "support/record_kinds.h"
@@ -230,9 +231,11 @@ TEST_F(WorldRules, AFactoryMakesItsProductAndAutoWorkStartsItAgain) {
   advance(120);
   EXPECT_EQ(call("M57"), "TRUE");
   EXPECT_EQ(ore("fe"), fe - 30) << "auto work paid the next cannon";
-  const json store = json::parse(call("M28", "AL"));
-  ASSERT_EQ(store.at("Items").size(), 1u);
-  EXPECT_EQ(store.at("Items")[0].at("Code"), "cannon-mk1");
+  const json store = json::parse(call("M28", "AL")).at("Items");
+  const auto made =
+      std::find_if(store.begin(), store.end(), [](const json& i) { return i.at("Code") == "cannon-mk1"; });
+  ASSERT_NE(made, store.end());
+  EXPECT_EQ(made->at("Quantity"), 1);
   ASSERT_EQ(call("M68", "AL"), "OK");
   ASSERT_EQ(call("M70", "AL", "factory"), "OK");
   EXPECT_FALSE(world().at("cities")[0].at("facilities")[0].contains("work"));
