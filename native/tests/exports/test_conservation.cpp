@@ -4,6 +4,7 @@
 // themselves bring in or take out (a purchase delivered, a catch kept, a
 // meld's ingredients and product, a token issued, ammunition loaded), which
 // the test books from the answers as it goes.
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -340,7 +341,9 @@ TEST_F(Conservation, TheWalletCountsWhatLeavesTheGame) {
   }
   EXPECT_GT(issued, 5);
   EXPECT_GT(sent, 20);
-  EXPECT_FALSE(state().at("wallet").at("tokensSentAway").empty());
+  const json away = state().at("wallet").at("tokensSentAway");
+  EXPECT_TRUE(std::any_of(away.begin(), away.end(), [](const json& t) { return t.at("ticker") == "STOCK"; }))
+      << "stocks left the game too";
 }
 
 }  // namespace
