@@ -169,6 +169,33 @@ TEST_F(FishingAndMelds, AutoReleaseFlagsFollowAndLeaveFishOut) {
   EXPECT_TRUE(flags().contains("carp")) << "a kind caught for the first time joins the list";
 }
 
+// The auto-release list offers every kind that came out of the water: a
+// kind the player always throws back, or that finds no room, is on it too.
+TEST_F(FishingAndMelds, AKindNeverKeptIsOfferedForAutoRelease) {
+  const auto listed = [&] {
+    std::set<std::string> codes;
+    for (const auto& entry : json::parse(call("M32"))) codes.insert(entry.at("Code"));
+    return codes;
+  };
+  ASSERT_EQ(listed().count("cod"), 0u);
+  ASSERT_EQ(listed().count("eel"), 0u);
+  const std::int64_t cod = held("AL", "cod");
+  control({{"cmd", "catch"},
+           {"answer", json::array({{{"code", "cod"}, {"quantity", 3}}, {{"code", "eel"}, {"quantity", 2}}})}});
+  const json caught = json::parse(call("M27"));
+  ASSERT_EQ(caught.size(), 2u);
+  EXPECT_EQ(listed().count("cod"), 1u) << "known as soon as it is landed";
+  for (const auto& entry : caught) {
+    ASSERT_EQ(release(entry.at("eventId"), std::to_string(entry.at("quantity").get<std::int64_t>())), "");
+  }
+  ASSERT_EQ(call("M42"), "OK");
+  EXPECT_EQ(held("AL", "cod"), cod) << "all released";
+  EXPECT_EQ(listed().count("cod"), 1u);
+  EXPECT_EQ(listed().count("eel"), 1u);
+  EXPECT_EQ(call("M33", "cod"), "OK");
+  EXPECT_EQ(json::parse(call("M30", "AL", "cod")).at("isAutoReleasable"), true);
+}
+
 TEST_F(FishingAndMelds, DrawnCatchesComeFromTheWatersFished) {
   control({{"cmd", "seed"}, {"value", 42}});
   ASSERT_EQ(call("M33", "cod"), "OK");

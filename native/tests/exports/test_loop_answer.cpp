@@ -188,4 +188,58 @@ TEST_F(LoopAnswer, TheNextFishingStartAnswersAGivenCatch) {
   EXPECT_EQ(call("M27"), "null") << "the cooldown runs";
 }
 
+// A motor boat opens the sea however the player came by it: the loop answer
+// says so exactly when the home-city choice would take it and the lake asks
+// for the motor boat.
+class MotorBoatPaths : public LoopAnswer {
+ protected:
+  void SetUp() override {
+    LoopAnswer::SetUp();
+    freezeClock(5);
+    control({{"cmd", "market"}, {"traders", false}, {"offers", false}});
+  }
+  void set(const std::string& pointer, const json& value) {
+    ASSERT_TRUE(control({{"cmd", "set"}, {"pointer", pointer}, {"value", value}}).value("ok", false));
+  }
+  void expectTheSeaOpen() {
+    EXPECT_EQ(call("M35", "motor-boat"), "TRUE");
+    EXPECT_EQ(loop().at("canGoToSee"), true);
+    EXPECT_EQ(call("M55", "AL"), "OK");
+    EXPECT_EQ(loop().at("canGoToSee"), true);
+  }
+};
+
+TEST_F(MotorBoatPaths, AMeldedMotorBoatOpensTheSea) {
+  set("/inventories/0/items", json::array({{{"id", 900}, {"code", "boat"}, {"quantity", 1}},
+                                           {{"id", 901}, {"code", "salmon"}, {"quantity", 10}}}));
+  EXPECT_EQ(loop().at("canGoToSee"), false);
+  ASSERT_EQ(envelope(call("M37", "motor-boat")).at("errorDescription"), "");
+  ASSERT_EQ(envelope(call("M38", "motor-boat", "1")).at("errorDescription"), "");
+  expectTheSeaOpen();
+}
+
+TEST_F(MotorBoatPaths, AMotorBoatBoughtAtTheLakeMarketOpensTheSea) {
+  const json listing = {
+      {"id", 9000},    {"type", "TOKEN-SELL"}, {"location", "SAT-LAKE"},         {"assetCode", "motor-boat"},
+      {"quantity", 1}, {"price", 3'000'000},   {"txHash", std::string(64, 'a')}, {"date", kFrozenTime},
+      {"mine", false}};
+  set("/orders/-", listing);
+  set("/nextOrderId", 9001);
+  EXPECT_EQ(loop().at("canGoToSee"), false);
+  ASSERT_EQ(envelope(call("M52", "9000")).at("errorDescription"), "");
+  ASSERT_EQ(envelope(call("M54")).at("errorDescription"), "");
+  control({{"cmd", "clock"}, {"advance", 30}});
+  ASSERT_EQ(loop().at("deliveryFromMarket").size(), 1u) << "the boat was delivered";
+  expectTheSeaOpen();
+}
+
+TEST_F(MotorBoatPaths, AMotorBoatRecycledBeforeTheChoiceClosesTheSeaAgain) {
+  set("/inventories/0/items", json::array({{{"id", 900}, {"code", "motor-boat"}, {"quantity", 1}}}));
+  EXPECT_EQ(loop().at("canGoToSee"), true);
+  EXPECT_EQ(call("M40", "SAT-LAKE", "motor-boat", "1"), "OK");
+  EXPECT_EQ(call("M35", "motor-boat"), "FALSE");
+  EXPECT_EQ(loop().at("canGoToSee"), false);
+  EXPECT_EQ(call("M55", "AL"), "You cannot go to sea yet.");
+}
+
 }  // namespace

@@ -17,10 +17,10 @@ struct Export {
   Form form;
 };
 
-// Calls an export of any arity with the same argument in every place.
-std::string callAny(const Export& e, const std::string& argument) {
+// Calls an export of any arity with these arguments (as many as it takes).
+std::string callWith(const Export& e, const std::vector<std::string>& args) {
   void* fn = LibraryHandle::instance().symbol(e.symbol);
-  const char* a = argument.c_str();
+  auto a = [&](std::size_t i) { return args.at(i).c_str(); };
   using F0 = const char* (*)();
   using F1 = const char* (*)(const char*);
   using F2 = const char* (*)(const char*, const char*);
@@ -33,25 +33,41 @@ std::string callAny(const Export& e, const std::string& argument) {
       out = reinterpret_cast<F0>(fn)();
       break;
     case 1:
-      out = reinterpret_cast<F1>(fn)(a);
+      out = reinterpret_cast<F1>(fn)(a(0));
       break;
     case 2:
-      out = reinterpret_cast<F2>(fn)(a, "1");
+      out = reinterpret_cast<F2>(fn)(a(0), a(1));
       break;
     case 3:
-      out = reinterpret_cast<F3>(fn)(a, "1", "1");
+      out = reinterpret_cast<F3>(fn)(a(0), a(1), a(2));
       break;
     case 4:
-      out = reinterpret_cast<F4>(fn)(a, a, "1", "1");
+      out = reinterpret_cast<F4>(fn)(a(0), a(1), a(2), a(3));
       break;
     case 6:
-      out = reinterpret_cast<F6>(fn)(a, a, a, "100", a, "5");
+      out = reinterpret_cast<F6>(fn)(a(0), a(1), a(2), a(3), a(4), a(5));
       break;
     default:
       ADD_FAILURE() << "arity " << e.arity;
   }
   EXPECT_NE(out, nullptr) << e.symbol;
   return out ? out : "";
+}
+
+// Calls an export of any arity with the same argument in every place.
+std::string callAny(const Export& e, const std::string& argument) {
+  switch (e.arity) {
+    case 2:
+      return callWith(e, {argument, "1"});
+    case 3:
+      return callWith(e, {argument, "1", "1"});
+    case 4:
+      return callWith(e, {argument, argument, "1", "1"});
+    case 6:
+      return callWith(e, {argument, argument, argument, "100", argument, "5"});
+    default:
+      return callWith(e, {argument});
+  }
 }
 
 // The commands of the shop, custom tokens and the wallet.
@@ -263,6 +279,49 @@ TEST_F(Refusals, ViewsOfUnknownThingsAnswerTheirNoDataForm) {
   EXPECT_EQ(call("M44", "SAT-LAKE", "salmon"), "null");
   for (const char* symbol : {"M45", "M46", "M47"}) EXPECT_EQ(call(symbol), "") << symbol;
   EXPECT_EQ(call("M81"), "null");
+}
+
+// Text that is not UTF-8, in any place of any call, in a new player's game
+// and in games with cities, boats, orders and catches: every answer is
+// UTF-8 and in the call's own form, never a failure of the JSON writer.
+TEST_F(Refusals, TextThatIsNotUtf8IsRefusedInTheCallsOwnForm) {
+  const std::string badTexts[] = {"AL\xc3", "caf\xe9 \xed\xa0\x80"};
+  const std::string fillers[] = {"AL", "1", "salmon", "V1"};
+  std::vector<Export> exports = allExports();
+  std::erase_if(exports, [](const Export& e) { return e.arity == 0 || std::string(e.symbol) == "M14"; });
+  for (const char* scenario : {"", "sea-branches", "market-branches", "inventory-branches"}) {
+    SetUp();
+    login();
+    if (*scenario) {
+      ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", scenario}}).value("ok", false)) << scenario;
+    }
+    for (const Export& e : exports) {
+      for (int place = 0; place < e.arity; ++place) {
+        for (const std::string& filler : fillers) {
+          for (const std::string& bad : badTexts) {
+            std::vector<std::string> args(static_cast<std::size_t>(e.arity), filler);
+            args[static_cast<std::size_t>(place)] = bad;
+            const std::string answer = callWith(e, args);
+            const std::string where = std::string(e.symbol) + " place " + std::to_string(place) + " " + scenario;
+            EXPECT_NO_THROW((void)json(answer).dump()) << where << ": the answer is not UTF-8";
+            EXPECT_EQ(answer.find("json.exception"), std::string::npos) << where << ": " << answer;
+            if (e.form == Form::Envelope) {
+              EXPECT_TRUE(json::parse(answer, nullptr, false).is_object()) << where << ": " << answer;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The market view is read unguarded: a place that is not text has an empty
+// market that names no place.
+TEST_F(Refusals, TheMarketOfAPlaceThatIsNotTextIsEmpty) {
+  login();
+  for (const std::string bad : {"\xff", "AL\xc3", "\xc0\xaf"}) {
+    EXPECT_EQ(json::parse(call("M43", bad)), json::parse(R"({"locationCode":"","locationLabel":"","items":[]})"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The shop through the exports: the catalogue, the one open order, checkout
 // with its refusals, and buying with ore.
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "support/record_kinds.h"
@@ -210,7 +212,7 @@ TEST_F(ShopRules, RefusedCheckoutsLeaveTheOrderUnchanged) {
 TEST_F(ShopRules, OrePurchasesDeductTheOreAndDeliverOneUnit) {
   set("/ores", json{{"fe", 100}, {"al", 10}, {"cu", 5}, {"ti", 0}});
   EXPECT_EQ(offer("hull-plate-mk1").at("CanBuy"), true);
-  EXPECT_EQ(offer("engine-mk1").at("CanBuy"), false);
+  EXPECT_EQ(offer("engine-mk1").at("CanBuy"), true) << "short of ore, as of coins: the purchase says what is missing";
   EXPECT_EQ(call("M22", "hull-plate-mk1"), "OK");
   EXPECT_EQ(state().at("ores").at("fe"), 60);
   EXPECT_EQ(heldAtLake("hull-plate-mk1"), 1);
@@ -247,6 +249,84 @@ TEST_F(ShopRules, TheBranchScenarioDatesAndWithdrawsOffers) {
   inject("M21", shopWithoutOre.dump());
   EXPECT_FALSE(json::parse(call("M21")).contains("OreItems"));
   EXPECT_TRUE(json::parse(call("M21")).contains("OreItems")) << "injected once";
+}
+
+// What may be bought changes only with what is on offer, so the shop's
+// revision follows it: ore coming in or going out changes no offer, and the
+// vessel, on offer from a home city only, comes with the home-city choice.
+TEST_F(ShopRules, AnOfferIsBuyableWhateverTheOreAndTheRevisionFollowsWhatIsOnOffer) {
+  control({{"cmd", "market"}, {"traders", false}, {"offers", false}});
+  const std::int64_t revision = loop().at("newShopEvents");
+  for (const json& ores :
+       {json{{"fe", 0}, {"al", 0}, {"cu", 0}, {"ti", 0}}, json{{"fe", 999}, {"al", 999}, {"cu", 999}, {"ti", 999}}}) {
+    set("/ores", ores);
+    for (const json& item : json::parse(call("M21")).value("OreItems", json::array()))
+      EXPECT_EQ(item.at("CanBuy"), true) << item.at("Code");
+  }
+  set("/ores", json{{"fe", 0}, {"al", 0}, {"cu", 0}, {"ti", 0}});
+  EXPECT_EQ(call("M22", "hull-plate-mk1"), "Not enough iron ore: need 40, have 0.");
+  EXPECT_EQ(loop().at("newShopEvents"), revision);
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "motor-boat"}}).value("ok", false));
+  ASSERT_EQ(call("M55", "TI"), "OK");
+  EXPECT_EQ(loop().at("newShopEvents"), revision + 1) << "the vessel is on offer now";
+  EXPECT_EQ(offer("vessel").at("CanBuy"), true);
+}
+
+// Whatever the player bought with the motor boat, and whatever they caught
+// at the lake, is at their home port once they have chosen it; their own
+// orders at the lake market trade there from then on.
+TEST_F(ShopRules, WhatWasBoughtAndCaughtAtTheLakeReachesTheHomePort) {
+  control({{"cmd", "market"}, {"traders", false}, {"offers", false}});
+  add("motor-boat");
+  add("cannon-mk1");
+  add("bait");
+  ASSERT_EQ(envelope(call("M26")).at("errorDescription"), "");
+  ASSERT_GE(heldAtLake("salmon"), 1) << "a new player has a few fish";
+  ASSERT_EQ(envelope(call("M48", "SAT-LAKE", "salmon", "1", "2200")).at("errorDescription"), "");
+  ASSERT_EQ(envelope(call("M54")).at("errorDescription"), "");
+  std::map<std::string, std::int64_t> atLake;
+  for (const json& item : json::parse(call("M28", "SAT-LAKE")).value("Items", json::array()))
+    atLake[item.at("Code")] = item.at("Quantity");
+  ASSERT_EQ(atLake.count("cannon-mk1"), 1u);
+  ASSERT_EQ(loop().at("canGoToSee"), true);
+  ASSERT_EQ(call("M55", "CU"), "OK");
+  EXPECT_EQ(json::parse(call("M28", "SAT-LAKE")).value("Items", json::array()), json::array());
+  std::map<std::string, std::int64_t> atHome;
+  for (const json& item : json::parse(call("M28", "CU")).value("Items", json::array()))
+    atHome[item.at("Code")] = item.at("Quantity");
+  EXPECT_EQ(atHome, atLake);
+  EXPECT_EQ(call("M35", "motor-boat"), "TRUE");
+  const json listings = json::parse(call("M44", "CU", "salmon"));
+  ASSERT_TRUE(listings.is_array());
+  EXPECT_TRUE(std::any_of(listings.begin(), listings.end(), [](const json& o) { return o.at("canCancel") == true; }))
+      << "the lake listing trades at the home port";
+  for (const json& order : state().at("orders")) {
+    if (order.at("mine") == true) {
+      EXPECT_EQ(order.at("location"), "CU");
+    }
+  }
+}
+
+// A lake store larger than the home port's: the home store is filled, the
+// rest goes to the other cities' stores, and nothing is lost.
+TEST_F(ShopRules, WhatTheHomePortCannotHoldGoesToTheOtherCities) {
+  set("/inventories/0/capacity", 1000);
+  set("/inventories/0/items", json::array({{{"id", 900}, {"code", "salmon"}, {"quantity", 300}},
+                                           {{"id", 901}, {"code", "golden-carp"}, {"quantity", 2}}}));
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "motor-boat"}}).value("ok", false));
+  ASSERT_EQ(call("M55", "FE"), "OK");
+  const auto heldAt = [&](const std::string& place, const std::string& code) -> std::int64_t {
+    for (const json& item : json::parse(call("M28", place)).value("Items", json::array())) {
+      if (item.at("Code") == code) return item.at("Quantity");
+    }
+    return 0;
+  };
+  EXPECT_EQ(heldAt("FE", "golden-carp"), 2) << "a fish that takes no room always fits";
+  EXPECT_EQ(heldAt("FE", "salmon"), 240) << "the home store is filled first";
+  EXPECT_DOUBLE_EQ(json::parse(call("M82", "FE")).at("CurrentCapacity").get<double>(), 120.0);
+  EXPECT_EQ(heldAt("AL", "salmon"), 60);
+  EXPECT_EQ(heldAt("AL", "motor-boat"), 1);
+  EXPECT_EQ(json::parse(call("M28", "SAT-LAKE")).value("Items", json::array()), json::array());
 }
 
 }  // namespace

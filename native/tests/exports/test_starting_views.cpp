@@ -90,7 +90,10 @@ TEST_F(StartingViews, NothingIsGainedYet) {
   EXPECT_EQ(json::parse(call("M43", "")).at("items"), json::array());
   const json shop = json::parse(call("M21"));
   EXPECT_FALSE(shop.at("MonetaryItems").empty());
-  for (const auto& offer : shop.at("OreItems")) EXPECT_EQ(offer.at("CanBuy"), false) << "no ore at the lake";
+  for (const auto& offer : shop.at("OreItems")) {
+    EXPECT_EQ(offer.at("CanBuy"), true) << "on offer: without ore, the purchase itself says what is missing";
+  }
+  EXPECT_EQ(call("M22", "hull-plate-mk1"), "Not enough iron ore: need 40, have 0.");
 }
 
 }  // namespace

@@ -242,6 +242,11 @@ TEST_F(WalletRules, ATokenTransferMovesTheUnitsAndTheFee) {
   EXPECT_EQ(newestTransaction().at("TokenQuantity"), 6);
   ASSERT_EQ(refusalOf(call("M7", kForeign, id, "6")), "");
   EXPECT_EQ(call("M10"), "null") << "a token sent whole is no longer held";
+  const json sent = state().at("wallet").at("tokensSentAway");
+  ASSERT_EQ(sent.size(), 1u) << "the units that left the game are counted, as coins sent away are";
+  EXPECT_EQ(sent[0].at("tokenId"), id);
+  EXPECT_EQ(sent[0].at("ticker"), "GULL");
+  EXPECT_EQ(sent[0].at("balance"), 10);
 }
 
 TEST_F(WalletRules, TokenTransferRefusalsChangeNothing) {
@@ -386,6 +391,7 @@ TEST_F(WalletRules, ALongRandomMixNeitherMakesNorLosesCoinsOrTokens) {
   const char* oreCodes[] = {"hull-plate-mk1", "engine-mk1", "rope", "cannon-mk2", "boat"};
   const char* amounts[] = {"546", "545", "0", "1000", "x", "99999999999999999999999", "30000000000", "123456"};
   int issued = 0;
+  std::map<std::string, std::int64_t> issuedUnits;
   for (int step = 0; step < 600; ++step) {
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     switch (pick(8)) {
@@ -406,7 +412,11 @@ TEST_F(WalletRules, ALongRandomMixNeitherMakesNorLosesCoinsOrTokens) {
         break;
       case 5: {
         const std::string ticker = "TKN" + std::to_string(issued);
-        if (issue(ticker, std::to_string(3 + pick(50))) == "OK") ++issued;
+        const std::int64_t supply = 3 + static_cast<std::int64_t>(pick(50));
+        if (issue(ticker, std::to_string(supply)) == "OK") {
+          issuedUnits[ticker] = supply;
+          ++issued;
+        }
         break;
       }
       default: {
@@ -440,6 +450,11 @@ TEST_F(WalletRules, ALongRandomMixNeitherMakesNorLosesCoinsOrTokens) {
     }
   }
   for (const auto& [ticker, units] : in) EXPECT_EQ(held[ticker], units - out[ticker]) << ticker;
+  // The same from the tallies alone: held and sent away make what was issued.
+  std::map<std::string, std::int64_t> away;
+  for (const json& t : s.at("wallet").at("tokensSentAway")) away[t.at("ticker")] += t.at("balance").get<std::int64_t>();
+  EXPECT_FALSE(away.empty());
+  for (const auto& [ticker, units] : issuedUnits) EXPECT_EQ(held[ticker] + away[ticker], units) << ticker;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class WorldFights : public StandInTest {
 // applies it.
 TEST_F(WorldFights, AnEncounterIsResolvedHeldAnnouncedOnceAndApplied) {
   std::set<std::string> outcomes;
+  bool tookDamage = false;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     SetUp();
     ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "motor-boat"}}).value("ok", false));
@@ -63,13 +64,21 @@ TEST_F(WorldFights, AnEncounterIsResolvedHeldAnnouncedOnceAndApplied) {
     ASSERT_LE(log.at("rounds").size(), 8u);
     std::map<std::string, std::int64_t> damage;
     std::string previous;
-    for (const json& round : log.at("rounds")) {
+    const json& rounds = log.at("rounds");
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+      const json& round = rounds[i];
       const std::string actor = round.at("actor");
       EXPECT_TRUE(actor == "F" || actor == "P");
       EXPECT_NE(actor, previous) << "the sides take turns";
       previous = actor;
       damage[actor] += round.at("damageDone").get<std::int64_t>();
+      // What the shooter took is the other side's answer to its shot.
+      const bool answered = i + 1 < rounds.size() && rounds[i + 1].at("fired") == true;
+      EXPECT_EQ(round.at("damageTaken"), answered ? rounds[i + 1].at("damageDone").get<std::int64_t>() : 0) << i;
     }
+    std::int64_t taken = 0;
+    for (const json& round : rounds) taken += round.at("damageTaken").get<std::int64_t>();
+    tookDamage = tookDamage || taken > 0;
     EXPECT_EQ(log.at("rounds")[0].at("actor"), log.at("whoFiredFirst"));
     for (const auto& [side, total] : damage) EXPECT_LT(total, 10000) << side;
     const bool won = entry.at("youAre") == "WINNER";
@@ -123,6 +132,7 @@ TEST_F(WorldFights, AnEncounterIsResolvedHeldAnnouncedOnceAndApplied) {
     TearDown();
   }
   EXPECT_EQ(outcomes, (std::set<std::string>{"won", "lost", "sunk"}));
+  EXPECT_TRUE(tookDamage) << "the report's damage taken is filled";
 }
 
 class SeaBranches : public WorldFights {

@@ -1,6 +1,7 @@
 // The world and fleet through the exports: going to sea, journeys on every
 // route in both directions, facilities and their work, equipment, repairs,
 // professions and the dirty flag.
+#include <algorithm>
 #include <cmath>
 
 #include "support/record_kinds.h"
@@ -230,9 +231,11 @@ TEST_F(WorldRules, AFactoryMakesItsProductAndAutoWorkStartsItAgain) {
   advance(120);
   EXPECT_EQ(call("M57"), "TRUE");
   EXPECT_EQ(ore("fe"), fe - 30) << "auto work paid the next cannon";
-  const json store = json::parse(call("M28", "AL"));
-  ASSERT_EQ(store.at("Items").size(), 1u);
-  EXPECT_EQ(store.at("Items")[0].at("Code"), "cannon-mk1");
+  const json store = json::parse(call("M28", "AL")).at("Items");
+  const auto made =
+      std::find_if(store.begin(), store.end(), [](const json& i) { return i.at("Code") == "cannon-mk1"; });
+  ASSERT_NE(made, store.end());
+  EXPECT_EQ(made->at("Quantity"), 1);
   ASSERT_EQ(call("M68", "AL"), "OK");
   ASSERT_EQ(call("M70", "AL", "factory"), "OK");
   EXPECT_FALSE(world().at("cities")[0].at("facilities")[0].contains("work"));
@@ -325,6 +328,25 @@ TEST_F(WorldRules, EquipmentComesFromTheCityStoreAndGoesBack) {
   EXPECT_EQ(lib().call("M71", "V1", "weapon", "1", "cannon-mk2"), "The boat must be anchored in a city.");
 }
 
+// Parts come from the city's store and go back to it: a city without its
+// store is no place to fit or take off a part, as the sea is not.
+TEST_F(WorldRules, WithoutItsCityStoreABoatIsFittedWithNothing) {
+  goToSea();
+  control({{"cmd", "event"}, {"kind", "inventory"}, {"location", "AL"}, {"code", "cannon-mk2"}, {"quantity", 1}});
+  ASSERT_EQ(lib().call("M71", "V1", "weapon", "1", "cannon-mk2"), "OK");
+  json stores = json::array();
+  for (const json& store : state().at("inventories")) {
+    if (store.at("code") != "AL") stores.push_back(store);
+  }
+  set("/inventories", stores);
+  const json before = state();
+  EXPECT_EQ(lib().call("M71", "V1", "hull", "1", "hull-plate-mk1"), "The boat must be anchored in a city.");
+  EXPECT_EQ(lib().call("M71", "V1", "ammo", "1", "armor-piercing-ammo"), "The boat must be anchored in a city.");
+  EXPECT_EQ(lib().call("M72", "V1", "weapon", "1", "cannon-mk2"), "The boat must be anchored in a city.");
+  EXPECT_EQ(json::parse(call("M61", "V1")).at("canEquip"), false);
+  EXPECT_EQ(state(), before);
+}
+
 TEST_F(WorldRules, RepairsAreFreeInACityAndPaidAnywhere) {
   goToSea();
   EXPECT_EQ(call("M74", "V1"), "The boat is not damaged.");
@@ -351,12 +373,18 @@ TEST_F(WorldRules, RepairsAreFreeInACityAndPaidAnywhere) {
   EXPECT_EQ(call("M75", "V1"), "Insufficient funds: need 60000 Sat, have 100 Sat.");
   set("/balanceSat", 100000);
   loop();
+  const json market = state().at("market");
   ASSERT_EQ(call("M75", "V1"), "OK");
   EXPECT_EQ(boat("V1").at("health"), 100);
   const json content = loop();
   EXPECT_EQ(content.at("wallet").at("balanceInSatoshi"), 40000);
   EXPECT_EQ(content.at("newPaymentEvents"), 1);
-  EXPECT_EQ(state().at("transactions").back().at("type"), "REPAIR");
+  const json after = state();
+  EXPECT_EQ(after.at("transactions").back().at("type"), "REPAIR");
+  EXPECT_EQ(after.at("transactions").back().at("value"), 60000);
+  EXPECT_EQ(after.at("market").at("purse").get<std::int64_t>(), market.at("purse").get<std::int64_t>() + 60000)
+      << "the yard is paid: no coin is lost";
+  EXPECT_EQ(after.at("market").at("fees"), market.at("fees"));
 }
 
 TEST_F(WorldRules, ProfessionAndAutoRoutes) {

@@ -13,6 +13,5 @@ class Refusal : public std::runtime_error {
 };
 
 inline constexpr const char* kNotLoggedIn = "Not logged in.";
-inline constexpr const char* kNotAvailableYet = "This action is not available yet.";
 
 }  // namespace bcr

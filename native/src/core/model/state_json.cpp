@@ -42,8 +42,8 @@ BCR_STATE_JSON(ShopOrder, id, date, statusDate, lines)
 BCR_STATE_JSON(TokenDraft, ticker, name, url, description, supply, award, totalCost, pricedAt)
 BCR_STATE_JSON(IssuedToken, ticker, tokenId, number, name, url, description, award, date)
 BCR_STATE_JSON(ShopOfferDate, code, date)
-BCR_STATE_JSON(WalletState, shopOrder, withdrawnOffers, offerDates, pendingToken, issued, sentAway, rescanUntil,
-               nextTokenNumber)
+BCR_STATE_JSON(WalletState, shopOrder, withdrawnOffers, offerDates, pendingToken, issued, sentAway, tokensSentAway,
+               rescanUntil, nextTokenNumber)
 BCR_STATE_JSON(WorkState, productCode, requiredWorkUnits, startBlock, endBlock, cost, startTime, endTime)
 BCR_STATE_JSON(FacilityState, type, level, rate, autoWork, work, spent)
 BCR_STATE_JSON(CityState, code, facilities)

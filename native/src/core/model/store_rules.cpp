@@ -34,6 +34,12 @@ bool meldPossible(const GameState& state, const catalogue::MeldDef& meld) {
   return state.meldCount < state.maxMeldCount && missingIngredients(state, meld).empty();
 }
 
+std::int64_t unitsThatFit(const InventoryLocation& location, const std::string& code, std::int64_t quantity) {
+  const catalogue::ItemDef* def = catalogue::findItem(code);
+  if (!def || def->volumeHundredths == 0) return quantity;
+  return std::clamp<std::int64_t>(freeHundredths(location) / def->volumeHundredths, 0, quantity);
+}
+
 std::int64_t entryHundredths(const CatchEntry& entry) {
   const catalogue::ItemDef* def = catalogue::findItem(entry.code);
   return def && entry.obtainable ? entry.quantity * def->volumeHundredths : 0;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/model/state_json.h"
+#include "core/model/trade_state.h"
 
 // What the wallet keeps beside its balance, transactions and tokens: the
 // shop's one open order, the custom token priced and waiting for its
-// confirmation, the tokens the player issued, and a rescan under way.
+// confirmation, the tokens the player issued, a rescan under way, and the
+// coins and tokens sent outside the game.
 namespace bcr {
 
 // A line of the shop order: one unit of a catalogue offer.
@@ -64,9 +66,10 @@ struct WalletState {
   std::vector<ShopOfferDate> offerDates;
   TokenDraft pendingToken;
   std::vector<IssuedToken> issued;
-  std::int64_t sentAway = 0;         // satoshi sent to addresses outside the game
-  std::int64_t rescanUntil = 0;      // simulation time a rescan ends; 0: none runs
-  std::int64_t nextTokenNumber = 1;  // the internal number of the next token held
+  std::int64_t sentAway = 0;                 // satoshi sent to addresses outside the game
+  std::vector<TokenHolding> tokensSentAway;  // per token, the units (`balance`) sent outside the game
+  std::int64_t rescanUntil = 0;              // simulation time a rescan ends; 0: none runs
+  std::int64_t nextTokenNumber = 1;          // the internal number of the next token held
 };
 
 // Saved with the game data; missing fields keep their defaults.

@@ -137,7 +137,9 @@ Json loopContent(Context& context, Session& session) {
                          {"maxMeldCount", static_cast<std::int64_t>(state.maxMeldCount)}};
   out["resources"] = Json{{"fe", state.ores.fe}, {"al", state.ores.al}, {"cu", state.ores.cu}, {"ti", state.ores.ti}};
   out["currentEcoSystem"] = static_cast<std::int64_t>(state.ecoSystem);
-  out["canGoToSee"] = state.canGoToSea;
+  // The rule the home-city choice and the motor-boat question follow: a motor
+  // boat from a meld or the market opens the sea as one from the shop does.
+  out["canGoToSee"] = mayGoToSea(state);
   out["restartRequired"] = events.restarts > 0;
   if (events.restarts > 0) --events.restarts;
   addEventLists(out, events, state);

@@ -27,8 +27,9 @@ std::int64_t effectiveDate(const GameState& state, const std::string& code) {
 
 Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
   const catalogue::ItemDef* def = catalogue::findItem(offer.code);
-  const bool coin = offer.priceKind == catalogue::PriceKind::Coin;
-  const bool canBuy = offerAvailable(state, offer) && (coin || state.ores.of(offer.priceTicker) >= offer.price);
+  // An offer may be bought while it is on offer, whatever the player holds:
+  // a purchase short of coins or ore is refused with what is missing.
+  const bool canBuy = offerAvailable(state, offer);
   return Json{{"ShopID", offer.shopId},
               {"PriceTicker", offer.priceTicker},
               {"Price", offer.price},

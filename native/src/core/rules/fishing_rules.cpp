@@ -65,8 +65,21 @@ std::vector<CatchEntry> scriptedCatch(const nlohmann::json& script) {
   return entries;
 }
 
-// Leaves out auto-released kinds, numbers the entries and prices them.
+// Every fish kind that comes out of the water is known from then on, kept or
+// released: the auto-release list offers exactly these.
+void noteFishKinds(GameState& state, const std::vector<CatchEntry>& entries) {
+  for (const CatchEntry& entry : entries) {
+    const catalogue::ItemDef* def = catalogue::findItem(entry.code);
+    if (def && def->type == catalogue::ItemType::Fish && !hasCode(state.fishKnown, entry.code)) {
+      state.fishKnown.push_back(entry.code);
+    }
+  }
+}
+
+// Notes the kinds caught, leaves out auto-released ones, numbers the entries
+// and prices them.
 std::vector<CatchEntry> landed(GameState& state, std::vector<CatchEntry> entries) {
+  noteFishKinds(state, entries);
   std::erase_if(entries, [&](const CatchEntry& e) { return released(state, e.code); });
   for (CatchEntry& entry : entries) {
     entry.eventId = state.nextEventId++;
@@ -88,16 +101,11 @@ bool keep(Change& ch, const std::vector<CatchEntry>& entries) {
     addExperience(s, ch.events, entry.xpValue);
     const catalogue::ItemDef* def = catalogue::findItem(entry.code);
     if (!def || !entry.obtainable || !home) continue;
-    const std::int64_t room = freeHundredths(*home);
-    const std::int64_t kept =
-        def->volumeHundredths == 0 ? entry.quantity : std::min(entry.quantity, room / def->volumeHundredths);
+    const std::int64_t kept = stores::unitsThatFit(*home, entry.code, entry.quantity);
     if (kept <= 0) continue;
     s.addItem(*home, entry.code, kept);
     stored = true;
     if (def->type != catalogue::ItemType::Fish) continue;
-    if (std::find(s.fishKnown.begin(), s.fishKnown.end(), entry.code) == s.fishKnown.end()) {
-      s.fishKnown.push_back(entry.code);
-    }
     s.fishCaught += kept;
     gainAchievement(s, ch.events, "first-catch");
     if (entry.code == "golden-carp") gainAchievement(s, ch.events, "golden-luck");

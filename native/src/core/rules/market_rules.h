@@ -5,8 +5,7 @@
 // The rules of the market and the shop: buying with ore, the shop's orders,
 // token sales and bids, and custom tokens. Each command runs under the core's
 // lock, refuses with a sentence and changes nothing then, or commits its
-// change and returns the answer text. Commands still to come answer "This
-// action is not available yet.".
+// change and returns the answer text.
 namespace bcr::rules::market {
 
 std::string buyItemWithOre(const std::string& itemCode);                             // M22

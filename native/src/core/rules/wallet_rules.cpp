@@ -1,5 +1,7 @@
 #include "core/rules/wallet_rules.h"
 
+#include <algorithm>
+
 #include "core/base/envelope.h"
 #include "core/base/text_rules.h"
 #include "core/model/ledger.h"
@@ -10,6 +12,25 @@
 #include "core/rules/wallet_checks.h"
 
 namespace bcr::rules::wallet {
+
+namespace {
+
+// Units of a token that left the game, counted per token as coins sent away
+// are, so that what the player ever held still adds up.
+void tallySentAway(GameState& state, const TokenHolding& token, std::int64_t units) {
+  std::vector<TokenHolding>& sent = state.wallet.tokensSentAway;
+  auto found =
+      std::find_if(sent.begin(), sent.end(), [&](const TokenHolding& t) { return t.tokenId == token.tokenId; });
+  if (found == sent.end()) {
+    TokenHolding tally = token;
+    tally.balance = 0;
+    sent.push_back(tally);
+    found = sent.end() - 1;
+  }
+  found->balance = ledger::add(found->balance, units);
+}
+
+}  // namespace
 
 std::string coinTransfer(const std::string& address, const std::string& amountSat) {
   return rules::change(
@@ -60,6 +81,8 @@ std::string tokenTransfer(const std::string& address, const std::string& tokenId
           ledger::receiveTokens(s, ch.now, part);
           ch.events.tokenDelivery.push_back(records::tokenDelivery("RECEIVED_SLP", back, "", units, ch.now));
           ++ch.events.newPaymentEvents;
+        } else {
+          tallySentAway(s, token, units);
         }
         return envelopeOk(hash);
       },

@@ -5,7 +5,6 @@
 // The rules of the wallet: sending coins and tokens, and starting the wallet
 // over. Each command runs under the core's lock, refuses with a sentence and
 // changes nothing then, or commits its change and returns the answer text.
-// Commands still to come answer "This action is not available yet.".
 namespace bcr::rules::wallet {
 
 std::string coinTransfer(const std::string& receiverAddress, const std::string& amountSat);  // M6

@@ -78,7 +78,8 @@ Refused embarkRefused(const GameState& state, const VehicleState& boat) {
 
 Refused equipPlaceRefused(const GameState& state, const VehicleState& boat) {
   if (inFight(state, boat)) return "The boat is in a fight.";
-  if (!anchoredInCity(boat)) return "The boat must be anchored in a city.";
+  // Parts come from and go to the city's store: no store, no fitting.
+  if (!anchoredInCity(boat) || !state.findLocation(boat.anchoredAt)) return "The boat must be anchored in a city.";
   return std::nullopt;
 }
 

@@ -4,11 +4,12 @@
 #include <random>
 
 #include "core/base/errors.h"
-#include "core/base/hashes.h"
 #include "core/base/text_rules.h"
 #include "core/model/catalogue.h"
+#include "core/model/ledger.h"
 #include "core/model/world_catalogue.h"
 #include "core/records/world_option_records.h"
+#include "core/rules/wallet_checks.h"
 #include "core/rules/world_change.h"
 #include "core/rules/world_checks.h"
 #include "core/rules/world_rules.h"
@@ -60,6 +61,12 @@ w::SlotKind slotKind(const std::string& slotType) {
   const w::SlotKind kind = w::slotKindOf(slotType);
   if (kind == w::SlotKind::None) throw Refusal("Unknown slot type.");
   return kind;
+}
+
+// The store of the city where the boat lies, whose parts it fits.
+InventoryLocation& equipStore(Change& ch, const VehicleState& boat) {
+  refuseIf(equipPlaceRefused(ch.next, boat));
+  return *ch.next.findLocation(boat.anchoredAt);
 }
 
 // Takes one unit of `code` out of a store; refuses when there is none.
@@ -117,19 +124,10 @@ std::string repair(const std::string& code, bool paid) {
       return std::string("OK");
     }
     refuseIf(paidRepairRefused(ch.next, boat));
+    // The yard is paid like the shop: the coins go to the market's purse.
     const std::int64_t total = records::repairTotal(boat);
-    if (ch.next.balanceSat < total) {
-      throw Refusal("Insufficient funds: need " + std::to_string(total) + " Sat, have " +
-                    std::to_string(ch.next.balanceSat) + " Sat.");
-    }
-    ch.next.balanceSat -= total;
-    WalletTransaction tx;
-    tx.id = ch.next.nextTransactionId++;
-    tx.type = "REPAIR";
-    tx.value = total;
-    tx.date = ch.now;
-    tx.hash = hashes::sha256dHex("repair:" + boat.code + ":" + std::to_string(tx.id) + ":" + ch.next.hostId);
-    ch.next.transactions.push_back(std::move(tx));
+    ledger::debit(ch.next, "REPAIR", total, ch.now);
+    wallet::payMarket(ch.next, 0, total);
     ++ch.events.newPaymentEvents;
     boat.health = boat.maxHealth;
     return std::string("OK");
@@ -164,10 +162,9 @@ std::string equipVehicleSlot(const std::string& vehicleCode, const std::string& 
                              const std::string& itemCode) {
   return change([&](Change& ch) {
     VehicleState& boat = boatOf(ch, vehicleCode);
-    refuseIf(equipPlaceRefused(ch.next, boat));
+    InventoryLocation& store = equipStore(ch, boat);
     const w::SlotKind kind = slotKind(slotType);
     const std::int64_t slot = slotIndex(index, kind);
-    InventoryLocation& store = *ch.next.findLocation(boat.anchoredAt);
     if (kind == w::SlotKind::Ammo) {
       loadAmmo(ch, boat, store, slot, itemCode);
     } else {
@@ -182,7 +179,7 @@ std::string unEquipVehicleSlot(const std::string& vehicleCode, const std::string
                                const std::string& itemCode) {
   return change([&](Change& ch) {
     VehicleState& boat = boatOf(ch, vehicleCode);
-    refuseIf(equipPlaceRefused(ch.next, boat));
+    InventoryLocation& store = equipStore(ch, boat);
     const w::SlotKind kind = slotKind(slotType);
     if (kind == w::SlotKind::Engine) throw Refusal("The engine cannot be removed.");
     const std::int64_t slot = slotIndex(index, kind);
@@ -193,7 +190,6 @@ std::string unEquipVehicleSlot(const std::string& vehicleCode, const std::string
     if (!slots || held == slots->end()) {
       throw Refusal("Slot " + std::to_string(slot) + " holds no " + itemName(itemCode) + ".");
     }
-    InventoryLocation& store = *ch.next.findLocation(boat.anchoredAt);
     const catalogue::ItemDef* def = catalogue::findItem(itemCode);
     if (def && freeHundredths(store) < def->volumeHundredths) {
       throw Refusal("The store of " + catalogue::locationLabel(store.code) + " is full.");

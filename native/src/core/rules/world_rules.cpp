@@ -5,6 +5,7 @@
 #include "core/base/errors.h"
 #include "core/model/catalogue.h"
 #include "core/model/progress.h"
+#include "core/model/store_rules.h"
 #include "core/model/world_catalogue.h"
 #include "core/rules/world_change.h"
 #include "core/rules/world_checks.h"
@@ -39,6 +40,39 @@ std::string setAuto(const std::string& city, bool on) {
     factory.autoWork = on;
     return std::string("OK");
   });
+}
+
+// What the player holds at the lake follows them to their home port. The
+// lake store's units go to the home city's store as far as they fit, the
+// rest to the other cities' stores (the inventory page shows every city; the
+// lake no longer shows once the player is at sea), and what still finds no
+// room stays at the lake. The player's own orders at the lake market, and
+// the units on their way there, trade and arrive at the home port from now.
+void bringLakeHome(GameState& s, const std::string& home) {
+  std::vector<std::string> stores{home};
+  for (const auto& def : catalogue::cities()) {
+    if (def.code != home) stores.push_back(def.code);
+  }
+  if (InventoryLocation* lake = s.findLocation(kLakeHome)) {
+    const std::vector<StoredItem> held = lake->items;
+    for (const StoredItem& item : held) {
+      std::int64_t left = item.quantity;
+      for (auto store = stores.begin(); store != stores.end() && left > 0; ++store) {
+        InventoryLocation& to = *s.findLocation(*store);
+        const std::int64_t moved = bcr::stores::unitsThatFit(to, item.code, left);
+        if (moved <= 0) continue;
+        s.removeItem(*lake, item.code, moved);
+        s.addItem(to, item.code, moved);
+        left -= moved;
+      }
+    }
+  }
+  for (MarketOrder& order : s.orders) {
+    if (order.mine && order.offer.empty() && order.location == kLakeHome) order.location = home;
+  }
+  for (Settlement& due : s.market.settlements) {
+    if (due.units > 0 && due.location == kLakeHome) due.location = home;
+  }
 }
 
 }  // namespace
@@ -84,8 +118,10 @@ std::string setHomeCity(const std::string& cityCode) {
         s.findLocation(def.code)->capacity = std::max(s.findLocation(def.code)->capacity, kHomeStoreCapacity);
       }
     }
+    bringLakeHome(s, city->code);
     worldsim::addVehicle(s, kFirstBoatLabel, city->code);
     ++ch.events.newInventoryEvents;
+    ch.shopChanged = true;  // the vessel is on offer from the home city on
     ch.events.snacks.push_back({"Welcome to " + city->label + "! " + kFirstBoatLabel + " lies in the harbour.", ""});
     gainAchievement(s, ch.events, "sea-legs");
     return std::string("OK");

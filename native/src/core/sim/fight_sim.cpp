@@ -91,6 +91,14 @@ FightRound shoot(Fighter& shooter, Fighter& target, std::size_t shot, std::mt199
   return r;
 }
 
+// The damage each shooter's boat took from the other's answering shot.
+void takeReturnFire(std::vector<FightRound>& rounds) {
+  for (std::size_t i = 0; i + 1 < rounds.size(); ++i) {
+    const FightRound& answer = rounds[i + 1];
+    if (answer.fired && answer.actor != rounds[i].actor) rounds[i].damageTaken = answer.damageDone;
+  }
+}
+
 std::vector<FightSpoil> spoilsWon(const std::string& profession, std::mt19937_64& rng) {
   auto pick = [&](std::int64_t low, std::int64_t high) { return std::uniform_int_distribution(low, high)(rng); };
   if (profession == "PIRATE") {
@@ -152,6 +160,7 @@ FightRecord resolve(const GameState& state, const VehicleState& boat, const std:
     fight.rounds.push_back(shoot(shooter, target, static_cast<std::size_t>(i / 2), rng));
     if ((player.sunk || opponent.sunk) && i >= 1) break;
   }
+  takeReturnFire(fight.rounds);
   const bool playerWins =
       opponent.sunk ||
       (!player.sunk && (player.health > opponent.health ||

@@ -6,6 +6,7 @@
 
 #include "core/model/catalogue.h"
 #include "core/model/progress.h"
+#include "core/model/store_rules.h"
 #include "core/sim/chain.h"
 #include "core/sim/fight_sim.h"
 #include "core/sim/session.h"
@@ -38,9 +39,7 @@ void collectFish(GameState& state, EventQueue& events, const VehicleState& boat,
   std::mt19937_64 rng(seed ^ 0x9E3779B97F4A7C15ull);
   const char* code = kCatch[std::uniform_int_distribution<int>(0, 3)(rng)];
   const std::int64_t wanted = std::uniform_int_distribution<std::int64_t>(1, 3)(rng);
-  const catalogue::ItemDef* def = catalogue::findItem(code);
-  const std::int64_t fits = def && def->volumeHundredths > 0 ? freeHundredths(*hold) / def->volumeHundredths : wanted;
-  const std::int64_t caught = std::min(wanted, fits);
+  const std::int64_t caught = stores::unitsThatFit(*hold, code, wanted);
   if (caught <= 0) return;
   state.addItem(*hold, code, caught);
   ++events.newInventoryEvents;

@@ -1,5 +1,6 @@
 #include "core/views/market_views.h"
 
+#include "core/base/text_rules.h"
 #include "core/model/catalogue.h"
 #include "core/model/store_rules.h"
 #include "core/records/market_records.h"
@@ -12,7 +13,10 @@ std::string market(const std::string& location) {
   return withStateAt([&](const GameState& s, std::int64_t now) {
     const std::string code = location.empty() ? s.home : location;
     if (!stores::isMarketLocation(code)) {
-      return Json{{"locationCode", code}, {"locationLabel", catalogue::locationLabel(code)}, {"items", Json::array()}}
+      // No market there: an empty view, which names a place only when its
+      // name is text (the view is read unguarded, so it is never an error).
+      const std::string named = text::isValidUtf8(code) ? code : std::string();
+      return Json{{"locationCode", named}, {"locationLabel", catalogue::locationLabel(named)}, {"items", Json::array()}}
           .dump();
     }
     return records::marketView(s, code, now).dump();
