@@ -11,8 +11,6 @@ namespace {
 using nlohmann::json;
 using Stock = std::vector<std::pair<const char*, std::int64_t>>;
 
-constexpr std::int64_t kDay = 24 * 3600;
-
 void store(GameState& s, const std::string& code, std::int64_t capacity, const Stock& items) {
   if (!s.findLocation(code)) s.inventories.push_back({code, capacity, {}, 0});
   InventoryLocation& location = *s.findLocation(code);

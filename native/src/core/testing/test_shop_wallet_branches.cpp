@@ -8,8 +8,6 @@ namespace bcr::testing {
 
 namespace {
 
-constexpr std::int64_t kDay = 24 * 60 * 60;
-
 // The shop: offers just new, just no longer new and still to come; an AMMO
 // and an EQUIPMENT offer withdrawn; an open order with two lines; ore for
 // one purchase (40 iron for a hull plate) and too little for another

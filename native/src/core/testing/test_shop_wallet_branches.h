@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace bcr {
 struct Context;
 }
@@ -28,6 +30,10 @@ struct Context;
 // "Transactions" or with a transaction lacking "TokenTicker", an M21 answer
 // without one of its lists.
 namespace bcr::testing {
+
+// One simulated day, in seconds, for the branch scenarios' dates.
+inline constexpr std::int64_t kDay = 24 * 60 * 60;
+
 
 void seedShopAndWalletBranches(Context& context);
 
