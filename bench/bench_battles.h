@@ -50,7 +50,7 @@ inline void queueBattle(const char* fightKey, const QString& boat, int rounds) {
   event->fightKey = QString::fromLatin1(fightKey);
   globalStateContainer()
       .read(fightLogDataProvider)
-      .addBattle(event, std::make_shared<const FightLogEntry>(FightLogEntry::fromJson(entry)));
+      .addBattle(event, fightLogEntryFromJson(QString::fromStdString(entry.dump())));
 }
 
 // A sea map of the size, shown and set up, whose frames (update and render
