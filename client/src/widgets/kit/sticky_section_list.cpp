@@ -9,23 +9,14 @@
 #include "helper/app_fonts.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
+#include "widgets/kit/list_scroll_bar.h"
 #include "widgets/kit/tile_flow.h"
 
 namespace {
 
 constexpr int headerHeight = 40;
 
-const QString scrollBarStyleText = QStringLiteral(
-    "QScrollBar:vertical { width: 14px; background: transparent; margin: 0; }"
-    "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 150); border-radius: 6px; min-height: 30px;"
-    " margin: 0 1px 0 1px; }"
-    "QScrollBar::handle:vertical:hover { background: rgba(255, 255, 255, 200); border-radius: 7px; margin: 0; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
-
 }  // namespace
-
-QString listScrollBarStyle() { return scrollBarStyleText; }
 
 StickyHeader::StickyHeader(const QString& title, std::function<void()> onTap, const QString& objectName,
                            QWidget* parent)

@@ -19,9 +19,6 @@
 // (5 below its edge), `list` taking the rest.
 void placeUnderHeaderBar(QWidget* owner, QWidget* bar, QWidget* list);
 
-// The style of the lists' always-shown scrollbar: 12 px, 14 under the pointer.
-QString listScrollBarStyle();
-
 // A section header: its title in white "Baloo" bold with a rule under it; a
 // tap runs its action.
 class StickyHeader : public QWidget {
