@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "widgets/kit/fitted_picture.h"
+#include "widgets/kit/tap_gesture.h"
 
 class ImageButton;
 
@@ -56,6 +57,7 @@ class PictureTile : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -64,4 +66,5 @@ class PictureTile : public QWidget {
   QString m_label;
   Look m_look;
   std::function<void()> m_onTap;
+  TapGesture m_tap;
 };
