@@ -80,6 +80,15 @@ class OrderBookTest : public MarketTest {
     clickTableHeader(table, section);
     drainCellReactions();
   }
+  // Cancels the Buy table's own order `id` and confirms; the library agrees.
+  void cancelConfirmed(qint64 id) {
+    inject("M49", envelope(""));
+    inject("M54", envelope("", "hash"));
+    click(QStringLiteral("buyTableCancel_%1").arg(id));
+    ASSERT_TRUE(waitUntil([&] { return topIs("confirmDialog"); }));
+    click(QStringLiteral("confirmDialogYes"));
+    ASSERT_TRUE(waitUntil([&] { return !heldIds().contains(id); }, std::chrono::seconds(10)));
+  }
   void closeInfo() {
     ASSERT_TRUE(topIs("infoDialog"));
     click(QStringLiteral("infoDialogClose"));
@@ -247,12 +256,7 @@ TEST_F(OrderBookTest, CancelAsksFirstAndDropsTheRowOnlyOnceConfirmed) {
   EXPECT_TRUE(heldIds().contains(4));
 
   // Yes, confirmed: the row goes at once and the id cell is back to 0.
-  inject("M49", envelope(""));
-  inject("M54", envelope("", "hash"));
-  click(QStringLiteral("buyTableCancel_4"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("confirmDialog"); }));
-  click(QStringLiteral("confirmDialogYes"));
-  ASSERT_TRUE(waitUntil([&] { return !heldIds().contains(4); }, std::chrono::seconds(10)));
+  cancelConfirmed(4);
   EXPECT_EQ(globalStateContainer().value(marketIdProvider), 0);
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
   EXPECT_EQ(callsOf("M49").back(), QStringList{QStringLiteral("4")});
@@ -369,12 +373,7 @@ TEST_F(OrderBookTest, ATakenOrCancelledOrderLeavesTheInformationBar) {
   closeInfo();
   EXPECT_EQ(pinnedCards(), (QStringList{"4_sell", "2_bid"})) << "the taken listing";
 
-  inject("M49", envelope(""));
-  inject("M54", envelope("", "hash"));
-  click(QStringLiteral("buyTableCancel_4"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("confirmDialog"); }));
-  click(QStringLiteral("confirmDialogYes"));
-  ASSERT_TRUE(waitUntil([&] { return !heldIds().contains(4); }, std::chrono::seconds(10)));
+  cancelConfirmed(4);
   EXPECT_EQ(pinnedCards(), QStringList{"2_bid"}) << "the cancelled listing";
   ASSERT_EQ(globalStateContainer().value(infoMarketItemsProvider)->size(), 1u);
   EXPECT_EQ(globalStateContainer().value(infoMarketItemsProvider)->front().id, 2);
