@@ -18,21 +18,23 @@
 namespace {
 
 // One row of a test list: a header (section or group) or a card of a height.
-struct TestRow {
+struct StickyTestRow {
   enum class Kind { Section, Group, Card } kind;
   QString name;
   int height = StickyHeader::rowHeight;
 };
 
-TestRow section(const char* name) { return {TestRow::Kind::Section, QString::fromLatin1(name)}; }
-TestRow group(const char* name) { return {TestRow::Kind::Group, QString::fromLatin1(name)}; }
-TestRow card(const char* name, int height) { return {TestRow::Kind::Card, QString::fromLatin1(name), height}; }
+StickyTestRow sectionRow(const char* name) { return {StickyTestRow::Kind::Section, QString::fromLatin1(name)}; }
+StickyTestRow groupRow(const char* name) { return {StickyTestRow::Kind::Group, QString::fromLatin1(name)}; }
+StickyTestRow cardRow(const char* name, int height) {
+  return {StickyTestRow::Kind::Card, QString::fromLatin1(name), height};
+}
 
 // Section A (0) with groups A1 (40, its card 80–380) and A2 (380, its card
 // 420–720), then section B (720, its card 760–1360).
-std::vector<TestRow> twoLevels() {
-  return {section("A"),        group("A1"),  card("cardA1", 300), group("A2"),
-          card("cardA2", 300), section("B"), card("cardB", 600)};
+std::vector<StickyTestRow> twoLevelRows() {
+  return {sectionRow("A"),        groupRow("A1"),  cardRow("cardA1", 300), groupRow("A2"),
+          cardRow("cardA2", 300), sectionRow("B"), cardRow("cardB", 600)};
 }
 
 class StickySectionListTest : public ::testing::Test {
@@ -43,28 +45,28 @@ class StickySectionListTest : public ::testing::Test {
     m_list = new StickySectionList(QStringLiteral("testList"), m_host.get());
     m_list->setGeometry(m_host->rect());
     m_host->show();
-    build(twoLevels());
+    build(twoLevelRows());
     drainCellReactions();
   }
 
-  void build(const std::vector<TestRow>& rows) {
+  void build(const std::vector<StickyTestRow>& rows) {
     m_list->rebuild([this, rows] {
       ++m_builds;
-      for (const TestRow& row : rows) addRow(row);
+      for (const StickyTestRow& row : rows) addRow(row);
     });
   }
-  void addRow(const TestRow& row) {
+  void addRow(const StickyTestRow& row) {
     const QString name = row.name;
     switch (row.kind) {
-      case TestRow::Kind::Section:
+      case StickyTestRow::Kind::Section:
         m_list->addHeader(
             name, [this, name] { m_taps << name; }, name);
         return;
-      case TestRow::Kind::Group:
+      case StickyTestRow::Kind::Group:
         m_list->addGroupHeader(
             name, [this, name] { m_taps << name; }, name, 25);
         return;
-      case TestRow::Kind::Card:
+      case StickyTestRow::Kind::Card:
         break;
     }
     auto* tile = new PictureTile(name, QString(), name, PictureTile::Look(), [this, name] { m_taps << name; });
@@ -128,27 +130,28 @@ TEST_F(StickySectionListTest, ARebuildKeepsTheReadersPlaceAtOnce) {
   scrollTo(500);  // 80 px into card A2
   const struct {
     const char* what;
-    std::vector<TestRow> rows;
+    std::vector<StickyTestRow> rows;
     const char* anchor;
     int anchorOnScreen;
   } cases[] = {
-      {"the same rows", twoLevels(), "cardA2", -80},
+      {"the same rows", twoLevelRows(), "cardA2", -80},
       {"a row more above",
-       {card("new", 100), section("A"), group("A1"), card("cardA1", 300), group("A2"), card("cardA2", 300),
-        section("B"), card("cardB", 600)},
+       {cardRow("new", 100), sectionRow("A"), groupRow("A1"), cardRow("cardA1", 300), groupRow("A2"),
+        cardRow("cardA2", 300), sectionRow("B"), cardRow("cardB", 600)},
        "cardA2",
        -80},
       {"its group collapsed: the group's header stays where its copy was",
-       {section("A"), group("A1"), card("cardA1", 300), group("A2"), section("B"), card("cardB", 600)},
+       {sectionRow("A"), groupRow("A1"), cardRow("cardA1", 300), groupRow("A2"), sectionRow("B"),
+        cardRow("cardB", 600)},
        "A2",
        40},
       {"its group gone: what followed in view stays",
-       {section("A"), group("A1"), card("cardA1", 300), section("B"), card("cardB", 600)},
+       {sectionRow("A"), groupRow("A1"), cardRow("cardA1", 300), sectionRow("B"), cardRow("cardB", 600)},
        "B",
        220},
   };
   for (const auto& c : cases) {
-    build(twoLevels());
+    build(twoLevelRows());
     scrollTo(500);
     build(c.rows);
     // No turn of the event loop: the list stands at its place at once...
@@ -167,7 +170,7 @@ TEST_F(StickySectionListTest, ATapOnAScrolledListEndsOnItsCardWhenARebuildComesD
   const int builds = m_builds;
   const QPoint local = pressed->mapFrom(m_list->viewport(), point);
   WindowMouse::press(pressed, local);
-  build(twoLevels());
+  build(twoLevelRows());
   drainCellReactions();
   // The card under the button stays until the release.
   EXPECT_TRUE(m_list->rebuildWaiting());
