@@ -1,5 +1,6 @@
 // The achievements and melds page and its information bar.
 #include <QLabel>
+#include <QScrollBar>
 
 #include "inventory_fixture.h"
 #include "models/providers/achievement_data_provider.h"
@@ -114,6 +115,33 @@ TEST_F(AchievementPageTest, MeldCardsShowOwnershipAndOnlyMeldableOnesOpenTheMeld
   EXPECT_EQ(lastCall("M37"), Json{"gold"});
   click("meldDialogCancel");
   EXPECT_TRUE(calls("M38").empty());
+}
+
+// "Melds" stays pinned over the meld tier being read; the achievements have
+// one level only.
+TEST_F(AchievementPageTest, MeldsStaysPinnedOverTheMeldTierBeingRead) {
+  Json melds = Json::array();
+  for (int i = 0; i < 48; ++i) melds.push_back(meld("m" + std::to_string(i), 1 + i / 12, 0, false, true));
+  Json achievements = Json::array();
+  for (int i = 0; i < 12; ++i) achievements.push_back(achievement(i, "a" + std::to_string(i), "A", true));
+  Achievement* page = show(achievements, melds);
+  StickySectionList* sections = page->list()->list();
+  const auto scrollInto = [&](const QString& grid) {
+    auto* row = sections->content()->findChild<QWidget*>(grid);
+    ASSERT_NE(row, nullptr) << grid.toStdString();
+    sections->verticalScrollBar()->setValue(row->y() + 5 - StickyHeader::rowHeight);
+    settle();
+    ASSERT_EQ(sections->verticalScrollBar()->value(), row->y() + 5 - StickyHeader::rowHeight);
+  };
+  const auto title = [](const StickyHeader* header) { return header ? header->title() : QStringLiteral("-"); };
+  for (int tier : {1, 2}) {
+    scrollInto(QStringLiteral("meldGrid_%1").arg(tier));
+    EXPECT_EQ(title(sections->pinned()), QStringLiteral("Melds"));
+    EXPECT_EQ(title(sections->pinnedGroup()), QStringLiteral("Tier %1").arg(tier));
+  }
+  scrollInto(QStringLiteral("achievementGrid"));
+  EXPECT_EQ(title(sections->pinned()), QStringLiteral("Achievement"));
+  EXPECT_EQ(title(sections->pinnedGroup()), QStringLiteral("-"));
 }
 
 TEST_F(AchievementPageTest, TheInfoBarKeepsAchievementsAndMeldsApartAndFollowsReloads) {

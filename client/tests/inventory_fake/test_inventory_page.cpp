@@ -130,6 +130,7 @@ TEST_F(InventoryPageTest, CardsAreMadeAsTheyScrollIntoViewUnderAPinnedHeader) {
   EXPECT_NE(menuOf("fish-299"), nullptr);
   ASSERT_NE(page->list()->list()->pinned(), nullptr);
   EXPECT_EQ(page->list()->list()->pinned()->title(), QStringLiteral("Tier 2"));
+  EXPECT_EQ(page->list()->list()->pinnedGroup(), nullptr) << "the tiers are the only level";
 }
 
 TEST_F(InventoryPageTest, TheCitySelectorShowsOnlyForCitiesOnceTheSeaIsOpen) {

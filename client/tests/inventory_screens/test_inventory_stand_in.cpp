@@ -2,6 +2,7 @@
 // today, its refusals, and (with BCR_SHOTS_DIR set) pictures of every screen
 // at the smallest and a large window, with long names and full stores.
 #include <QEnterEvent>
+#include <QScrollBar>
 
 #include "app_flows/app_fixture.h"
 #include "models/providers/game_data_provider.h"
@@ -9,6 +10,7 @@
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/common_widgets/boat_inventory_transfer/boat_inventory_transfer_dialog.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "widgets/kit/sticky_section_list.h"
 #include "models/providers/achievement_data_provider.h"
 #include "models/providers/autorelease_data_provider.h"
 #include "models/providers/meld_data_provider.h"
@@ -186,6 +188,12 @@ TEST_F(InventoryStandInTest, PicturesOfTheAchievementAndFishingScreens) {
     ASSERT_TRUE(waitUntil([&] { return find<QWidget>("achievementPage") != nullptr; }));
     drainCellReactions();
     shot("achievements" + suffix);
+    if (auto* sections = find<StickySectionList>("achievementSections")) {
+      sections->verticalScrollBar()->setValue(sections->verticalScrollBar()->maximum() * 2 / 3);
+      drainCellReactions();
+      shot("achievements-scrolled" + suffix);
+      sections->verticalScrollBar()->setValue(0);
+    }
     const auto& meldList = *globalStateContainer().value(meldDataProvider);
     const auto& achievementList = *globalStateContainer().value(achievementDataProvider);
     if (!achievementList.empty()) {

@@ -7,6 +7,7 @@
 
 #include "app_flows/app_fixture.h"
 #include "support/qt_print.h"
+#include "support/window_mouse.h"
 #include "models/backend/market_view_data.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/error_provider.h"
@@ -373,6 +374,102 @@ nlohmann::json crowdedItems(int count) {
     items.push_back(item);
   }
   return items;
+}
+
+// The tile whose middle stands lowest in view but clear of the pinned
+// headers, among the tiles of `grid`, and that middle in the viewport.
+std::pair<MarketListItem*, QPoint> tileInView(StickySectionList* sections, const char* grid) {
+  auto* flow = sections->content()->findChild<TileFlow*>(QString::fromLatin1(grid));
+  std::pair<MarketListItem*, QPoint> found{nullptr, QPoint()};
+  if (!flow) return found;
+  for (MarketListItem* tile : flow->findChildren<MarketListItem*>()) {
+    const QPoint middle = tile->mapTo(sections->viewport(), tile->rect().center());
+    if (middle.y() > 2 * StickyHeader::rowHeight + 20 && middle.y() < sections->viewport()->height() - 20 &&
+        middle.y() > found.second.y())
+      found = {tile, middle};
+  }
+  return found;
+}
+
+MarketListItem* tileAt(StickySectionList* sections, QPoint point) {
+  for (QWidget* widget = sections->viewport()->childAt(point); widget; widget = widget->parentWidget()) {
+    if (auto* tile = qobject_cast<MarketListItem*>(widget)) return tile;
+  }
+  return nullptr;
+}
+
+// At 1100 x 650, scrolled to the faucet: a redraw keeps the list where it
+// is, and a tap whose press meets a redraw opens the tile it began on.
+TEST_F(MarketPageTest, ATapOnTheScrolledFaucetOpensTheTileUnderThePointerThoughTheViewIsRedrawnMeanwhile) {
+  m_app->resize(1100, 650);
+  openMarket();
+  const nlohmann::json view = market(crowdedItems(60), "FE", "Fengxiang");
+  showView(view);
+  StickySectionList* sections = list()->list();
+  QScrollBar* bar = sections->verticalScrollBar();
+  bar->setValue(sections->content()->findChild<QWidget*>("marketSection_FAUCET")->y() + 60);
+  drainCellReactions();
+  const int position = bar->value();
+  ASSERT_GT(position, 0);
+  ASSERT_NE(sections->pinned(), nullptr);
+  EXPECT_EQ(sections->pinned()->title(), QStringLiteral("Faucet"));
+  const auto [tile, point] = tileInView(sections, "marketFaucetGrid");
+  ASSERT_NE(tile, nullptr);
+  const QString code = tile->code();
+  // A redraw (a listing event reloads the view) leaves the same tile under the pointer.
+  showView(view);
+  EXPECT_EQ(bar->value(), position);
+  ASSERT_NE(tileAt(sections, point), nullptr);
+  EXPECT_EQ(tileAt(sections, point)->code(), code);
+  EXPECT_EQ(tileAt(sections, point)->section(), QStringLiteral("FAUCET"));
+
+  MarketListItem* pressed = tileAt(sections, point);
+  const QPoint local = pressed->mapFrom(sections->viewport(), point);
+  WindowMouse::press(pressed, local);
+  showView(view);  // while the button is down
+  EXPECT_TRUE(sections->rebuildWaiting());
+  EXPECT_EQ(bar->value(), position);
+  ASSERT_EQ(tileAt(sections, point), pressed);
+  WindowMouse::release(pressed, local);
+  drainCellReactions();
+  auto* stack = find<PageStack>("marketPageNavigator");
+  ASSERT_EQ(stack->depth(), 2);
+  auto* book = qobject_cast<MarketListDetail*>(stack->currentWidget());
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->code(), code);
+  EXPECT_EQ(book->type(), QStringLiteral("FAUCET"));
+  EXPECT_EQ(bar->value(), position);
+}
+
+// Both levels stay pinned: "Free market" over the tier being read.
+TEST_F(MarketPageTest, FreeMarketStaysPinnedOverTheTierBeingRead) {
+  m_app->resize(1100, 650);
+  openMarket();
+  showView(market(crowdedItems(60), "FE", "Fengxiang"));
+  StickySectionList* sections = list()->list();
+  for (int tier : {0, 4, 8}) {
+    auto* grid = sections->content()->findChild<QWidget*>(QStringLiteral("marketTierGrid_%1").arg(tier));
+    ASSERT_NE(grid, nullptr);
+    sections->verticalScrollBar()->setValue(grid->y() + 5 - StickyHeader::rowHeight);
+    drainCellReactions();
+    ASSERT_NE(sections->pinned(), nullptr) << tier;
+    EXPECT_EQ(sections->pinned()->title(), QStringLiteral("Free market"));
+    ASSERT_NE(sections->pinnedGroup(), nullptr) << tier;
+    EXPECT_EQ(sections->pinnedGroup()->title(), QStringLiteral("Tier %1").arg(tier));
+    EXPECT_EQ(sections->pinnedGroup()->y(), StickyHeader::rowHeight);
+  }
+  // The pinned tier's header hides its tier; what followed it in view stays where it stood.
+  const auto faucetOnScreen = [&] {
+    return sections->content()->findChild<QWidget*>("marketSection_FAUCET")->y() -
+           sections->verticalScrollBar()->value();
+  };
+  const int faucetBefore = faucetOnScreen();
+  ASSERT_LT(faucetBefore, sections->viewport()->height());
+  QTest::mouseClick(sections->pinnedGroup(), Qt::LeftButton, {}, QPoint(100, 20));
+  drainCellReactions();
+  EXPECT_EQ(cells().value(MarketList::tierVisibility), QList<qint64>{8});
+  EXPECT_FALSE(headers().contains(QStringLiteral("Tier 8")));
+  EXPECT_EQ(faucetOnScreen(), faucetBefore);
 }
 
 TEST_F(MarketPageTest, PicturesOfTheMarketPage) {

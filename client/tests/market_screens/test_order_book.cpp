@@ -80,6 +80,15 @@ class OrderBookTest : public MarketTest {
     clickTableHeader(table, section);
     drainCellReactions();
   }
+  // Cancels the Buy table's own order `id` and confirms; the library agrees.
+  void cancelConfirmed(qint64 id) {
+    inject("M49", envelope(""));
+    inject("M54", envelope("", "hash"));
+    click(QStringLiteral("buyTableCancel_%1").arg(id));
+    ASSERT_TRUE(waitUntil([&] { return topIs("confirmDialog"); }));
+    click(QStringLiteral("confirmDialogYes"));
+    ASSERT_TRUE(waitUntil([&] { return !heldIds().contains(id); }, std::chrono::seconds(10)));
+  }
   void closeInfo() {
     ASSERT_TRUE(topIs("infoDialog"));
     click(QStringLiteral("infoDialogClose"));
@@ -248,12 +257,7 @@ TEST_F(OrderBookTest, CancelAsksFirstAndDropsTheRowOnlyOnceConfirmed) {
   EXPECT_TRUE(heldIds().contains(4));
 
   // Yes, confirmed: the row goes at once and the id cell is back to 0.
-  inject("M49", envelope(""));
-  inject("M54", envelope("", "hash"));
-  click(QStringLiteral("buyTableCancel_4"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("confirmDialog"); }));
-  click(QStringLiteral("confirmDialogYes"));
-  ASSERT_TRUE(waitUntil([&] { return !heldIds().contains(4); }, std::chrono::seconds(10)));
+  cancelConfirmed(4);
   EXPECT_EQ(globalStateContainer().value(marketIdProvider), 0);
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
   EXPECT_EQ(callsOf("M49").back(), QStringList{QStringLiteral("4")});
@@ -343,6 +347,38 @@ TEST_F(OrderBookTest, InfoPinsTheOrderOnceWithItsFlag) {
   EXPECT_EQ(pinned[0].card.price, 300);
   EXPECT_TRUE(pinned[1].buyOfferFlag);
   EXPECT_TRUE(globalStateContainer().value(chatHiddenProvider));
+}
+
+// An order that is gone, taken or cancelled, leaves the information bar
+// with it; the other pinned orders stay.
+TEST_F(OrderBookTest, ATakenOrCancelledOrderLeavesTheInformationBar) {
+  openBook("OTHER", orders().dump());
+  new MarketInfoBar(m_window.get());
+  for (const char* info : {"buyTableInfo_3", "buyTableInfo_4", "sellTableInfo_2"}) click(QString::fromLatin1(info));
+  const auto pinnedCards = [&] {
+    drainCellReactions();
+    QStringList cards;
+    for (const char* key : {"3_sell", "4_sell", "2_bid"}) {
+      const QString name = QStringLiteral("marketInfoCard_") + QString::fromLatin1(key);
+      if (find<QWidget>(name)) cards << QString::fromLatin1(key);
+    }
+    return cards;
+  };
+  ASSERT_EQ(pinnedCards(), (QStringList{"3_sell", "4_sell", "2_bid"}));
+
+  inject("M52", envelope("", deal(300, 400).dump()));
+  click(QStringLiteral("buyTableBid_3"));
+  ASSERT_TRUE(waitUntil([&] { return topIs("sellDialog"); }));
+  inject("M54", envelope("", "hash"));
+  click(QStringLiteral("sellDialogConfirm"));
+  ASSERT_TRUE(waitUntil([&] { return topIs("infoDialog"); }, std::chrono::seconds(10)));
+  closeInfo();
+  EXPECT_EQ(pinnedCards(), (QStringList{"4_sell", "2_bid"})) << "the taken listing";
+
+  cancelConfirmed(4);
+  EXPECT_EQ(pinnedCards(), QStringList{"2_bid"}) << "the cancelled listing";
+  ASSERT_EQ(globalStateContainer().value(infoMarketItemsProvider)->size(), 1u);
+  EXPECT_EQ(globalStateContainer().value(infoMarketItemsProvider)->front().id, 2);
 }
 
 TEST_F(OrderBookTest, BackLoadsTheBooksMarketAgainThenAsksToLeave) {

@@ -37,6 +37,11 @@ TEST_F(ShopTest, Pictures) {
     openShop(Json{{"MonetaryItems", coin}, {"OreItems", ore}}, cart({"coin-0", "coin-3"}, 123456789012));
     drainCellReactions();
     shot("shop-list" + suffix);
+    if (auto* ammo = list()->list()->content()->findChild<QWidget*>("shopGrid_AMMO")) {
+      list()->list()->verticalScrollBar()->setValue(ammo->y() + 30 - 2 * StickyHeader::rowHeight);
+      drainCellReactions();
+      shot("shop-list-scrolled" + suffix);
+    }
     list()->list()->verticalScrollBar()->setValue(list()->list()->verticalScrollBar()->maximum());
     drainCellReactions();
     shot("shop-list-end" + suffix);

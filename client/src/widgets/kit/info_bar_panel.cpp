@@ -14,7 +14,7 @@
 #include "helper/theme.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
-#include "widgets/kit/sticky_section_list.h"
+#include "widgets/kit/list_scroll_bar.h"
 #include "widgets/kit/tight_label.h"
 
 namespace {

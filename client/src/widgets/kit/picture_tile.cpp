@@ -123,8 +123,10 @@ void PictureTile::paintEvent(QPaintEvent*) {
   m_card.paint(p, size());
 }
 
+void PictureTile::mousePressEvent(QMouseEvent* event) { m_tap.press(*event); }
+
 void PictureTile::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {
+  if (m_tap.release(*event, *this) && m_onTap) {
     guarded("card tap", m_onTap);
   }
   QWidget::mouseReleaseEvent(event);

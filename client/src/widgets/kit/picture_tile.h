@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "widgets/kit/fitted_picture.h"
+#include "widgets/kit/tap_gesture.h"
 
 class ImageButton;
 class QPainter;
@@ -83,9 +84,11 @@ class PictureTile : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   PictureCard m_card;
   std::function<void()> m_onTap;
+  TapGesture m_tap;
 };

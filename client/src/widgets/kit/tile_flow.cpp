@@ -4,7 +4,7 @@
 #include <QSizePolicy>
 #include <QVBoxLayout>
 
-#include "widgets/kit/sticky_section_list.h"
+#include "widgets/kit/list_scroll_bar.h"
 
 TileFlow::TileFlow(TileGrid::Shape shape, const QString& objectName, QWidget* parent)
     : QWidget(parent), m_shape(shape) {

@@ -17,7 +17,6 @@
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/kit/sticky_section_list.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/navigation/modal_route.h"
 

@@ -1,9 +1,6 @@
 #include "widgets/moduls/achievement/achievement_list.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "helper/app_fonts.h"
@@ -114,21 +111,14 @@ void AchievementList::refresh() {
   guarded("achievement list", [this] {
     const QList<int>& off = cells().value(typeVisibility);
     for (size_t i = 0; i < chips.size(); ++i) m_chips[i]->setChecked(!off.contains(chips[i].key));
-    const int position = m_list->verticalScrollBar()->value();
-    m_list->setUpdatesEnabled(false);
-    m_list->clear();
-    const bool bothOff =
-        off.contains(AchievementActions::achievedChip) && off.contains(AchievementActions::missingChip);
-    m_list->setVisible(!bothOff);
-    if (!bothOff) {
+    m_list->rebuild([this] {
+      const QList<int>& now = cells().value(typeVisibility);
+      const bool bothOff =
+          now.contains(AchievementActions::achievedChip) && now.contains(AchievementActions::missingChip);
+      m_list->setVisible(!bothOff);
+      if (bothOff) return;
       addAchievements();
       addMelds();
-    }
-    m_list->finish();
-    m_list->setUpdatesEnabled(true);
-    QPointer<StickySectionList> list = m_list;
-    QTimer::singleShot(0, m_list, [list, position] {
-      if (list) list->verticalScrollBar()->setValue(position);
     });
   });
 }
@@ -160,9 +150,9 @@ void AchievementList::addMelds() {
     const std::vector<MeldContent> shown = AchievementActions::shownMelds(melds, tier, off);
     if (shown.empty()) continue;
     const QString tierText = QString::number(tier);
-    m_list->addHeader(
+    m_list->addGroupHeader(
         QStringLiteral("Tier ") + tierText, [tier] { toggleIn(tierVisibility, tier); },
-        QStringLiteral("meldTier_") + tierText);
+        QStringLiteral("meldTier_") + tierText, 0);
     if (collapsed.contains(tier)) continue;
     auto* flow = new TileFlow(meldTiles, QStringLiteral("meldGrid_") + tierText);
     QList<QWidget*> tiles;

@@ -15,7 +15,6 @@
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/kit/sticky_section_list.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/moduls/fishing/fishing_actions.h"
 #include "widgets/navigation/modal_route.h"

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -137,7 +136,7 @@ void InventoryList::refresh() {
   guarded("inventory list", [this] {
     const Shared<InventoryContent> record = cells().value(inventoryDataProvider);
     refreshHeader(record);
-    refreshBody(record);
+    refreshBody();
   });
 }
 
@@ -166,29 +165,22 @@ void InventoryList::refreshHeader(const Shared<InventoryContent>& record) {
   for (size_t i = 0; i < kindChips.size(); ++i) m_chips[i]->setChecked(!hidden.contains(kindChips[i].kind));
 }
 
-void InventoryList::refreshBody(const Shared<InventoryContent>& record) {
-  ++m_builds;
-  std::set<qint64> tiers;
-  if (record && record->Items) {
-    for (const Item& item : *record->Items) {
-      if (item.Tier) tiers.insert(*item.Tier);
+void InventoryList::refreshBody() {
+  m_list->rebuild([this] {
+    ++m_builds;
+    const Shared<InventoryContent> record = cells().value(inventoryDataProvider);
+    std::set<qint64> tiers;
+    if (record && record->Items) {
+      for (const Item& item : *record->Items) {
+        if (item.Tier) tiers.insert(*item.Tier);
+      }
     }
-  }
-  const int position = m_list->verticalScrollBar()->value();
-  m_list->setUpdatesEnabled(false);
-  m_list->clear();
-  m_empty->setVisible(tiers.empty());
-  m_list->setVisible(!tiers.empty());
-  m_empty->setText(tiers.empty() ? appString(QStringLiteral("inventory_transfer_no_item")) : QString());
-  const QList<InventoryType> hidden = cells().value(invTypeVisibility);
-  const QList<qint64> collapsed = cells().value(tierVisibility);
-  for (qint64 tier : tiers) addTierGroup(record, tier, hidden, collapsed);
-  m_list->finish();
-  m_list->setUpdatesEnabled(true);
-  // The rows are laid out in a later step; the list then stands where it stood.
-  QPointer<StickySectionList> list = m_list;
-  QTimer::singleShot(0, m_list, [list, position] {
-    if (list) list->verticalScrollBar()->setValue(position);
+    m_empty->setVisible(tiers.empty());
+    m_list->setVisible(!tiers.empty());
+    m_empty->setText(tiers.empty() ? appString(QStringLiteral("inventory_transfer_no_item")) : QString());
+    const QList<InventoryType> hidden = cells().value(invTypeVisibility);
+    const QList<qint64> collapsed = cells().value(tierVisibility);
+    for (qint64 tier : tiers) addTierGroup(record, tier, hidden, collapsed);
   });
 }
 

@@ -38,7 +38,7 @@ class InventoryList : public QWidget {
 
  private:
   void refreshHeader(const Shared<InventoryContent>& record);
-  void refreshBody(const Shared<InventoryContent>& record);
+  void refreshBody();
   void addTierGroup(const Shared<InventoryContent>& record, qint64 tier, const QList<InventoryType>& hidden,
                     const QList<qint64>& collapsed);
 

@@ -124,6 +124,17 @@ std::optional<MarketItems> order(qint64 orderId) {
   return std::nullopt;
 }
 
+// The flag an order's pinned card carries: true for the orders that buy
+// (the Sell and Faucet tables' rows), false for listings (the Buy table's).
+bool buyOfferFlagOf(OrderTable table) { return table != OrderTable::Buy; }
+
+// An order that is gone (taken or cancelled) leaves the list and the
+// information bar.
+void dropOrder(OrderTable table, qint64 orderId) {
+  cells().read(marketItemsProvider).removeItem(orderId);
+  cells().read(infoMarketItemsProvider).removeItemCode(orderId, buyOfferFlagOf(table));
+}
+
 }  // namespace
 
 SortCells sortCellsOf(OrderTable table) {
@@ -219,11 +230,11 @@ void cancelOrder(QWidget* context, OrderTable table, qint64 orderId) {
     if (!error.isEmpty()) return raise(error);
     const QString question =
         appString(listing ? QStringLiteral("market_cancel_token_sell") : QStringLiteral("market_cancel_token_buy"));
-    showConfirmDialog(context, question, [](QWidget*, ModalRoute* dialog) {
+    showConfirmDialog(context, question, [table](QWidget*, ModalRoute* dialog) {
       const QPointer<ModalRoute> open(dialog);
-      MarketConfirm::run([open](const QString& refusal) {
+      MarketConfirm::run([open, table](const QString& refusal) {
         if (refusal.isEmpty()) {
-          cells().read(marketItemsProvider).removeItem(cells().value(marketIdProvider));
+          dropOrder(table, cells().value(marketIdProvider));
           cells().write(marketIdProvider, qint64(0));
           if (open) open->close();
           return;
@@ -267,17 +278,17 @@ void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64
     if (!deal) return;
     const Completion closed = listing ? showSellDialog(context, false, *deal, *asset, *taken)
                                       : showBuyDialog(context, *asset, *taken, table == OrderTable::Faucet, *deal);
-    closed.then([orderId](const QVariant& result) {
+    closed.then([table, orderId](const QVariant& result) {
       if (!result.isValid()) return;
       dialogHooks().showInfoDialog(QStringLiteral("Transaction complete"),
                                    appString(QStringLiteral("transaction_success")));
-      cells().read(marketItemsProvider).removeItem(orderId);
+      dropOrder(table, orderId);
     });
   });
 }
 
 void pinOrder(OrderTable table, const MarketItems& item, const QString& image, const QString& label) {
-  const bool buyOffer = table != OrderTable::Buy;
+  const bool buyOffer = buyOfferFlagOf(table);
   MarketInfoBarItem card;
   card.id = item.ID.value_or(0);
   card.txDate = item.txDate.value_or(0);

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <memory>
 #include <set>
@@ -36,13 +35,13 @@ qint64 count(const OptInt& value) { return value.value_or(0); }
 
 bool inFaucet(const MarketViewItem& item) { return count(item.faucetCount) >= 1 || count(item.lotteryCount) >= 1; }
 
+}  // namespace
+
 // The tiles of one grid: the items it shows, kept alive with their view.
-struct GridItems {
+struct MarketList::GridItems {
   Shared<MarketView> view;
   std::vector<const MarketViewItem*> items;
 };
-
-}  // namespace
 
 MarketList::MarketList(PageStack* stack, QWidget* parent)
     : QWidget(parent),
@@ -113,93 +112,88 @@ void MarketList::refreshHeader() {
 }
 
 void MarketList::refreshBody() {
-  ++m_builds;
-  const Shared<MarketView> view = cells().value(marketDataProvider);
-  const QList<qint64> hidden = cells().value(tierVisibility);
-  const QList<QString> collapsed = cells().value(gridVisibility);
-  const QString location = view ? view->locationCode.value_or(QString()) : QString();
-  const int position = m_list->verticalScrollBar()->value();
-  m_list->setUpdatesEnabled(false);
-  m_list->clear();
-
-  const QPointer<MarketList> self(this);
-  const MarketListItem::TapAction open = [self](const QString& code, const QString& section, const QString& at) {
-    if (self) self->openDetail(code, section, at);
-  };
-  // One grid of `items`, its tiles made as they come into view.
-  const auto addGrid = [&](const QString& section, std::shared_ptr<GridItems> grid, const QString& objectName) {
-    auto* flow = new TileFlow(assetTiles, objectName);
-    flow->setLazyTiles(static_cast<int>(grid->items.size()), [grid, section, location, open](int index,
-                                                                                             QWidget* parent) {
-      const MarketViewItem& item = *grid->items[static_cast<size_t>(index)];
-      MarketListItem::Options options;
-      options.locationCode = location;
-      options.isNew = item.isNew.value_or(false);
-      if (section == faucet) {
-        options.biddingCount = count(item.faucetCount);
-        options.listingCount = count(item.lotteryCount);
-        options.onlySellOrBuy = true;
-        options.showCounters = false;
-      } else {
-        options.biddingCount = count(item.tokenBuyCount);
-        options.listingCount = count(item.tokenSellCount);
-      }
-      return new MarketListItem(item.assetCode.value_or(QString()), section, open, item.assetImgUrl.value_or(QString()),
-                                item.assetLabel.value_or(QString()), options, parent);
-    });
-    m_list->addRow(flow);
-  };
-
-  const std::vector<MarketViewItem> none;
-  const std::vector<MarketViewItem>& items = view && view->items ? *view->items : none;
-  if (!items.empty()) {
-    m_list->addHeader(
-        QStringLiteral("Free market"), [] { toggleIn(gridVisibility, freeMarket); },
-        QStringLiteral("marketSection_") + freeMarket);
-    if (!collapsed.contains(freeMarket)) {
-      // An asset without a tier belongs to no block.
-      std::set<qint64> tiers;
-      for (const MarketViewItem& item : items) {
-        if (item.assetTier) tiers.insert(*item.assetTier);
-      }
-      for (qint64 tier : tiers) {
-        if (hidden.contains(tier)) continue;
-        const QString tierText = QString::number(tier);
-        m_list->addHeader(
-            QStringLiteral("Tier ") + tierText,
-            [tier] {
-              Cell<QList<qint64>>& cell = cells().read(tierVisibility);
-              QList<qint64> next = cell.get();
-              next.append(tier);
-              cell.set(next);
-            },
-            QStringLiteral("marketTier_") + tierText);
-        auto grid = std::make_shared<GridItems>();
-        grid->view = view;
-        for (const MarketViewItem& item : items) {
-          if (item.assetTier == tier) grid->items.push_back(&item);
-        }
-        addGrid(freeMarket, grid, QStringLiteral("marketTierGrid_") + tierText);
-      }
-    }
-  }
-  auto faucetGrid = std::make_shared<GridItems>();
-  faucetGrid->view = view;
-  for (const MarketViewItem& item : items) {
-    if (inFaucet(item)) faucetGrid->items.push_back(&item);
-  }
-  if (!faucetGrid->items.empty()) {
-    m_list->addHeader(
-        QStringLiteral("Faucet"), [] { toggleIn(gridVisibility, faucet); }, QStringLiteral("marketSection_") + faucet);
-    if (!collapsed.contains(faucet)) addGrid(faucet, faucetGrid, QStringLiteral("marketFaucetGrid"));
-  }
-  m_list->finish();
-  m_list->setUpdatesEnabled(true);
-  // The rows are laid out in a later step; the list then stands where it stood.
-  QPointer<StickySectionList> list = m_list;
-  QTimer::singleShot(0, m_list, [list, position] {
-    if (list) list->verticalScrollBar()->setValue(position);
+  m_list->rebuild([this] {
+    ++m_builds;
+    const Shared<MarketView> view = cells().value(marketDataProvider);
+    const std::vector<MarketViewItem> none;
+    const std::vector<MarketViewItem>& items = view && view->items ? *view->items : none;
+    if (!items.empty()) addFreeMarket(view, items);
+    addFaucet(view, items);
   });
+}
+
+void MarketList::addFreeMarket(const Shared<MarketView>& view, const std::vector<MarketViewItem>& items) {
+  m_list->addHeader(
+      QStringLiteral("Free market"), [] { toggleIn(gridVisibility, freeMarket); },
+      QStringLiteral("marketSection_") + freeMarket);
+  if (cells().value(gridVisibility).contains(freeMarket)) return;
+  const QList<qint64> hidden = cells().value(tierVisibility);
+  // An asset without a tier belongs to no block.
+  std::set<qint64> tiers;
+  for (const MarketViewItem& item : items) {
+    if (item.assetTier) tiers.insert(*item.assetTier);
+  }
+  for (qint64 tier : tiers) {
+    if (hidden.contains(tier)) continue;
+    const QString tierText = QString::number(tier);
+    m_list->addGroupHeader(
+        QStringLiteral("Tier ") + tierText,
+        [tier] {
+          Cell<QList<qint64>>& cell = cells().read(tierVisibility);
+          QList<qint64> next = cell.get();
+          next.append(tier);
+          cell.set(next);
+        },
+        QStringLiteral("marketTier_") + tierText, 0);
+    auto grid = std::make_shared<GridItems>();
+    grid->view = view;
+    for (const MarketViewItem& item : items) {
+      if (item.assetTier == tier) grid->items.push_back(&item);
+    }
+    addGrid(freeMarket, grid, QStringLiteral("marketTierGrid_") + tierText);
+  }
+}
+
+void MarketList::addFaucet(const Shared<MarketView>& view, const std::vector<MarketViewItem>& items) {
+  auto grid = std::make_shared<GridItems>();
+  grid->view = view;
+  for (const MarketViewItem& item : items) {
+    if (inFaucet(item)) grid->items.push_back(&item);
+  }
+  if (grid->items.empty()) return;
+  m_list->addHeader(
+      QStringLiteral("Faucet"), [] { toggleIn(gridVisibility, faucet); }, QStringLiteral("marketSection_") + faucet);
+  if (!cells().value(gridVisibility).contains(faucet)) addGrid(faucet, grid, QStringLiteral("marketFaucetGrid"));
+}
+
+// One grid of `grid`'s items, its tiles made as they come into view.
+void MarketList::addGrid(const QString& section, const std::shared_ptr<const GridItems>& grid,
+                         const QString& objectName) {
+  const Shared<MarketView>& view = grid->view;
+  const QString location = view ? view->locationCode.value_or(QString()) : QString();
+  const QPointer<MarketList> self(this);
+  const MarketListItem::TapAction open = [self](const QString& code, const QString& from, const QString& at) {
+    if (self) self->openDetail(code, from, at);
+  };
+  auto* flow = new TileFlow(assetTiles, objectName);
+  flow->setLazyTiles(static_cast<int>(grid->items.size()), [grid, section, location, open](int index, QWidget* parent) {
+    const MarketViewItem& item = *grid->items[static_cast<size_t>(index)];
+    MarketListItem::Options options;
+    options.locationCode = location;
+    options.isNew = item.isNew.value_or(false);
+    if (section == faucet) {
+      options.biddingCount = count(item.faucetCount);
+      options.listingCount = count(item.lotteryCount);
+      options.onlySellOrBuy = true;
+      options.showCounters = false;
+    } else {
+      options.biddingCount = count(item.tokenBuyCount);
+      options.listingCount = count(item.tokenSellCount);
+    }
+    return new MarketListItem(item.assetCode.value_or(QString()), section, open, item.assetImgUrl.value_or(QString()),
+                              item.assetLabel.value_or(QString()), options, parent);
+  });
+  m_list->addRow(flow);
 }
 
 void MarketList::openDetail(const QString& code, const QString& section, const QString& location) {

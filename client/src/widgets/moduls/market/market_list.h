@@ -17,7 +17,10 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "models/backend/market_view_data.h"
 #include "models/providers/global_state.h"
 #include "models/providers/page_location_cells.h"
 
@@ -57,8 +60,13 @@ class MarketList : public QWidget {
   void refresh();
 
  private:
+  struct GridItems;
+
   void refreshHeader();
   void refreshBody();
+  void addFreeMarket(const Shared<MarketView>& view, const std::vector<MarketViewItem>& items);
+  void addFaucet(const Shared<MarketView>& view, const std::vector<MarketViewItem>& items);
+  void addGrid(const QString& section, const std::shared_ptr<const GridItems>& grid, const QString& objectName);
 
   QPointer<PageStack> m_stack;
   FittedText* m_title;

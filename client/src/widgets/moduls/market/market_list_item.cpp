@@ -132,7 +132,9 @@ void MarketListItem::paintEvent(QPaintEvent*) {
   }
 }
 
+void MarketListItem::mousePressEvent(QMouseEvent* event) { m_tapGesture.press(*event); }
+
 void MarketListItem::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) tap();
+  if (m_tapGesture.release(*event, *this)) tap();
   QWidget::mouseReleaseEvent(event);
 }

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "widgets/kit/fitted_picture.h"
+#include "widgets/kit/tap_gesture.h"
 
 // The tile's named inputs, with their defaults.
 struct MarketListItemOptions {
@@ -70,6 +71,7 @@ class MarketListItem : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -82,4 +84,5 @@ class MarketListItem : public QWidget {
   QString m_label;
   Options m_options;
   QStringList m_lines;
+  TapGesture m_tapGesture;
 };

@@ -16,7 +16,7 @@
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/form_field.h"
-#include "widgets/kit/sticky_section_list.h"
+#include "widgets/kit/list_scroll_bar.h"
 #include "widgets/moduls/shop/shop_actions.h"
 #include "widgets/moduls/shop/shop_cells.h"
 #include "widgets/navigation/modal_route.h"

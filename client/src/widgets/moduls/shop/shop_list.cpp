@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +30,8 @@ namespace {
 
 constexpr TileGrid::Shape shopTiles{200, 2.0, 10, 15};
 constexpr int summaryHeight = 80;
+// How far the item-type headers stand in from the section headers.
+constexpr int groupIndent = 25;
 
 const QString keyShop = QStringLiteral("SHOP");
 const QString keyOre = QStringLiteral("ORE");
@@ -165,30 +165,25 @@ void ShopList::refresh() {
     const Shared<ShopContent> shop = cells().value(shopDataProvider);
     dropSectionsWithoutData(shop);
     refreshChips();
-    const int position = m_list->verticalScrollBar()->value();
-    m_list->setUpdatesEnabled(false);
-    m_list->clear();
-    const QList<QString> collapsed = cells().value(ShopCells::gridVisibility);
-    for (const auto& [key, title] : m_sections) {
-      m_list->addHeader(
-          title, [key] { toggleIn(ShopCells::gridVisibility, key); }, QStringLiteral("shopSection_") + key);
-      if (collapsed.contains(key)) continue;
-      if (key == keyShop) {
-        addShopSection(shop);
-      } else if (key == keyOre) {
-        if (const auto offers = getOreItems(shop, cells().value(ShopCells::typeVisibility)))
-          addGrid(*offers, QStringLiteral("shopGrid_ORE"), false);
-      } else {
-        addMarketCard(key);
-      }
-    }
-    m_list->finish();
-    m_list->setUpdatesEnabled(true);
-    QPointer<StickySectionList> list = m_list;
-    QTimer::singleShot(0, m_list, [list, position] {
-      if (list) list->verticalScrollBar()->setValue(position);
-    });
+    m_list->rebuild([this] { buildSections(cells().value(shopDataProvider)); });
   });
+}
+
+void ShopList::buildSections(const Shared<ShopContent>& shop) {
+  const QList<QString> collapsed = cells().value(ShopCells::gridVisibility);
+  for (const auto& [key, title] : m_sections) {
+    m_list->addHeader(
+        title, [key] { toggleIn(ShopCells::gridVisibility, key); }, QStringLiteral("shopSection_") + key);
+    if (collapsed.contains(key)) continue;
+    if (key == keyShop) {
+      addShopSection(shop);
+    } else if (key == keyOre) {
+      if (const auto offers = getOreItems(shop, cells().value(ShopCells::typeVisibility)))
+        addGrid(*offers, QStringLiteral("shopGrid_ORE"), false);
+    } else {
+      addMarketCard(key);
+    }
+  }
 }
 
 void ShopList::addShopSection(const Shared<ShopContent>& shop) {
@@ -199,14 +194,9 @@ void ShopList::addShopSection(const Shared<ShopContent>& shop) {
   });
   for (const ItemTypeName& type : itemTypes) {
     const QString key = QString::fromLatin1(type.key);
-    auto* indent = new QWidget;
-    indent->setObjectName(QStringLiteral("shopGroupRow_") + key);
-    auto* indentLayout = new QHBoxLayout(indent);
-    indentLayout->setContentsMargins(25, 0, 0, 0);
-    indentLayout->addWidget(new StickyHeader(
+    m_list->addGroupHeader(
         QString::fromLatin1(type.display), [key] { toggleIn(ShopCells::shopTypeVisibility, key); },
-        QStringLiteral("shopGroup_") + key, indent));
-    m_list->addRow(indent);
+        QStringLiteral("shopGroup_") + key, groupIndent);
     if (allHidden || collapsedTypes.contains(key)) continue;
     const auto offers = getMonetaryItems(shop, m_cart->get(), hidden, key);
     if (offers && !offers->isEmpty()) addGrid(*offers, QStringLiteral("shopGrid_") + key, true);

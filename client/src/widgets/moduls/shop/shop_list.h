@@ -55,6 +55,7 @@ class ShopList : public QWidget {
  private:
   void dropSectionsWithoutData(const Shared<ShopContent>& shop);
   void refreshChips();
+  void buildSections(const Shared<ShopContent>& shop);
   void addShopSection(const Shared<ShopContent>& shop);
   void addGrid(const QList<ShopListItem::Offer>& offers, const QString& name, bool coin);
   void addMarketCard(const QString& key);
