@@ -86,6 +86,14 @@ WorldControl* showPage(QWidget* window) {
   return page;
 }
 
+// The open menu of the first card of `column`, its disc showing the card's own panel.
+void openFirstMenu(QWidget* window, int column) {
+  FacilityCard* card = showPage(window)->column(column)->cards().at(0);
+  card->buildInfoWidget(card->defaultInfoText(), true);
+  card->menu()->openMenu();
+  card->menu()->openDetail()->setProgress(1.0);
+}
+
 class FacilityGallery : public FacilityTest, public ::testing::WithParamInterface<std::tuple<Shot, QSize>> {};
 
 TEST_P(FacilityGallery, ShowsWholeInTheWindow) {
@@ -109,44 +117,39 @@ TEST_P(FacilityGallery, ShowsWholeInTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Facilities, FacilityGallery,
-    ::testing::Combine(
-        ::testing::
-            Values(Shot{"add",
-                        [](QWidget* w) {
-                          showAddFacilityDialog(w, "Build a research centre",
-                                                "assets/constructs/research-centre-lvl-1.png",
-                                                "Alderon research centre", 50, 30, 150, 10, Type::RESEARCH_CENTRE, {});
-                        }},
-                   Shot{"upgrade",
-                        [](QWidget* w) {
-                          showUpgradeFacilityDialog(w, "Upgrade factory", 3, "assets/constructs/factory-lvl-3.png",
-                                                    "assets/constructs/factory-lvl-4.png", 30, 10, 150, 0, {});
-                        }},
-                   Shot{"dismantle",
-                        [](QWidget* w) {
-                          showDismantleFacilityDialog(w, "Dismantle mine", 2, "assets/constructs/mine-lvl-2.png",
-                                                      "AL mine", 0, 0, 75, 0, {});
-                        }},
-                   Shot{"assignFactory", [](QWidget* w) { showAssignWorkDialog(w, {}, products()); }},
-                   Shot{"assignResearchNone", [](QWidget* w) { showAssignWorkDialog(w, {}, nullptr, nullptr); }},
-                   Shot{"page", [](QWidget* w) { showPage(w); }},
-            Shot{"controlCenterPage",
-                 [](QWidget* w) {
-                   FacilityActions::updateWorldData();
-                   auto* page = new ControlCenter(w);
-                   page->setGeometry(w->rect());
-                   page->show();
-                 }},
-                   Shot{
-                       "menu",
-                       [](QWidget* w) {
-                         WorldControl* page = showPage(w);
-                         FacilityCard* card = page->column(1)->cards().at(0);
-                         card->buildInfoWidget(card->defaultInfoText(), true);
-                         card->menu()->openMenu();
-                         card->menu()->openDetail()->setProgress(1.0);
-                       }}),
-        ::testing::Values(QSize(1100, 650), QSize(1920, 1080))),
+    ::testing::
+        Combine(
+            ::testing::
+                Values(Shot{"add",
+                            [](QWidget* w) {
+                              showAddFacilityDialog(
+                                  w, "Build a research centre", "assets/constructs/research-centre-lvl-1.png",
+                                  "Alderon research centre", 50, 30, 150, 10, Type::RESEARCH_CENTRE, {});
+                            }},
+                       Shot{"upgrade",
+                            [](QWidget* w) {
+                              showUpgradeFacilityDialog(w, "Upgrade factory", 3, "assets/constructs/factory-lvl-3.png",
+                                                        "assets/constructs/factory-lvl-4.png", 30, 10, 150, 0, {});
+                            }},
+                       Shot{"dismantle",
+                            [](QWidget* w) {
+                              showDismantleFacilityDialog(w, "Dismantle mine", 2, "assets/constructs/mine-lvl-2.png",
+                                                          "AL mine", 0, 0, 75, 0, {});
+                            }},
+                       Shot{"assignFactory", [](QWidget* w) { showAssignWorkDialog(w, {}, products()); }},
+                       Shot{"assignResearchNone", [](QWidget* w) { showAssignWorkDialog(w, {}, nullptr, nullptr); }},
+                       Shot{"page", [](QWidget* w) { showPage(w); }},
+                       Shot{
+                           "controlCenterPage",
+                           [](QWidget* w) {
+                             FacilityActions::updateWorldData();
+                             auto* page = new ControlCenter(w);
+                             page->setGeometry(w->rect());
+                             page->show();
+                           }},
+                       Shot{"menu", [](QWidget* w) { openFirstMenu(w, 1); }},
+                       Shot{"researchMenu", [](QWidget* w) { openFirstMenu(w, 2); }}),
+            ::testing::Values(QSize(1100, 650), QSize(1920, 1080))),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param).width());
     });
