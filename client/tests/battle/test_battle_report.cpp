@@ -11,6 +11,7 @@
 #include "support/wait_until.h"
 #include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/battle_spoils_item.h"
+#include "widgets/kit/dialog_card.h"
 
 namespace {
 
@@ -126,6 +127,37 @@ TEST_F(BattleReportTest, TheSpoilsOpenOverTheReportAndCloseBackToIt) {
   click(inTop<QWidget>("battleSpoilsClose"));
   ASSERT_TRUE(waitUntil([&] { return topIs("battleAftermathDialogRoute"); }));
   EXPECT_TRUE(callsOf("M96").isEmpty());
+}
+
+// The rounds table ends above the end-stats, and everything stands inside
+// the card, with many rounds and the spoils button, at the smallest window
+// and a large one.
+TEST_F(BattleReportTest, TheRoundsTableEndsAboveTheEndStatsAtEveryWindowSize) {
+  cells().read(sharedPrefsProvider).setQuickBattle(true);
+  for (const QSize size : {QSize(1100, 650), QSize(1920, 1080)}) {
+    window()->resize(size);
+    queueFight(json{{"winner", "FISHERMAN"}, {"rounds", 12}, {"spoils", {{{"code", "cannon-mk1"}, {"quantity", 2}}}}});
+    applyLoop();
+    ASSERT_TRUE(waitUntil([&] { return topIs("battleAftermathDialogRoute"); }));
+    QApplication::processEvents();
+    auto* card = top()->findChild<DialogCard*>();
+    ASSERT_NE(card, nullptr);
+    const auto inCard = [card](QWidget* w) { return QRect(w->mapTo(card, QPoint(0, 0)), w->size()); };
+    QWidget* table = inTop<QWidget>("battleRoundsTable");
+    QWidget* spoils = inTop<QWidget>("battleSpoilsButton");
+    ASSERT_TRUE(table && spoils);
+    EXPECT_EQ(table->width(), 550);
+    EXPECT_GE(table->height(), 120) << "room for the heading and a few rounds";
+    for (const char* below : {"battleMineHeading", "battleTheirsHeading"})
+      EXPECT_LE(inCard(table).bottom(), inCard(inTop<QWidget>(below)).top()) << below << " " << size.width();
+    EXPECT_LE(inCard(inTop<QWidget>("battleMineState")).bottom(), inCard(spoils).top()) << size.width();
+    const QRect inside = QRect(QPoint(0, 0), card->cardSize()).marginsRemoved(QMargins(2, 2, 2, 2));
+    for (QWidget* part : {table, spoils, inTop<QWidget>("battleAftermathHeader"), inTop<QWidget>("battleMyPicture")})
+      EXPECT_TRUE(inside.contains(inCard(part))) << part->objectName().toStdString() << " " << size.width();
+    shot(QStringLiteral("battle-report-%1").arg(size.width()));
+    click(inTop<QWidget>("battleAftermathClose"));
+    ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
+  }
 }
 
 TEST_F(BattleReportTest, ClosingAQueuedBattleRemovesItAndFinishesTheFight) {

@@ -107,6 +107,11 @@ TEST_F(AssignWork, ATileShowsEveryOreWithZerosAndItsWorkAndTier) {
   EXPECT_EQ(value("assignWorkItemTi"), "0");
   EXPECT_EQ(value("assignWorkItemWork"), "40");
   EXPECT_EQ(value("assignWorkItemTier"), "2");
+  // Written in the accent colour, as the dialog's own texts are.
+  for (QLabel* text : tile("prod-a")->findChildren<QLabel*>()) {
+    if (text->text().isEmpty()) continue;
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(0xFF004A5Bu)) << text->text().toStdString();
+  }
   // Three tiles a row in the dialog, 25 wide for 17 high.
   EXPECT_LE(tile("prod-a")->width(), WorkItemsGrid::maxTileWidth);
   EXPECT_GT(tile("prod-a")->width(), 150);

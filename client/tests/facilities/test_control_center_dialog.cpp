@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "facilities/facility_fixture.h"
 #include "widgets/game/control_center/world_control.h"
@@ -49,6 +51,28 @@ TEST_F(ControlCenterDialog, ReadsTheWorldAndSwitchesPagesByItsLinks) {
   EXPECT_EQ(inDialog<QComboBox>("controlCenterFilter")->currentText(), "All");
   clickInTop("citiesLink");
   ASSERT_TRUE(waitUntil([&] { return inDialog("worldControl") != nullptr; }));
+}
+
+// The closed filter shows each choice whole: "On route" lost its last letter
+// in a text box made narrow by the list's arrow.
+TEST_F(ControlCenterDialog, TheFilterShowsEveryChoiceWhole) {
+  globalStateContainer().write(selectedControlMenuProvider, 2);
+  showControlCenterDialog(window());
+  auto* filter = inDialog<QComboBox>("controlCenterFilter");
+  ASSERT_NE(filter, nullptr);
+  for (int i = 0; i < filter->count(); ++i) {
+    filter->setCurrentIndex(i);
+    QStyleOptionComboBox option;
+    option.initFrom(filter);
+    option.editable = false;
+    option.frame = filter->hasFrame();
+    option.currentText = filter->currentText();
+    const QRect text =
+        filter->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, filter);
+    EXPECT_LE(filter->fontMetrics().horizontalAdvance(filter->currentText()), text.width())
+        << filter->currentText().toStdString();
+    EXPECT_TRUE(filter->parentWidget()->rect().contains(filter->geometry()));
+  }
 }
 
 TEST_F(ControlCenterDialog, AWorldWithoutBoatsShowsNoFilter) {

@@ -158,6 +158,22 @@ TEST_F(FacilityCards, BuiltAndNotBuiltCardsShowWhatTheWorldAndOptionsSay) {
   EXPECT_EQ(text(research, "priceTi"), "10");
 }
 
+// The offer to build answers the pointer: a press lightens the card until
+// the button comes up again.
+TEST_F(FacilityCards, TheOfferToBuildShowsItIsPressed) {
+  QWidget* face = card(1, "CU")->findChild<QWidget*>("notBuilt");
+  ASSERT_NE(face, nullptr);
+  face->resize(260, 150);
+  const QPoint spot(4, face->height() / 2);
+  const QColor idle = face->grab().toImage().pixelColor(spot);
+  QTest::mousePress(face, Qt::LeftButton, {}, spot);
+  const QColor held = face->grab().toImage().pixelColor(spot);
+  EXPECT_GT(held.lightness(), idle.lightness());
+  QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(-5, -5));  // released beside it: no build
+  EXPECT_EQ(face->grab().toImage().pixelColor(spot), idle);
+  EXPECT_EQ(routeCount(), 0);
+}
+
 TEST_F(FacilityCards, ABuiltCardsMenuListsItsCommandsDrawnFromItsOptions) {
   inject("M60", json{{"isAutoWorkSet", true}});
   FacilityActions::updateWorldData();

@@ -126,6 +126,31 @@ TEST_F(FacilityDialogs, DismantleHandsOnTheLevelAndShowsNoChipForZeroOrLess) {
   EXPECT_EQ(level, 3);
 }
 
+// Each ore's icon stands out of its chip, 5 px left of and above it, and
+// four chips still stand side by side inside the card.
+TEST_F(FacilityDialogs, OreIconsStandOverTheChipsTopLeftCorner) {
+  showUpgradeFacilityDialog(window(), "Upgrade", 3, "assets/constructs/factory-lvl-3.png",
+                            "assets/constructs/factory-lvl-4.png", 150, 10, 20, 5, {});
+  ASSERT_NE(top(), nullptr);
+  const QList<OreChip*> chips = top()->findChildren<OreChip*>();
+  ASSERT_EQ(chips.size(), 4);
+  auto* card = top()->findChild<DialogCard*>();
+  EXPECT_EQ(OreChip::iconBox().topLeft(), OreChip::chipRect().topLeft() - QPointF(5, 5));
+  EXPECT_EQ(OreChip::pillRect().left(), OreChip::chipRect().left() + 10);
+  EXPECT_EQ(OreChip::chipRect().size(), QSizeF(100, 28));
+  QRect previous;
+  for (OreChip* chip : chips) {
+    const QRect inCard(chip->mapTo(card, QPoint(0, 0)), chip->size());
+    EXPECT_TRUE(card->rect().contains(inCard)) << chip->objectName().toStdString();
+    EXPECT_FALSE(inCard.intersects(previous)) << chip->objectName().toStdString();
+    previous = inCard;
+    // The pill is drawn where the chip says: amber at its right end.
+    const QRectF pill = OreChip::pillRect();
+    const QColor end = chip->grab().toImage().pixelColor(QPointF(pill.right() - 4, pill.center().y()).toPoint());
+    EXPECT_EQ(end, QColor(0xFFFFC107u)) << chip->objectName().toStdString();
+  }
+}
+
 TEST_F(FacilityDialogs, NoOrATapOutsideClosesWithoutConfirming) {
   for (const bool outside : {false, true}) {
     bool confirmed = false;

@@ -107,6 +107,14 @@ WorldControl* showPage(QWidget* window) {
   return page;
 }
 
+// The open menu of the first card of `column`, its disc showing the card's own panel.
+void openFirstMenu(QWidget* window, int column) {
+  FacilityCard* card = showPage(window)->column(column)->cards().at(0);
+  card->buildInfoWidget(card->defaultInfoText(), true);
+  card->menu()->openMenu();
+  card->menu()->openDetail()->setProgress(1.0);
+}
+
 class FacilityGallery : public FacilityTest, public ::testing::WithParamInterface<std::tuple<Shot, QSize>> {};
 
 TEST_P(FacilityGallery, ShowsWholeInTheWindow) {
@@ -183,17 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                    page->show();
                  },
                  nullptr, pageParts("controlCenterPage")},
-                   Shot{
-                       "menu",
-                       [](QWidget* w) {
-                         WorldControl* page = showPage(w);
-                         FacilityCard* card = page->column(1)->cards().at(0);
-                         card->buildInfoWidget(card->defaultInfoText(), true);
-                         card->menu()->openMenu();
-                         card->menu()->openDetail()->setProgress(1.0);
-                       },
-                       "radialMenu",
-                       {"radialMenuDisc"}}),
+                   Shot{"menu", [](QWidget* w) { openFirstMenu(w, 1); }, "radialMenu", {"radialMenuDisc"}},
+                   Shot{"researchMenu", [](QWidget* w) { openFirstMenu(w, 2); }, "radialMenu", {"radialMenuDisc"}}),
         ::testing::Values(QSize(1100, 650), QSize(1920, 1080))),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param).width());

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QHelpEvent>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include "widgets/common_widgets/achievement_dialog.h"
 #include "widgets/common_widgets/confirm_dialog.h"
 #include "widgets/kit/dialog_card.h"
+#include "widgets/kit/tight_label.h"
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
 
@@ -72,6 +75,48 @@ TEST_F(ShellWindowTest, InfoDialogShowsItsTextsAsPlainText) {
   EXPECT_EQ(header->textFormat(), Qt::PlainText);
   EXPECT_EQ(message->textFormat(), Qt::PlainText);
   EXPECT_TRUE(message->font().italic());
+}
+
+// Headers longer than the card's width at 28 px shrink a little onto one
+// line (they wrapped into two lines far apart), and the message stands
+// clear of the close button.
+class InfoDialogLayout : public ShellWindowTest,
+                         public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(InfoDialogLayout, TheHeaderTakesOneLineAndTheMessageClearsTheButton) {
+  const auto& [head, text] = GetParam();
+  showInfoDialog(window(), QString::fromUtf8(head), QString::fromUtf8(text));
+  ASSERT_NE(top(), nullptr);
+  auto* header = top()->findChild<TightLabel*>(QStringLiteral("infoDialogHeader"));
+  auto* message = top()->findChild<QWidget*>(QStringLiteral("infoDialogMessage"));
+  auto* close = top()->findChild<QWidget*>(QStringLiteral("infoDialogClose"));
+  ASSERT_TRUE(header && message && close);
+  QApplication::processEvents();
+  EXPECT_EQ(header->lineCount(header->width()), 1) << head << " at " << header->font().pixelSize();
+  EXPECT_GE(header->font().pixelSize(), 20) << head;
+  EXPECT_LE(QFontMetricsF(header->font()).horizontalAdvance(header->text()), header->width()) << head;
+  EXPECT_LE(header->geometry().bottom(), message->geometry().top()) << head;
+  EXPECT_LE(message->geometry().bottom() + 4, close->geometry().top()) << head;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InfoDialogLayout,
+    ::testing::Values(std::pair{"Research centre required",
+                                "Build a research centre in one of your cities to receive the news feed."},
+                      std::pair{"Token transfer successful", ""}, std::pair{"Coin transfer successful", ""},
+                      std::pair{"Notice", "Some text"}));
+
+// A question too long for one line even a little smaller keeps its size
+// and wraps, its lines one font size apart.
+TEST_F(ShellWindowTest, ALongQuestionWrapsAtItsOwnSizeWithTightLines) {
+  showConfirmDialog(window(), QStringLiteral("Do you really want to pay for the repair of this boat now?"), {});
+  auto* question = top()->findChild<TightLabel*>(QStringLiteral("confirmDialogQuestion"));
+  ASSERT_NE(question, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(question->font().pixelSize(), 28);
+  const int lines = question->lineCount(question->width());
+  EXPECT_GE(lines, 2);
+  EXPECT_LE(question->heightForWidth(question->width()), lines * 28 + 14);
 }
 
 TEST_F(ShellWindowTest, ConfirmYesOnlyCallsTheActionWhichClosesTheDialogItself) {

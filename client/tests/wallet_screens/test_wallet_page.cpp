@@ -6,6 +6,7 @@
 #include "helper/explorer_link.h"
 #include "support/url_catcher.h"
 #include "wallet_screens/wallet_fixture.h"
+#include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/kit/fitted_text.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/wallet/wallet_info_bar.h"
@@ -153,6 +154,8 @@ TEST_F(WalletPageTest, WithoutTransactionsThePlaceholderShowsInAQuarterOfTheHeig
   EXPECT_EQ(rows(), 0);
   ASSERT_TRUE(table()->placeholder()->isVisible());
   EXPECT_EQ(table()->placeholder()->text(), appString(QStringLiteral("empty_table_header")));
+  EXPECT_EQ(table()->placeholder()->font().pixelSize(), 18);
+  EXPECT_TRUE(table()->placeholder()->font().italic());
   auto* list = find<WalletList>("walletList");
   EXPECT_LT(table()->height(), list->height() / 3);
   // A view without transactions leaves its list out (the tap changes
@@ -203,6 +206,30 @@ TEST_F(WalletPageTest, InfoPinsTheTransactionToTheBarWhichFollowsTheWalletView) 
   std::vector<qint64> pinned;
   for (const InfoWalletItem& entry : *globalStateContainer().value(infoWalletItemsProvider)) pinned.push_back(entry.id);
   EXPECT_EQ(pinned, std::vector<qint64>{11});
+}
+
+// The command buttons stand on the page's bottom edge: their tooltips open
+// over them, inside the window, at the smallest window and a large one.
+TEST_F(WalletPageTest, TheCommandButtonsTooltipsStayInsideTheWindow) {
+  loginFirstRun();
+  for (const QSize size : {QSize(1100, 650), QSize(1920, 1080)}) {
+    m_app->resize(size);
+    openWallet();
+    const QRect window(m_app->mapToGlobal(QPoint(0, 0)), m_app->size());
+    for (const char* name : {"walletReinitialize", "walletTokenTransfer", "walletCoinTransfer", "walletAddress"}) {
+      auto* button = find<QWidget>(name);
+      ASSERT_NE(button, nullptr) << name;
+      ButtonTooltip* tip = ButtonTooltip::of(button);
+      ASSERT_NE(tip, nullptr) << name;
+      tip->showBubble();
+      ASSERT_TRUE(tip->isBubbleVisible()) << name;
+      const QRect bubble = tip->bubble()->frameGeometry();
+      EXPECT_TRUE(window.contains(bubble)) << name << " " << size.width();
+      const QRect control(button->mapToGlobal(QPoint(0, 0)), button->size());
+      EXPECT_FALSE(bubble.intersects(control)) << name << " covers its button";
+      tip->hideBubble();
+    }
+  }
 }
 
 }  // namespace

@@ -78,12 +78,37 @@ TEST(QrCode, AReaderGetsTheAddressBackFromTheDrawnSymbol) {
   view.setQR(address);
   EXPECT_EQ(view.modules(), 37);
   const QImage picture = view.grab().toImage();
-  ASSERT_EQ(picture.size(), QSize(220, 220));
+  const int side = 200 + 2 * view.margin();
+  ASSERT_EQ(picture.size(), QSize(side, side));
   // The white margin all round, the dark finder square inside it.
-  for (const QPoint p : {QPoint(2, 2), QPoint(217, 2), QPoint(2, 217), QPoint(217, 217), QPoint(110, 5)})
+  const int m = view.margin();
+  for (const QPoint p :
+       {QPoint(2, 2), QPoint(side - 3, 2), QPoint(2, side - 3), QPoint(side - 3, side - 3), QPoint(side / 2, m - 3)})
     EXPECT_EQ(picture.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
-  EXPECT_EQ(picture.pixelColor(12, 12), QColor(Qt::black));
+  EXPECT_EQ(picture.pixelColor(m + 2, m + 2), QColor(Qt::black));
   EXPECT_EQ(decodeQrCodes(picture), QStringList{address});
+}
+
+// Readers need four light modules round the symbol; the given margin of 10
+// px is under two modules of 200 / 37 px, so the code widens it.
+TEST(QrCode, TheQuietZoneIsFourModulesWideOnEverySide) {
+  for (const QString& text :
+       {QStringLiteral("bchtest:qpm2qsznhks23z7629mms6s4cwef74vcwvhanqgjxu"), QString(300, QLatin1Char('x'))}) {
+    QrCodeView view(200, 10, QStringLiteral("qr"));
+    view.setQR(text);
+    ASSERT_GT(view.modules(), 0);
+    const QImage picture = view.grab().toImage();
+    QRect dark;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (qGray(picture.pixel(x, y)) < 128) dark |= QRect(x, y, 1, 1);
+    const double module = 200.0 / view.modules();
+    const int quiet = static_cast<int>(4 * module);  // whole pixels of four modules
+    EXPECT_GE(dark.left(), quiet) << view.modules();
+    EXPECT_GE(dark.top(), quiet) << view.modules();
+    EXPECT_GE(picture.width() - 1 - dark.right(), quiet) << view.modules();
+    EXPECT_GE(picture.height() - 1 - dark.bottom(), quiet) << view.modules();
+  }
 }
 
 TEST(QrCode, AnEmptyTextLeavesTheSquareWhite) {

@@ -271,6 +271,12 @@ TEST_F(SeaMapMenus, TheDiscShowsTheObjectsCardAndTheHoveredItem) {
   ASSERT_NE(boat, nullptr);
   EXPECT_EQ(boat->text(), "Shearwater");
   EXPECT_TRUE(boat->showsHealth());
+  // The map's bar is plain: its left end is the bar's own green or track,
+  // not the white box and gold frame of the control center's.
+  EXPECT_EQ(boat->bar(), BoatInfoWidget::Bar::Plain);
+  const QImage drawn = boat->grab().toImage();
+  const QColor end = drawn.pixelColor((boat->width() - 100) / 2 + 2, boat->height() - 5 - 4);
+  EXPECT_TRUE(end == QColor(0xFF4CAF50u) || end == QColor(0xFFB8C7CBu)) << end.name().toStdString();
   hover(menu, menu->itemCentre(menu->indexOf("boatMenuPayRepair")));
   boat = menu->disc()->findChild<BoatInfoWidget*>("boatInfo");
   ASSERT_NE(boat, nullptr);

@@ -23,7 +23,11 @@ namespace {
 inline const QString piratePicture = QStringLiteral("assets/constructs/13-pirate-boat.png");
 inline const QString fisherPicture = QStringLiteral("assets/constructs/13-fishing-boat.png");
 inline constexpr int pictureWidth = 90;
+// The table is 550 wide and 200 high while the card has room, never less
+// than `tableLeast` high: a short card takes its room from the table's rows
+// rather than drawing the end-stats over them.
 inline constexpr QSize tableSize(550, 200);
+inline constexpr int tableLeast = 120;
 inline constexpr int zebraGrey = 200;
 // Room under a line of text beyond its font size.
 inline constexpr int lineGap = 8;
@@ -61,7 +65,10 @@ QTableWidget* roundsTable(const std::vector<Round>& rounds, QWidget* parent) {
                                                QStringLiteral("Damage to crew "), QStringLiteral(" Damage taken")};
   auto* table = new QTableWidget(static_cast<int>(rounds.size()), static_cast<int>(headings.size()), parent);
   table->setObjectName(QStringLiteral("battleRoundsTable"));
-  table->setFixedSize(tableSize);
+  table->setFixedWidth(tableSize.width());
+  table->setMinimumHeight(tableLeast);
+  table->setMaximumHeight(tableSize.height());
+  table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setFocusPolicy(Qt::NoFocus);
@@ -119,6 +126,9 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
   globalStateContainer().watchAcquire(frame, winnerSetProvider).set(won);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
+  // The card's own padding keeps the content off its edges; the column
+  // needs every line of the card's height.
+  column->setContentsMargins(0, 0, 0, 0);
 
   column->addWidget(
       DialogCard::makeHeader(BattleAftermathActions::header(appString(QStringLiteral("battle_aftermath_header")),
@@ -146,7 +156,8 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
                              text(QStringLiteral("(") + otherPlayer + QStringLiteral(")"), 16, QFont::Normal,
                                   QStringLiteral("battleTheirPlayer"), card)));
   column->addStretch();
-  column->addWidget(roundsTable(entry.log.rounds, card), 0, Qt::AlignHCenter);
+  // The table takes what the card has to spare, up to its 200.
+  column->addWidget(roundsTable(entry.log.rounds, card), 100, Qt::AlignHCenter);
   column->addStretch();
 
   auto* stats = new QGridLayout;

@@ -87,10 +87,22 @@ void ButtonTooltip::showBubble() {
   hideBubble();
   if (!m_child || m_text.isEmpty()) return;
   auto* bubble = new Bubble(m_text);
-  const QPoint below = m_child->mapToGlobal(QPoint(m_child->width() / 2, m_child->height() + 4));
-  bubble->move(below.x() - bubble->width() / 2, below.y());
+  bubble->move(bubblePlace(bubble->size()));
   bubble->show();
   m_bubble = bubble;
+}
+
+QPoint ButtonTooltip::bubblePlace(QSize bubble) const {
+  constexpr int gap = 4;
+  const QPoint centre = m_child->mapToGlobal(QPoint(m_child->width() / 2, 0));
+  QPoint place(centre.x() - bubble.width() / 2, centre.y() + m_child->height() + gap);
+  // Under the control, unless that runs past the window's bottom edge (the
+  // buttons of a page's bottom bar): then over it. Never past its sides.
+  const QWidget* window = m_child->window();
+  const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
+  if (place.y() + bubble.height() > frame.bottom() + 1) place.setY(centre.y() - gap - bubble.height());
+  place.setX(qBound(frame.left(), place.x(), qMax(frame.left(), frame.right() + 1 - bubble.width())));
+  return place;
 }
 
 void ButtonTooltip::hideBubble() {

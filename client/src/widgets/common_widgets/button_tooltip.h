@@ -21,15 +21,20 @@ class ButtonTooltip : public QObject {
   void setText(const QString& text);
   QString text() const { return m_text; }
 
-  // Shows the bubble under the control (what a hover does), and hides it.
+  // Shows the bubble under the control (what a hover does), over it when the
+  // window ends below the control; and hides it.
   void showBubble();
   void hideBubble();
   bool isBubbleVisible() const;
+  // The bubble shown now, if any.
+  QWidget* bubble() const { return m_bubble; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Where a bubble of `bubble` size stands, in global coordinates.
+  QPoint bubblePlace(QSize bubble) const;
   QString m_text;
   QPointer<QWidget> m_child;
   QPointer<QWidget> m_bubble;

@@ -28,17 +28,25 @@ constexpr int pictureWidth = 80;
 OreChip::OreChip(Ore ore, std::int64_t amount, const QString& iconPath, QWidget* parent)
     : QWidget(parent), m_ore(ore), m_amount(amount), m_iconPath(iconPath) {
   setObjectName(QStringLiteral("oreChip_") + oreCode(ore));
-  // Room above for the icon standing over the chip's top-left corner; four
-  // chips must fit the card's width side by side, so the icon keeps to the
-  // chip's left edge instead of standing out of it.
   setFixedSize(chipWidth, qMax(chipHeight + iconOverhang, iconWidth));
+}
+
+QRectF OreChip::chipRect() { return QRectF(iconOverhang, iconOverhang, chipWidth, chipHeight); }
+
+QRectF OreChip::pillRect() {
+  const QRectF chip = chipRect();
+  return QRectF(chip.left() + (chipWidth - pillWidth) / 2.0, chip.top(), pillWidth, chipHeight);
+}
+
+QRectF OreChip::iconBox() {
+  return QRectF(chipRect().topLeft() - QPointF(iconOverhang, iconOverhang), QSizeF(iconWidth, iconWidth));
 }
 
 void OreChip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF pill((chipWidth - pillWidth) / 2.0, iconOverhang, pillWidth, chipHeight);
+  const QRectF pill = pillRect();
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor::fromRgba(amber));
   painter.drawRoundedRect(pill, pillRadius, pillRadius);
@@ -47,7 +55,8 @@ void OreChip::paintEvent(QPaintEvent*) {
   painter.drawText(pill, Qt::AlignCenter, QString::number(m_amount));
   const QImage icon = ShellImages::image(m_iconPath);
   if (!icon.isNull() && icon.width() > 0) {
-    painter.drawImage(QRectF(0, 0, iconWidth, iconWidth * icon.height() / double(icon.width())), icon);
+    const QRectF box = iconBox();
+    painter.drawImage(QRectF(box.topLeft(), QSizeF(iconWidth, iconWidth * icon.height() / double(icon.width()))), icon);
   }
 }
 
@@ -84,6 +93,9 @@ Completion openFacilityDialog(QWidget* context, FacilityDialogContent content,
   auto* frame = new DialogFrame(QSize(panelWidth, content.height), {}, QMargins(20, 20, 20, 15), content.name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
+  // The card's own padding keeps the content off its edges; a second one
+  // on the column would leave four ore chips no room side by side.
+  column->setContentsMargins(0, 0, 0, 0);
   // Title and explanation stand at line height 1.0, as the card's look has them.
   column->addWidget(new TightLabel(content.title, Theme::headerFont(), DialogCard::textColor(),
                                    content.name + QStringLiteral("Title"), card));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -12,8 +13,11 @@
 class ModalRoute;
 
 // One ore of a facility price or yield: a 100 x 28 chip, an amber pill 80
-// wide with the amount in white bold 13, and the ore's icon 36 wide standing
-// over its left end, 5 px above the chip.
+// wide (10 px in from each side) with the amount in white bold 13, and the
+// ore's icon 36 wide over its left end, its top-left corner 5 px left of and
+// 5 px above the chip's. The widget holds what is drawn: the icon's overhang
+// and the chip without the 5 px of its empty right margin, so it stays 100
+// wide and four chips still fit a dialog's width side by side.
 class OreChip : public QWidget {
   Q_OBJECT
  public:
@@ -25,6 +29,10 @@ class OreChip : public QWidget {
   Ore ore() const { return m_ore; }
   std::int64_t amount() const { return m_amount; }
   QString iconPath() const { return m_iconPath; }
+  // Where the chip (its margins included), the pill and the icon's box stand in the widget.
+  static QRectF chipRect();
+  static QRectF pillRect();
+  static QRectF iconBox();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

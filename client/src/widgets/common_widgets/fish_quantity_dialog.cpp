@@ -5,9 +5,9 @@
 #include "widgets/navigation/modal_route.h"
 
 Completion showFishQuantityDialog(QWidget* context, const FishingContent& entry) {
-  ItemDialog::Parts parts = ItemDialog::build(
-      {QSize(400, 325), QStringLiteral("fishQuantityDialog"), appString(QStringLiteral("release_quantity_header")), 22,
-       entry.EventImageUrl.value_or(QString()), QSize(120, 70), entry.EventLabel.value_or(QString())});
+  ItemDialog::Parts parts = ItemDialog::build(ItemDialog::quantitySpec(
+      QStringLiteral("fishQuantityDialog"), appString(QStringLiteral("release_quantity_header")),
+      entry.EventImageUrl.value_or(QString()), QSize(120, 70), entry.EventLabel.value_or(QString())));
   Cell<qint64>& count = globalStateContainer().watchAcquire(parts.frame, FishQuantity::selectedItemProvider);
   QuantityEditor* editor = ItemDialog::addQuantity(parts, count, entry.quantity.value_or(0), 24);
   QLineEdit* field = editor->field();

@@ -17,10 +17,7 @@ DialogCard::DialogCard(int width, int height, QMargins padding, QWidget* parent)
 }
 
 QLabel* DialogCard::makeHeader(const QString& text, const QString& objectName, QWidget* parent) {
-  QLabel* label = makeText(text, 0, QFont::Normal, objectName, parent, true);
-  label->setFont(Theme::headerFont());
-  label->setAlignment(Qt::AlignCenter);
-  return label;
+  return new HeaderLabel(text, Theme::headerFont(), textColor(), objectName, parent);
 }
 
 QLabel* DialogCard::makeText(const QString& text, int pixelSize, int weight, const QString& objectName, QWidget* parent,
@@ -45,12 +42,12 @@ TightLabel* DialogCard::makeBody(const QString& text, int pixelSize, bool italic
   return label;
 }
 
-QHBoxLayout* DialogCard::makeButtonRow(std::initializer_list<QWidget*> buttons) {
+QHBoxLayout* DialogCard::makeButtonRow(std::initializer_list<QWidget*> buttons, Qt::Alignment alignment) {
   auto* row = new QHBoxLayout;
   row->setSpacing(10);
   row->addStretch();
   for (QWidget* button : buttons) row->addWidget(button);
-  row->addStretch();
+  if (!(alignment & Qt::AlignRight)) row->addStretch();
   return row;
 }
 

@@ -29,7 +29,8 @@ class DialogCard : public QWidget {
   static QColor shadowColor() { return Theme::color(Theme::cardShadow); }
   static QColor textColor() { return Theme::color(Theme::accent); }
 
-  // The dialog header: "Baloo" 28, weight 700, 0xFF004A5B, centred, plain text.
+  // The dialog header: "Baloo" 28, weight 700, 0xFF004A5B, centred, plain
+  // text, on one line as far as shrinking a little allows (a HeaderLabel).
   static QLabel* makeHeader(const QString& text, const QString& objectName, QWidget* parent = nullptr);
   // A line of text in "Baloo" of the card's colour, plain text; `wordWrap`
   // breaks it between words.
@@ -43,8 +44,10 @@ class DialogCard : public QWidget {
   static TightLabel* makeBody(const QString& text, int pixelSize, bool italic, Qt::Alignment alignment,
                               const QString& objectName, QWidget* parent = nullptr,
                               LineHeight lineHeight = LineHeight::Font);
-  // A centred row of picture buttons, 5 px of space on each side of each.
-  static QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons);
+  // A centred row of picture buttons, 5 px of space on each side of each;
+  // with `Qt::AlignRight` at the row's right end.
+  static QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons,
+                                    Qt::Alignment alignment = Qt::AlignHCenter);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -20,7 +20,7 @@ ModalRoute* open(QWidget* context, QWidget* content, const QString& name, bool d
 }
 
 Completion openWithCancelConfirm(QWidget* context, DialogFrame* frame, QVBoxLayout* column, const QVariant& cancelValue,
-                                 std::function<void(ModalRoute* route)> onConfirm) {
+                                 std::function<void(ModalRoute* route)> onConfirm, Qt::Alignment buttons) {
   const QString name = frame->objectName();
   DialogCard* card = frame->card();
   auto* cancel = new ImageButton(QStringLiteral("assets/buttons/cancel.png"), ImageButton::dialogButtonWidth,
@@ -28,7 +28,7 @@ Completion openWithCancelConfirm(QWidget* context, DialogFrame* frame, QVBoxLayo
   auto* confirm = new ImageButton(QStringLiteral("assets/buttons/confirm.png"), ImageButton::dialogButtonWidth,
                                   name + QStringLiteral("Confirm"), card);
   column->addStretch();
-  column->addLayout(DialogCard::makeButtonRow({cancel, confirm}));
+  column->addLayout(DialogCard::makeButtonRow({cancel, confirm}, buttons));
   ModalRoute* route = open(context, frame, name);
   if (route) {
     QObject::connect(cancel, &QAbstractButton::clicked, route, [route, cancelValue] { route->close(cancelValue); });

@@ -21,11 +21,13 @@ ModalRoute* open(QWidget* context, QWidget* content, const QString& name, bool d
 
 // A form's ending: adds "assets/buttons/cancel.png" left of
 // "assets/buttons/confirm.png" (named after `frame`, "...Cancel" and
-// "...Confirm") under a stretch at the bottom of `column`, and opens `frame`
-// dismissible under its own name. Cancel closes it with `cancelValue`;
-// confirm runs `onConfirm` with the route, which closes it or not.
+// "...Confirm") under a stretch at the bottom of `column`, centred or at the
+// right as `buttons` says, and opens `frame` dismissible under its own name.
+// Cancel closes it with `cancelValue`; confirm runs `onConfirm` with the
+// route, which closes it or not.
 Completion openWithCancelConfirm(QWidget* context, DialogFrame* frame, QVBoxLayout* column, const QVariant& cancelValue,
-                                 std::function<void(ModalRoute* route)> onConfirm);
+                                 std::function<void(ModalRoute* route)> onConfirm,
+                                 Qt::Alignment buttons = Qt::AlignHCenter);
 
 // The completion of `route`, or an already finished one for a null route.
 Completion completionOf(ModalRoute* route);

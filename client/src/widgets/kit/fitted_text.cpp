@@ -1,5 +1,6 @@
 #include "widgets/kit/fitted_text.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "helper/theme.h"
@@ -22,6 +23,42 @@ QStringList FittedText::lines() const {
   return TextFit::fit(m_text, m_font, m_largest, m_smallest, width(), m_maxLines, height() / 1.2).lines;
 }
 
+namespace {
+
+// Which of `lines` (cut from `text` in order) end a paragraph: the last, and
+// each one a line break follows.
+QList<bool> paragraphEnds(const QString& text, const QStringList& lines) {
+  QList<bool> ends;
+  qsizetype cursor = 0;
+  for (const QString& line : lines) {
+    const qsizetype at = text.indexOf(line, cursor);
+    if (at < 0) {
+      ends << true;
+      continue;
+    }
+    cursor = at + line.size();
+    qsizetype next = cursor;
+    while (next < text.size() && text.at(next) == QLatin1Char(' ')) ++next;
+    ends << (next >= text.size() || text.at(next) == QLatin1Char('\n'));
+  }
+  if (!ends.isEmpty()) ends.last() = true;
+  return ends;
+}
+
+// `line` from the left edge of `box`, its spaces widened to fill the box.
+void drawJustified(QPainter& painter, const QString& line, const QRectF& box) {
+  QFont font = painter.font();
+  const qreal room = box.width() - QFontMetricsF(font).horizontalAdvance(line);
+  const qsizetype spaces = line.count(QLatin1Char(' '));
+  if (spaces > 0 && room > 0) font.setWordSpacing(room / spaces);
+  painter.save();
+  painter.setFont(font);
+  painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, line);
+  painter.restore();
+}
+
+}  // namespace
+
 void FittedText::paintEvent(QPaintEvent*) {
   const TextFit::Fitted fitted =
       TextFit::fit(m_text, m_font, m_largest, m_smallest, width(), m_maxLines, height() / 1.2);
@@ -29,7 +66,14 @@ void FittedText::paintEvent(QPaintEvent*) {
   painter.setFont(fitted.font);
   painter.setPen(m_colour);
   const qreal lineHeight = fitted.font.pixelSize() * 1.2;
+  const bool justify = (m_alignment & Qt::AlignHorizontal_Mask) == Qt::AlignJustify;
+  const QList<bool> ends = justify ? paragraphEnds(m_text, fitted.lines) : QList<bool>();
   for (int i = 0; i < fitted.lines.size(); ++i) {
-    painter.drawText(QRectF(0, i * lineHeight, width(), lineHeight), m_alignment | Qt::AlignVCenter, fitted.lines[i]);
+    const QRectF box(0, i * lineHeight, width(), lineHeight);
+    if (justify && !ends.at(i)) {
+      drawJustified(painter, fitted.lines[i], box);
+    } else {
+      painter.drawText(box, (justify ? Qt::AlignLeft : m_alignment) | Qt::AlignVCenter, fitted.lines[i]);
+    }
   }
 }

@@ -2,7 +2,8 @@
 
 // A painted text that fits its box: the largest pixel size from `largest`
 // down to `smallest` at which it takes at most `maxLines` lines, cut with an
-// ellipsis at the smallest. Plain text only.
+// ellipsis at the smallest. Plain text only. Justified, each line but the
+// last of a paragraph spreads its words over the whole width.
 
 #include <QColor>
 #include <QFont>
@@ -21,6 +22,12 @@ class FittedText : public QWidget {
   }
   void setColour(const QColor& colour) { m_colour = colour; }
   void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+  Qt::Alignment alignment() const { return m_alignment; }
+  // Justified, for chaining after `new`.
+  FittedText* justified() {
+    m_alignment = Qt::AlignJustify;
+    return this;
+  }
   // The lines as drawn at the widget's size now.
   QStringList lines() const;
 

@@ -1,5 +1,7 @@
 #include "widgets/kit/picture_tile.h"
 
+#include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +25,28 @@ void drawLines(QPainter& painter, const TextFit::Fitted& fitted, const QRectF& b
     painter.drawText(QRectF(box.left(), top + i * lineHeight, box.width(), lineHeight), alignment | Qt::AlignVCenter,
                      fitted.lines[i]);
   }
+}
+
+// `text` on one line in `box`: as `alignment` says when it fits, else from
+// the box's start, fading out over the box's last `fadeWidth` px.
+void drawFading(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, Qt::Alignment alignment) {
+  constexpr qreal fadeWidth = 16;
+  painter.setFont(font);
+  if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) {
+    painter.drawText(box, alignment | Qt::AlignVCenter, text);
+    return;
+  }
+  const QColor ink = painter.pen().color();
+  QColor clear = ink;
+  clear.setAlpha(0);
+  QLinearGradient fade(box.right() - fadeWidth, 0, box.right(), 0);
+  fade.setColorAt(0, ink);
+  fade.setColorAt(1, clear);
+  painter.save();
+  painter.setClipRect(box);
+  painter.setPen(QPen(QBrush(fade), 1));
+  painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+  painter.restore();
 }
 
 }  // namespace
@@ -90,10 +114,14 @@ void PictureCard::paintInside(QPainter& p, const QRectF& frame, qreal radius) {
                         textBox.height());
   const Qt::Alignment alignment =
       m_look.number.isEmpty() && m_look.labelShare >= 1.0 ? Qt::AlignHCenter : Qt::AlignLeft;
-  drawLines(p,
-            TextFit::fit(m_label, font, m_look.largest, m_look.smallest, labelBox.width(), m_look.maxLines,
-                         labelBox.height()),
-            labelBox, alignment);
+  if (m_look.fade) {
+    drawFading(p, m_label, font, labelBox, alignment);
+  } else {
+    drawLines(p,
+              TextFit::fit(m_label, font, m_look.largest, m_look.smallest, labelBox.width(), m_look.maxLines,
+                           labelBox.height()),
+              labelBox, alignment);
+  }
   if (!m_look.number.isEmpty()) {
     const QRectF numberBox(textBox.left() + labelWidth, textBox.top(), textBox.width() - labelWidth, textBox.height());
     drawLines(

@@ -35,6 +35,9 @@ class PictureCard {
     int largest = 13;                   // label font, pixel sizes
     int smallest = 9;
     int maxLines = 1;
+    // One line at `largest`, fading out at the box's end when too long
+    // (instead of shrinking and ending in an ellipsis).
+    bool fade = false;
     bool bold = false;
     double labelShare = 1.0;  // of the text row's width; the number takes the rest
     QString number;           // right of the label, right-aligned

@@ -2,11 +2,23 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <memory>
 #include <qrencode.h>
 
+namespace {
+
+// The width of four modules of the largest modules drawn: those of the
+// smallest symbol made (a larger version has more, smaller modules).
+int quietZoneOf(int codeSide) {
+  const int modules = 17 + 4 * QrCodeView::minimumVersion;
+  return static_cast<int>(std::ceil(QrCodeView::quietZoneModules * static_cast<double>(codeSide) / modules));
+}
+
+}  // namespace
+
 QrCodeView::QrCodeView(int codeSide, int margin, const QString& objectName, QWidget* parent)
-    : QWidget(parent), m_codeSide(codeSide), m_margin(margin) {
+    : QWidget(parent), m_codeSide(codeSide), m_margin(qMax(margin, quietZoneOf(codeSide))) {
   setObjectName(objectName);
   setFixedSize(sizeHint());
 }

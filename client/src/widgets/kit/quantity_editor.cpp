@@ -70,6 +70,7 @@ QuantityEditor::QuantityEditor(Cell<qint64>& count, qint64 maximum, int fieldPix
       m_ruleMaximum(maximum),
       m_field(new QLineEdit(this)),
       m_slider(new QSlider(Qt::Horizontal, this)),
+      m_minimum(plain(QStringLiteral("0"), objectNamePrefix + QStringLiteral("Minimum"), this)),
       m_maximum(plain(QString(), objectNamePrefix + QStringLiteral("Maximum"), this)) {
   setObjectName(objectNamePrefix + QStringLiteral("Editor"));
   m_field->setObjectName(objectNamePrefix + QStringLiteral("Field"));
@@ -77,10 +78,11 @@ QuantityEditor::QuantityEditor(Cell<qint64>& count, qint64 maximum, int fieldPix
   m_field->setPlaceholderText(QStringLiteral("Enter appropriate quantity"));
   m_field->setAlignment(Qt::AlignCenter);
   m_field->setFrame(false);
-  m_field->setFixedHeight(std::max(30, fieldPixelSize + 12));
+  m_field->setFixedHeight(fieldHeight);
   m_field->setFont(AppFonts::font(AppFonts::baloo, fieldPixelSize, QFont::Bold));
+  m_field->setTextMargins(0, 0, 0, 0);
   m_field->setStyleSheet(
-      QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(Theme::css(Theme::accent)));
+      QStringLiteral("QLineEdit { background: transparent; color: %1; padding: 0; }").arg(Theme::css(Theme::accent)));
   m_field->setText(QString::number(count.get()));
   m_slider->setObjectName(objectNamePrefix + QStringLiteral("Slider"));
   m_slider->setFixedWidth(250);
@@ -90,7 +92,7 @@ QuantityEditor::QuantityEditor(Cell<qint64>& count, qint64 maximum, int fieldPix
   column->addWidget(m_field);
   auto* row = new QHBoxLayout;
   row->addStretch();
-  row->addWidget(plain(QStringLiteral("0"), objectNamePrefix + QStringLiteral("Minimum"), this));
+  row->addWidget(m_minimum);
   row->addStretch();
   row->addWidget(m_slider);
   row->addStretch();
@@ -113,6 +115,12 @@ void QuantityEditor::setSliderMaximum(qint64 maximum) {
   m_slider->setPageStep(sliderSteps);
   m_slider->setSingleStep(sliderSteps);
   refresh();
+}
+
+void QuantityEditor::setSidePixelSize(int pixelSize) {
+  const QFont font = AppFonts::font(AppFonts::baloo, pixelSize, QFont::Bold);
+  m_minimum->setFont(font);
+  m_maximum->setFont(font);
 }
 
 void QuantityEditor::refresh() {

@@ -50,6 +50,9 @@ class QuantityEditor : public QWidget {
   // The slider moves in hundredths of a unit, so a drag stops between whole
   // numbers as a finger would.
   static inline constexpr int sliderSteps = 100;
+  // The field's height, and the side texts' size unless told otherwise.
+  static inline constexpr int fieldHeight = 30;
+  static inline constexpr int sidePixelSize = 14;
 
   // `count` must outlive the editor (dialogs hold their cell while open).
   // `fieldPixelSize` is the size of the field's bold digits.
@@ -60,6 +63,8 @@ class QuantityEditor : public QWidget {
   void setRuleMaximum(qint64 maximum) { m_ruleMaximum = maximum; }
   // The slider's end and the number shown right of it.
   void setSliderMaximum(qint64 maximum);
+  // The size of the bold "0" and maximum beside the slider.
+  void setSidePixelSize(int pixelSize);
 
   QLineEdit* field() const { return m_field; }
   QSlider* slider() const { return m_slider; }
@@ -74,5 +79,6 @@ class QuantityEditor : public QWidget {
   qint64 m_ruleMaximum;
   QLineEdit* m_field;
   QSlider* m_slider;
+  QLabel* m_minimum;
   QLabel* m_maximum;
 };

@@ -139,7 +139,7 @@ SortableTable::SortableTable(TableModelBase* model, const Look& look, const QStr
   m_placeholder->setAlignment(Qt::AlignCenter);
   QFont italic = look.cellFont;
   italic.setItalic(true);
-  m_placeholder->setFont(italic);
+  m_placeholder->setFont(look.placeholderFont.value_or(italic));
   m_placeholder->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(look.text.name()));
   m_placeholder->setFixedSize(100, 50);
   m_placeholder->setWordWrap(true);

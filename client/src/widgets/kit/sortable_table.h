@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -188,6 +189,7 @@ class SortableTable : public QTableView {
     QFont headerFont;   // bold, larger
     QFont cellFont;
     QString placeholder;  // shown while there are no rows; "" for none
+    std::optional<QFont> placeholderFont;  // the cell font in italics when not given
     int rowHeight = 44;   // room for a date on two lines
     int actionButtonWidth = 30;
   };

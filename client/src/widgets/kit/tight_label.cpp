@@ -1,5 +1,7 @@
 #include "widgets/kit/tight_label.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -57,6 +59,14 @@ int TightLabel::lineCount(int width) const {
   return layOut(layout, width);
 }
 
+qreal TightLabel::widestLine(int width) const {
+  QTextLayout layout;
+  const int count = layOut(layout, width);
+  qreal widest = 0;
+  for (int i = 0; i < count && i < layout.lineCount(); ++i) widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
+  return widest;
+}
+
 int TightLabel::heightForWidth(int width) const {
   const QFontMetrics metrics(font());
   // The last line keeps room for its descent.
@@ -82,4 +92,44 @@ void TightLabel::paintEvent(QPaintEvent*) {
   if (alignment() & Qt::AlignTop) top = 0;
   if (alignment() & Qt::AlignBottom) top = height() - total;
   layout.draw(&painter, QPointF(0, top));
+}
+
+HeaderLabel::HeaderLabel(const QString& text, const QFont& font, const QColor& colour, const QString& objectName,
+                         QWidget* parent)
+    : TightLabel(text, font, colour, objectName, parent), m_basePixelSize(font.pixelSize()) {}
+
+void HeaderLabel::resizeEvent(QResizeEvent* event) {
+  TightLabel::resizeEvent(event);
+  fitToWidth();
+}
+
+void HeaderLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && !m_fitting) {
+    m_basePixelSize = font().pixelSize();
+    fitToWidth();
+  }
+  TightLabel::changeEvent(event);
+}
+
+void HeaderLabel::fitToWidth() {
+  if (width() <= 0 || m_basePixelSize <= 0) return;
+  QFont fitted = font();
+  const int smallest = static_cast<int>(std::ceil(m_basePixelSize * smallestShare));
+  int chosen = m_basePixelSize;
+  for (int size = m_basePixelSize; size >= smallest; --size) {
+    fitted.setPixelSize(size);
+    const QFontMetricsF metrics(fitted);
+    bool fits = true;
+    for (const QString& line : text().split(QLatin1Char('\n')))
+      fits = fits && metrics.horizontalAdvance(line) <= width();
+    if (fits) {
+      chosen = size;
+      break;
+    }
+  }
+  if (chosen == font().pixelSize()) return;
+  fitted.setPixelSize(chosen);
+  m_fitting = true;
+  setFont(fitted);
+  m_fitting = false;
 }

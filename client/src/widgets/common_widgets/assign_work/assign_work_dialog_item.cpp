@@ -14,7 +14,8 @@ namespace {
 constexpr int radius = 20;
 constexpr int shadow = 4;
 constexpr int inset = 3;
-constexpr QRgb ink = 0xFF000000u;
+// The dialogs' texts are in the accent colour, the tiles' too.
+constexpr QRgb ink = Theme::accent;
 constexpr QRgb border = 0xFF37474Fu;
 
 QString amount(const OptInt& value) { return QString::number(value.value_or(0)); }

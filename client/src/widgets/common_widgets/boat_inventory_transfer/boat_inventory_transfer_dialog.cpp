@@ -46,8 +46,7 @@ PictureTile::Look transferLook(qint64 quantity, const QString& label) {
   look.pictureShare = 0.45;
   look.pictureSide = 30;
   look.largest = 12;
-  look.smallest = 9;
-  look.maxLines = 2;
+  look.fade = true;
   look.bold = true;
   look.inset = 4;
   Q_UNUSED(quantity);

@@ -7,10 +7,9 @@
 #include "widgets/navigation/modal_route.h"
 
 Completion showTransferQuantityDialog(QWidget* context, const Item& item) {
-  ItemDialog::Parts parts =
-      ItemDialog::build({QSize(400, 325), QStringLiteral("transferQuantityDialog"),
-                         appString(QStringLiteral("inventory_transfer_quantity")), 22, item.Image.value_or(QString()),
-                         QSize(110, 70), item.Label.value_or(QString())});
+  ItemDialog::Parts parts = ItemDialog::build(ItemDialog::quantitySpec(
+      QStringLiteral("transferQuantityDialog"), appString(QStringLiteral("inventory_transfer_quantity")),
+      item.Image.value_or(QString()), QSize(110, 70), item.Label.value_or(QString())));
   Cell<qint64>& count = globalStateContainer().watchAcquire(parts.frame, selectedTransferQtyProvider);
   ItemDialog::addQuantity(parts, count, item.Quantity.value_or(0), 24);
   return ItemDialog::open(context, parts, [&count](ModalRoute* route) { route->close(count.get()); });

@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "helper/guard.h"
+#include "helper/theme.h"
 #include "widgets/common_widgets/button_tooltip.h"
+#include "widgets/common_widgets/radial_menu/disc_fit.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/navigation/navigator.h"
 
@@ -27,6 +29,15 @@ QEasingCurve fastOutSlowIn() {
   QEasingCurve curve(QEasingCurve::BezierSpline);
   curve.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
   return curve;
+}
+
+// Under a scrim the disc covers the card it opened from: opaque in the
+// colour it shows over a bare dialog card, so nothing of the card's own
+// texts shows through while the disc looks as before.
+QColor discBase(const QColor& scrim, int alpha) {
+  const QColor card = Theme::color(Theme::lightAccent);
+  const auto mix = [alpha](int under, int over) { return (under * (255 - alpha) + over * alpha) / 255; };
+  return QColor(mix(card.red(), scrim.red()), mix(card.green(), scrim.green()), mix(card.blue(), scrim.blue()));
 }
 
 QPixmap iconOf(const RadialMenuItem& item) {
@@ -59,6 +70,7 @@ void RadialDisc::show(const InfoWidget& maker) {
     // The content takes no taps: a tap anywhere on the disc closes the menu.
     for (QWidget* child : m_content->findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    DiscFit::fit(m_content, width());
     layout()->addWidget(m_content);
     layout()->setAlignment(m_content, Qt::AlignCenter);
   });
@@ -68,6 +80,10 @@ void RadialDisc::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
+  if (m_base.isValid()) {
+    painter.setBrush(m_base);
+    painter.drawEllipse(rect());
+  }
   painter.setBrush(QColor::fromRgba(discFill));
   painter.drawEllipse(rect());
 }
@@ -90,6 +106,7 @@ RadialMenuDetail::RadialMenuDetail(std::vector<RadialMenuItem> items, Config con
     m_disc = new RadialDisc(*m_config.infoCell, m_layout.centre.size().toSize(), this);
     m_disc->move(m_layout.centre.topLeft().toPoint());
     connect(m_disc, &RadialDisc::tapped, this, [this] { closeAnimated(true); });
+    if (m_layout.scrimAlpha > 0) m_disc->setBase(discBase(m_config.scrimColor, m_layout.scrimAlpha));
   }
   m_animation.setStartValue(0.0);
   m_animation.setEndValue(1.0);

@@ -19,13 +19,20 @@ class ButtonTooltip;
 class ModalRoute;
 
 // The round disc in the middle of an open menu: a circle of white at 50 %
-// holding, centred, the widget its info cell makes; it follows the cell. A
-// tap on it closes the menu like a tap on the scrim.
+// holding, centred, the widget its info cell makes, its texts fitted into
+// the circle; it follows the cell. A tap on it closes the menu like a tap on
+// the scrim. Over a base colour the disc is opaque: what lies under it (the
+// tapped card's own texts) does not show through.
 class RadialDisc : public QWidget {
   Q_OBJECT
  public:
   RadialDisc(const CellDef<Cell<InfoWidget>>& cell, QSize size, QWidget* parent);
   QWidget* content() const { return m_content; }
+  void setBase(const QColor& base) {
+    m_base = base;
+    update();
+  }
+  QColor base() const { return m_base; }
 
  Q_SIGNALS:
   void tapped();
@@ -37,6 +44,7 @@ class RadialDisc : public QWidget {
  private:
   void show(const InfoWidget& maker);
   QPointer<QWidget> m_content;
+  QColor m_base;
 };
 
 // The open menu: one widget over the whole window, drawn with QPainter. From

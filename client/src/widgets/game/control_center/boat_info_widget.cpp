@@ -12,6 +12,9 @@ namespace {
 constexpr int textSize = 24;
 constexpr int barWidth = 100;
 constexpr int barHeight = 28;
+// The sea map's plain bar: green on a grey-blue track.
+constexpr QRgb plainTrack = 0xFFB8C7CBu;
+constexpr QRgb plainFill = 0xFF4CAF50u;
 
 void roundedBox(QPainter& p, const QRectF& box, QColor fill) {
   QPainterPath path;
@@ -21,8 +24,9 @@ void roundedBox(QPainter& p, const QRectF& box, QColor fill) {
 
 }  // namespace
 
-BoatInfoWidget::BoatInfoWidget(const QString& text, OptInt health, OptInt maxHealth, bool showHealth, QWidget* parent)
-    : QWidget(parent), m_text(text), m_health(health), m_maxHealth(maxHealth), m_showHealth(showHealth) {
+BoatInfoWidget::BoatInfoWidget(const QString& text, OptInt health, OptInt maxHealth, bool showHealth, QWidget* parent,
+                               Bar bar)
+    : QWidget(parent), m_text(text), m_health(health), m_maxHealth(maxHealth), m_showHealth(showHealth), m_bar(bar) {
   setObjectName(QStringLiteral("boatInfo"));
 }
 
@@ -48,9 +52,20 @@ void BoatInfoWidget::paintEvent(QPaintEvent*) {
   p.setPen(Theme::color(Theme::accent));
   p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, m_text);
   if (!m_showHealth) return;
+  const QRectF box((width() - barWidth) / 2.0, height() - barHeight - 5, barWidth, barHeight);
+  if (m_bar == Bar::Plain) {
+    paintPlainBar(p, box);
+  } else {
+    paintFramedBar(p, box);
+  }
+  p.setFont(AppFonts::font(AppFonts::baloo, 13, QFont::Bold));
+  p.setPen(Qt::white);
+  p.drawText(box, Qt::AlignCenter, healthText());
+}
+
+void BoatInfoWidget::paintFramedBar(QPainter& p, const QRectF& white) const {
   // The white box with 10 of margin left and right, the gold frame inside it
   // and the amber box holding the bar.
-  const QRectF white((width() - barWidth) / 2.0, height() - barHeight - 5, barWidth, barHeight);
   roundedBox(p, white, Qt::white);
   const QRectF frame = white.adjusted(10 + 2, 2, -10 - 3, -3);
   roundedBox(p, frame.translated(1, 1), Theme::color(Theme::cardShadow));
@@ -66,7 +81,10 @@ void BoatInfoWidget::paintEvent(QPaintEvent*) {
     filled.addRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * fraction, bar.height()), 10, 10);
     p.fillPath(filled, fill);
   }
-  p.setFont(AppFonts::font(AppFonts::baloo, 13, QFont::Bold));
-  p.setPen(Qt::white);
-  p.drawText(white, Qt::AlignCenter, healthText());
+}
+
+void BoatInfoWidget::paintPlainBar(QPainter& p, const QRectF& box) const {
+  p.fillRect(box, QColor(plainTrack));
+  const double fraction = BoatItemActions::healthFraction(m_health, m_maxHealth);
+  if (fraction > 0) p.fillRect(QRectF(box.left(), box.top(), box.width() * fraction, box.height()), QColor(plainFill));
 }

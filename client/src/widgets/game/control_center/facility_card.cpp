@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -32,20 +33,49 @@ QWidget* statLine(const QString& caption, const QString& value, const QString& n
   return line;
 }
 
-// A tap target that runs `onTap` on a click released inside it.
+// A tap target that runs `onTap` on a click released inside it. It answers
+// the pointer as a button does: a light veil while the pointer is over it, a
+// stronger one while it is held down.
 class TapArea : public QWidget {
  public:
-  explicit TapArea(std::function<void()> onTap) : m_onTap(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
+  explicit TapArea(std::function<void()> onTap) : m_onTap(std::move(onTap)) {
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+  }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    setPressed(event->button() == Qt::LeftButton);
+  }
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
+    setPressed(false);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) m_onTap();
+  }
+  void enterEvent(QEnterEvent*) override { update(); }
+  void leaveEvent(QEvent*) override {
+    setPressed(false);
+    update();
+  }
+  void paintEvent(QPaintEvent*) override {
+    const int veil = m_pressed ? 70 : underMouse() ? 25 : 0;
+    if (veil == 0) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, veil));
+    painter.drawRoundedRect(QRectF(rect()), 16, 16);
   }
 
  private:
+  void setPressed(bool pressed) {
+    if (pressed == m_pressed) return;
+    m_pressed = pressed;
+    update();
+  }
   std::function<void()> m_onTap;
+  bool m_pressed = false;
 };
 
 QVBoxLayout* columnOf(QWidget* widget, int spacing = 0) {

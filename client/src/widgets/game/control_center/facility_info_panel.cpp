@@ -9,20 +9,20 @@
 #include "models/providers/world_loop_provider.h"
 #include "widgets/game/control_center/facility_card.h"
 #include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/tight_label.h"
 
 namespace {
 
+// A centred line height 1.0; the disc fits its size to the circle.
 QLabel* line(const QString& text, int size, const QString& name, QWidget* parent) {
-  QLabel* label = plainLabel(text, balooFont(size, QFont::Bold), Theme::accent, name, parent);
-  label->setWordWrap(true);
-  return label;
+  return new TightLabel(text, balooFont(size, QFont::Bold), Theme::color(Theme::accent), name, parent);
 }
 
 QWidget* columnWidget(QWidget* parent, QVBoxLayout** column) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(QStringLiteral("facilityInfo"));
   *column = new QVBoxLayout(panel);
-  (*column)->setContentsMargins(10, 0, 10, 0);
+  (*column)->setContentsMargins(0, 0, 0, 0);
   (*column)->setSpacing(0);
   (*column)->setAlignment(Qt::AlignCenter);
   return panel;
@@ -63,9 +63,9 @@ InfoWidget facilityInfoPanel(Type type, const QString& cityCode, const QString& 
           line(QStringLiteral("Level ") + QString::number(level), 24, QStringLiteral("infoLevel"), panel));
     } else {
       const Base& product = *facility->work->product;
-      QLabel* name = line(product.label.value_or(QString()), 16, QStringLiteral("infoProduct"), panel);
-      name->setContentsMargins(20, 5, 20, 0);
-      column->addWidget(name);
+      // The disc keeps the name off its edge (it stood 20 px in from each side).
+      column->addSpacing(5);
+      column->addWidget(line(product.label.value_or(QString()), 16, QStringLiteral("infoProduct"), panel));
       column->addWidget(
           pictureLabel(product.image.value_or(QString()), 70, QStringLiteral("infoProductPicture"), panel), 0,
           Qt::AlignHCenter);

@@ -84,7 +84,10 @@ QWidget* header(int page, QWidget* parent) {
       filter->setObjectName(QStringLiteral("controlCenterFilter"));
       filter->addItems(controlCenterFilters());
       filter->setFont(balooFont(20, QFont::DemiBold));
-      filter->setGeometry(30, 0, 100, 35);
+      // The whole box: the closed list's own arrow and margins leave the
+      // longest choice ("On route") a text box of about 100.
+      filter->setFrame(false);
+      filter->setGeometry(right->rect());
       filter->setCurrentText(cells.acquire(selectedFilterProvider)->value());
       QObject::connect(filter, &QComboBox::textActivated, filter,
                        [](const QString& text) { globalStateContainer().acquire(selectedFilterProvider)->set(text); });

@@ -33,9 +33,13 @@ QWidget* makeCard(const AchInfoItem& entry, const AchievementActions::InfoCard& 
                                [entry] { cells().read(infoAchItemsProvider).removeItemCode(entry.code, entry.type); });
   card->setPicture(data.image, 80);
   card->column()->addWidget(
-      new FittedText(data.label, AppFonts::font(AppFonts::baloo, 18, QFont::Bold), 18, 12, 3, name + "Label", card), 2);
+      (new FittedText(data.label, AppFonts::font(AppFonts::baloo, 18, QFont::Bold), 18, 12, 3, name + "Label", card))
+          ->justified(),
+      2);
   card->column()->addWidget(
-      new FittedText(data.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 6, name + "Description", card), 3);
+      (new FittedText(data.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 6, name + "Description", card))
+          ->justified(),
+      3);
   if (!table) return card;
   auto* grid = new QGridLayout;
   grid->setContentsMargins(0, 0, 0, 0);

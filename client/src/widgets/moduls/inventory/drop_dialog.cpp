@@ -30,7 +30,7 @@ bool fits(qint64 count, const Item& item) { return count >= 1 && count <= item.Q
 // The item dialog with a quantity editor on `def`, confirming a fitting count.
 Completion quantityDialog(QWidget* context, const Item& item, const CellDef<Cell<qint64>>& def,
                           const ItemDialog::Spec& spec, const QString& description, int fieldPixelSize,
-                          bool followPage) {
+                          int sidePixelSize, bool followPage) {
   ItemDialog::Parts parts = ItemDialog::build(spec);
   DialogCard* card = parts.frame->card();
   if (!description.isNull()) {
@@ -38,7 +38,8 @@ Completion quantityDialog(QWidget* context, const Item& item, const CellDef<Cell
         DialogCard::makeBody(description, 14, true, Qt::AlignCenter, spec.name + QStringLiteral("Description"), card));
   }
   Cell<qint64>& count = cells().watchAcquire(parts.frame, def);
-  QuantityEditor* editor = ItemDialog::addQuantity(parts, count, item.Quantity.value_or(0), fieldPixelSize);
+  QuantityEditor* editor =
+      ItemDialog::addQuantity(parts, count, item.Quantity.value_or(0), fieldPixelSize, sidePixelSize);
   if (followPage) {
     auto follow = [editor, item] { editor->setSliderMaximum(shownQuantity(item)); };
     follow();
@@ -61,7 +62,7 @@ Completion showDropDialog(QWidget* context, const Item& item) {
                         item.Image.value_or(QString()),
                         QSize(110, 70),
                         item.Label.value_or(QString())};
-  return quantityDialog(context, item, dropCountProvider, spec, QString(), 26, true);
+  return quantityDialog(context, item, dropCountProvider, spec, QString(), 26, QuantityEditor::sidePixelSize, true);
 }
 
 Completion showRecycleDialog(QWidget* context, const Item& item) {
@@ -72,7 +73,8 @@ Completion showRecycleDialog(QWidget* context, const Item& item) {
                         item.Image.value_or(QString()),
                         QSize(200, 60),
                         item.Label.value_or(QString())};
-  return quantityDialog(context, item, recycleQtyProvider, spec, InventoryActions::describe(item), 26, false);
+  spec.pictureBesideLabel = true;
+  return quantityDialog(context, item, recycleQtyProvider, spec, InventoryActions::describe(item), 26, 26, false);
 }
 
 Completion showInventoryExtendDialog(QWidget* context, const Item& item) {
@@ -83,6 +85,7 @@ Completion showInventoryExtendDialog(QWidget* context, const Item& item) {
                         item.Image.value_or(QString()),
                         QSize(200, 60),
                         item.Label.value_or(QString())};
+  spec.pictureBesideLabel = true;
   ItemDialog::Parts parts = ItemDialog::build(spec);
   parts.column->addWidget(DialogCard::makeBody(item.Description.value_or(QString()), 14, true, Qt::AlignCenter,
                                                QStringLiteral("equipDialogDescription"), parts.frame->card()));

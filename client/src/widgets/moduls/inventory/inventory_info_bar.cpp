@@ -11,11 +11,13 @@ QWidget* makeCard(const InventoryInfoBarItem& item) {
   auto* card = new InfoBarCard(200, QStringLiteral("inventoryInfoCard_") + item.code,
                                [code = item.code] { cells().read(infoInvItemsProvider).removeItemCode(code); });
   card->setPicture(item.image, 100);
-  card->column()->addWidget(new FittedText(item.label, AppFonts::font(AppFonts::baloo, 18, QFont::Bold), 18, 11, 6,
-                                           QStringLiteral("inventoryInfoLabel_") + item.code, card),
+  card->column()->addWidget((new FittedText(item.label, AppFonts::font(AppFonts::baloo, 18, QFont::Bold), 18, 11, 6,
+                                            QStringLiteral("inventoryInfoLabel_") + item.code, card))
+                                ->justified(),
                             2);
-  card->column()->addWidget(new FittedText(item.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 8,
-                                           QStringLiteral("inventoryInfoDescription_") + item.code, card),
+  card->column()->addWidget((new FittedText(item.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 8,
+                                            QStringLiteral("inventoryInfoDescription_") + item.code, card))
+                                ->justified(),
                             3);
   return card;
 }

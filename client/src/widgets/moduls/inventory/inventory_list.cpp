@@ -149,6 +149,8 @@ void InventoryList::refreshHeader(const Shared<InventoryContent>& record) {
   m_capacity->setText(r.MaxCapacity || r.CurrentCapacity
                           ? QString::number(current, 'f', 2) + QLatin1Char('/') + QString::number(maximum, 'f', 0)
                           : QString());
+  // The page's own background is the accent colour, on which a capacity in
+  // that colour would not show: below the limit it takes the light accent.
   paintText(m_capacity, current >= maximum && r.MaxCapacity ? QColor(Qt::red) : Theme::color(Theme::lightAccent));
   const std::optional<LocationCode> code = locationCodeFromString(r.LocationCode);
   const bool city = code && (*code == LocationCode::Al || *code == LocationCode::Cu || *code == LocationCode::Fe ||

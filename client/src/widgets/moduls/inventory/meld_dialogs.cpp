@@ -13,9 +13,10 @@
 #include "widgets/navigation/modal_route.h"
 
 Completion showMeldOptionsDialog(QWidget* context, const SharedList<Meld>& melds) {
-  const OptionGridDialog::Spec spec{QStringLiteral("meldOptions"),
-                                    appString(QStringLiteral("meld_options_dialog_header")),
-                                    appString(QStringLiteral("meld_options_dialog_line1"))};
+  OptionGridDialog::Spec spec{QStringLiteral("meldOptions"), appString(QStringLiteral("meld_options_dialog_header")),
+                              appString(QStringLiteral("meld_options_dialog_line1"))};
+  // The intro line stands at the top of the 270 high area, over the grid.
+  spec.lineInArea = true;
   return OptionGridDialog::open(
       context, spec, cells().acquire(selectedMeldProvider),
       [melds](TileGrid* grid, const std::function<void(const QString&)>& pick) {
@@ -30,7 +31,8 @@ Completion showMeldOptionsDialog(QWidget* context, const SharedList<Meld>& melds
           look.opacity = enabled ? 1.0 : 0.5;
           look.bold = true;
           look.largest = 12;
-          look.smallest = 9;
+          look.smallest = 11;
+          look.maxLines = 2;
           std::function<void()> onTap;
           if (enabled) onTap = [pick, code] { pick(code); };
           tiles.append(new PictureTile(QStringLiteral("meldOption_") + code, meld.meldImageUrl.value_or(QString()),
@@ -44,14 +46,15 @@ Completion showMeldDialog(QWidget* context, const MeldInfoData& meldInfo) {
   ItemDialog::Spec spec{QSize(450, 450),
                         QStringLiteral("meldDialog"),
                         appString(QStringLiteral("meld_dialog_header")),
-                        28,
+                        24,
                         meldInfo.MeldAssetImgUrl.value_or(QString()),
-                        QSize(300, 60),
+                        QSize(200, 60),
                         meldInfo.MeldAssetLabel.value_or(QString())};
+  spec.pictureBesideLabel = true;
   ItemDialog::Parts parts = ItemDialog::build(spec);
   QString description = meldInfo.MeldAssetDescription.value_or(QString());
   description.replace(QStringLiteral("#XP#"), QStringLiteral("XP: "));
-  parts.column->addWidget(DialogCard::makeBody(description, 16, true, Qt::AlignCenter,
+  parts.column->addWidget(DialogCard::makeBody(description, 14, true, Qt::AlignCenter,
                                                QStringLiteral("meldDialogDescription"), parts.frame->card()));
   Cell<qint64>& quantity = cells().watchAcquire(parts.frame, meldQtyProvider);
   return ItemDialog::open(context, parts, [&quantity](ModalRoute* route) {

@@ -75,6 +75,7 @@ SortableTable::Look tableLook() {
   look.headerFont = AppFonts::font(AppFonts::baloo, 18, QFont::Bold);
   look.cellFont = AppFonts::font(AppFonts::baloo, 12);
   look.placeholder = appString(QStringLiteral("empty_table_header"));
+  look.placeholderFont = AppFonts::font(AppFonts::baloo, 18, QFont::Normal, true);
   look.rowHeight = 36;
   return look;
 }

@@ -55,7 +55,7 @@ InfoWidget boatCard(const QString& text, const QString& code, bool health) {
   }
   return [text, boat](QWidget* parent) -> QWidget* {
     auto* card = new BoatInfoWidget(text, boat ? boat->health : OptInt(), boat ? boat->maxHealth : OptInt(),
-                                    boat.has_value(), parent);
+                                    boat.has_value(), parent, BoatInfoWidget::Bar::Plain);
     card->setFixedSize(card->sizeHint().boundedTo(QSize(140, 150)));
     return card;
   };
