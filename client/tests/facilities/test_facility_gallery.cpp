@@ -37,6 +37,7 @@ struct Shot {
   const char* name;
   std::function<void(QWidget*)> open;
   // The dialog whose route must be on top, if any; its card must show whole.
+  // (The menu's route holds the menu itself, named in `whole`.)
   const char* route = nullptr;
   // The widgets that must show whole inside the window.
   std::vector<const char*> whole = {};
@@ -192,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                          card->menu()->openMenu();
                          card->menu()->openDetail()->setProgress(1.0);
                        },
-                       "radialMenu",
-                       {"radialMenuDisc"}}),
+                       nullptr,
+                       {"radialMenu", "radialMenuDisc"}}),
         ::testing::Values(QSize(1100, 650), QSize(1920, 1080))),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param).width());
