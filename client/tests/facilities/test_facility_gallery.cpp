@@ -37,6 +37,7 @@ struct Shot {
   const char* name;
   std::function<void(QWidget*)> open;
   // The dialog whose route must be on top, if any; its card must show whole.
+  // (The menu's route holds the menu itself, named in `whole`.)
   const char* route = nullptr;
   // The widgets that must show whole inside the window.
   std::vector<const char*> whole = {};
@@ -191,8 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                    page->show();
                  },
                  nullptr, pageParts("controlCenterPage")},
-                   Shot{"menu", [](QWidget* w) { openFirstMenu(w, 1); }, "radialMenu", {"radialMenuDisc"}},
-                   Shot{"researchMenu", [](QWidget* w) { openFirstMenu(w, 2); }, "radialMenu", {"radialMenuDisc"}}),
+                   Shot{"menu", [](QWidget* w) { openFirstMenu(w, 1); }, nullptr, {"radialMenu", "radialMenuDisc"}},
+                   Shot{"researchMenu", [](QWidget* w) { openFirstMenu(w, 2); }, nullptr,
+                        {"radialMenu", "radialMenuDisc"}}),
         ::testing::Values(QSize(1100, 650), QSize(1920, 1080))),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param).width());

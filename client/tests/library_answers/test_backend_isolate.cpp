@@ -99,6 +99,7 @@ TEST_F(BackendIsolateTest, TheFirstPollComesAtOnceNotAfterAPeriod) {
 
 TEST_F(BackendIsolateTest, AWorkerThatCannotStartEndsTheStartAsAFailure) {
   setAnswer("M15", envelope({}));
+  drainCellReactions();  // a worker stopped before leaves the count once its end is handled
   const int threadsBefore = WorkerThreads::liveCount();
   QFuture<bool> started;
   {
