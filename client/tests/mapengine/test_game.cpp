@@ -261,8 +261,8 @@ TEST(RPGGame, SleepsWhileNothingMovesAndWakesForGlidesFightersAndInput) {
   for (int i = 0; i < 10; ++i) game->update(0.016);
   EXPECT_EQ(game->secondsUntilChange(), spritecore::staysStill);
 
-  game->onPointerDown(PointerEvent{0, QPointF(5, 5)});
-  game->onPointerUp(PointerEvent{0, QPointF(5, 5)});
+  game->onPointerDown(PointerEvent{0, QPointF(5, 5), QPointF(5, 5)});
+  game->onPointerUp(PointerEvent{0, QPointF(5, 5), QPointF(5, 5)});
   EXPECT_EQ(wakes, afterResize + 3);
 
   game->addLater(std::make_shared<Boat>(QRectF(0, 0, 10, 10)));
