@@ -1,7 +1,9 @@
 #include "spritecore/animation.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "spritecore/component.h"
 #include "spritecore/engine_error.h"
 
 namespace spritecore {
@@ -51,6 +53,11 @@ void Animation::update(double dt) {
 }
 
 bool Animation::done() const { return !loop && isLastFrame() && m_clock >= m_frames[m_currentIndex].stepTime; }
+
+double Animation::secondsToNextFrame() const {
+  if (isSingleFrame() || (!loop && isLastFrame())) return staysStill;
+  return std::max(0.0, m_frames[m_currentIndex].stepTime - m_clock);
+}
 
 bool Animation::loaded() const {
   for (const auto& frame : m_frames) {

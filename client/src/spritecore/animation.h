@@ -29,6 +29,8 @@ class Animation {
 
   void update(double dt);
   bool done() const;
+  // Seconds until the next frame shows; `staysStill` for one frame or a finished run.
+  double secondsToNextFrame() const;
   bool loaded() const;
   const std::shared_ptr<Sprite>& getSprite() const { return m_frames[m_currentIndex].sprite; }
   bool isSingleFrame() const { return m_frames.size() == 1; }

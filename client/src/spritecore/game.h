@@ -2,6 +2,9 @@
 
 #include <QSizeF>
 
+#include <functional>
+#include <utility>
+
 class QPainter;
 
 namespace spritecore {
@@ -21,7 +24,18 @@ class Game {
   // While registered, every key event given to the game is accepted and dropped.
   bool keyboardHandlerRegistered() const { return m_keyboardHandlerRegistered; }
 
+  // Seconds until the picture changes by itself; 0 while something moves.
+  // The host ticks again after that long, or at once after `wake`.
+  virtual double secondsUntilChange() const { return 0.0; }
+  // Something outside the frame clock (input, a new component, a resize) may
+  // change the picture: the host ticks at its next frame.
+  void wake() const {
+    if (m_wake) m_wake();
+  }
+  void setWakeHandler(std::function<void()> handler) { m_wake = std::move(handler); }
+
  private:
+  std::function<void()> m_wake;
   bool m_keyboardHandlerRegistered = false;
 };
 

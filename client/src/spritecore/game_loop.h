@@ -18,6 +18,8 @@ class GameLoop {
   void stop() { m_ticker->stop(); }
   void pause();
   void resume() { m_ticker->setMuted(false); }
+  // The next tick gives dt = 0: the time slept before it is not game time.
+  void forgetSleptTime() { m_previous = std::chrono::microseconds(0); }
   Ticker& ticker() { return *m_ticker; }
 
  private:

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "spritecore/engine_log.h"
 
 namespace spritecore {
@@ -19,7 +22,9 @@ GameRenderBox::~GameRenderBox() {
 void GameRenderBox::attach() {
   if (m_attached) return;
   m_attached = true;
+  m_sleeping = false;
   m_game->onAttach();
+  m_game->setWakeHandler([this] { wake(); });
   m_gameLoop.start();
 }
 
@@ -27,6 +32,7 @@ void GameRenderBox::detach() {
   if (!m_attached) return;
   m_attached = false;
   m_game->onDetach();
+  m_game->setWakeHandler({});
   m_gameLoop.stop();
 }
 
@@ -46,6 +52,25 @@ void GameRenderBox::gameLoopCallback(double dt) {
   if (!m_attached) return;
   runGuarded("(GameRenderBox)", [&] { m_game->update(dt); });
   if (m_markNeedsPaint) m_markNeedsPaint();
+  scheduleNextTick();
+}
+
+void GameRenderBox::scheduleNextTick() {
+  double seconds = 0.0;
+  runGuarded("(GameRenderBox)", [&] { seconds = m_game->secondsUntilChange(); });
+  const double longest = std::chrono::duration<double>(longestSleep).count();
+  // A millisecond past the change, so the tick that is due finds it happened.
+  const double wait = std::isfinite(seconds) && seconds < longest ? std::max(0.0, seconds) + 0.001 : longest;
+  m_gameLoop.ticker().setNextDelay(std::chrono::microseconds(static_cast<long long>(wait * 1e6)));
+  m_sleeping = wait > 0.001;
+}
+
+void GameRenderBox::wake() {
+  // What starts now (a camera glide, a removal) starts from its first frame,
+  // not from where the slept time would put it.
+  if (m_sleeping) m_gameLoop.forgetSleptTime();
+  m_sleeping = false;
+  m_gameLoop.ticker().setNextDelay(std::chrono::microseconds(0));
 }
 
 }  // namespace spritecore

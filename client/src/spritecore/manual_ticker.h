@@ -13,6 +13,9 @@ class ManualTicker : public Ticker {
   void stop() override { m_active = false; }
   void setMuted(bool muted) override { m_muted = muted; }
   bool isActive() const override { return m_active; }
+  // Only recorded: the hand that steps the clock decides when ticks come.
+  void setNextDelay(std::chrono::microseconds delay) override { m_nextDelay = delay; }
+  std::chrono::microseconds nextDelay() const { return m_nextDelay; }
 
   // Moves the clock on by `step` and ticks once.
   void advance(std::chrono::microseconds step);
@@ -24,6 +27,7 @@ class ManualTicker : public Ticker {
  private:
   TickHandler m_handler;
   std::chrono::microseconds m_elapsed{0};
+  std::chrono::microseconds m_nextDelay{0};
   bool m_active = false;
   bool m_muted = false;
 };

@@ -1,5 +1,7 @@
 #include "spritecore/qt_ticker.h"
 
+#include <algorithm>
+
 namespace spritecore {
 
 QtTicker::QtTicker() {
@@ -10,10 +12,19 @@ QtTicker::QtTicker() {
 
 void QtTicker::start() {
   m_clock.start();
+  m_timer.setInterval(frameInterval);
   m_timer.start();
 }
 
 void QtTicker::stop() { m_timer.stop(); }
+
+void QtTicker::setNextDelay(std::chrono::microseconds delay) {
+  const auto interval =
+      std::max(frameInterval, std::chrono::ceil<std::chrono::milliseconds>(delay));
+  if (interval == m_timer.intervalAsDuration()) return;
+  // A new interval restarts an active timer: the next tick comes `interval` from now.
+  m_timer.setInterval(interval);
+}
 
 void QtTicker::onTimeout() {
   if (m_muted || !m_handler) return;

@@ -7,8 +7,9 @@
 
 namespace spritecore {
 
-// Frames from a precise 16 ms timer. The interval stays above 10 ms on purpose:
-// the enemies' firing gate counts 10 ms of frame time and drops shots on shorter frames.
+// Frames from a precise 16 ms timer, or a slower pace while the game has
+// nothing moving. The interval stays above 10 ms on purpose: the enemies'
+// firing gate counts 10 ms of frame time and drops shots on shorter frames.
 class QtTicker : public Ticker {
  public:
   static constexpr std::chrono::milliseconds frameInterval{16};
@@ -19,6 +20,7 @@ class QtTicker : public Ticker {
   void stop() override;
   void setMuted(bool muted) override { m_muted = muted; }
   bool isActive() const override { return m_timer.isActive(); }
+  void setNextDelay(std::chrono::microseconds delay) override;
 
  private:
   void onTimeout();

@@ -19,6 +19,10 @@ class Ticker {
   virtual void stop() = 0;
   virtual void setMuted(bool muted) = 0;
   virtual bool isActive() const = 0;
+  // The next tick comes after `delay` (at least one frame) instead of the
+  // next frame; later ticks keep that pace until changed again. A ticker
+  // stepped by hand only records it.
+  virtual void setNextDelay(std::chrono::microseconds delay) { (void)delay; }
 };
 
 using TickerFactory = std::function<std::unique_ptr<Ticker>()>;

@@ -75,6 +75,19 @@ TEST(GameDecoration, SharedAnimationAdvancesOncePerDecorationPerFrame) {
   EXPECT_EQ(animation->currentIndex(), 1u);  // 0.12 s of clock
 }
 
+TEST(GameDecoration, ChangesByItselfOnlyAtItsAnimationsNextFrame) {
+  const auto still = GameDecoration::withSprite(fixtures::solidSprite(Qt::red), Position(0, 0), 4, 4);
+  EXPECT_EQ(still->secondsUntilChange(), spritecore::staysStill);
+  const auto single = GameDecoration::withAnimation(frames({Qt::red}, 0.1), Position(0, 0), 4, 4);
+  EXPECT_EQ(single->secondsUntilChange(), spritecore::staysStill);
+  const auto water = GameDecoration::withAnimation(frames({Qt::red, Qt::blue}, 0.25), Position(0, 0), 4, 4);
+  EXPECT_DOUBLE_EQ(water->secondsUntilChange(), 0.25);
+  water->update(0.1);
+  EXPECT_NEAR(water->secondsUntilChange(), 0.15, 1e-9);
+  water->update(0.2);  // the next picture, 0.05 s into it
+  EXPECT_NEAR(water->secondsUntilChange(), 0.2, 1e-9);
+}
+
 TEST(AnimatedObjectOnce, EndsAfterItsLastFrameIsDrawn) {
   auto game = fixtures::makeGame();
   game->resize({100, 100});

@@ -243,6 +243,33 @@ TEST(Camera, AnimatedMoveEasesAndFinishesOnTarget) {
   EXPECT_EQ(finished, 1);
 }
 
+TEST(RPGGame, SleepsWhileNothingMovesAndWakesForGlidesFightersAndInput) {
+  auto game = fixtures::makeGame();
+  int wakes = 0;
+  game->setWakeHandler([&] { ++wakes; });
+  game->resize({100, 100});
+  game->update(0.016);
+  EXPECT_EQ(game->secondsUntilChange(), spritecore::staysStill);
+  const int afterResize = wakes;
+  EXPECT_GE(afterResize, 1);
+
+  game->camera().moveToPositionAnimated({800, 400}, 2, std::chrono::milliseconds(100));
+  EXPECT_EQ(wakes, afterResize + 1);
+  EXPECT_EQ(game->secondsUntilChange(), 0.0);  // the glide waits to join
+  game->update(0);
+  EXPECT_EQ(game->secondsUntilChange(), 0.0);  // the glide runs
+  for (int i = 0; i < 10; ++i) game->update(0.016);
+  EXPECT_EQ(game->secondsUntilChange(), spritecore::staysStill);
+
+  game->onPointerDown(PointerEvent{0, QPointF(5, 5), QPointF(5, 5)});
+  game->onPointerUp(PointerEvent{0, QPointF(5, 5), QPointF(5, 5)});
+  EXPECT_EQ(wakes, afterResize + 3);
+
+  game->addLater(std::make_shared<Boat>(QRectF(0, 0, 10, 10)));
+  game->update(0.016);
+  EXPECT_EQ(game->secondsUntilChange(), 0.0);  // a fighter may move at any frame
+}
+
 TEST(Camera, TheLaterOfTwoMovesWins) {
   auto game = fixtures::makeGame();
   game->resize({100, 100});

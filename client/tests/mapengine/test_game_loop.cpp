@@ -25,6 +25,7 @@ class RecordingGame : public Game {
   std::vector<QSizeF> sizes;
   int renders = 0;
   bool throwOnUpdate = false;
+  double stillFor = 0.0;
 
   void update(double dt) override {
     updates.push_back(dt);
@@ -35,6 +36,7 @@ class RecordingGame : public Game {
     canvas.fillRect(QRectF(0, 0, 4, 4), Qt::red);
   }
   void resize(const QSizeF& size) override { sizes.push_back(size); }
+  double secondsUntilChange() const override { return stillFor; }
 };
 
 }  // namespace
@@ -82,6 +84,37 @@ TEST(GameRenderBox, UpdatesOnlyWhileAttachedAndAsksForPaint) {
   box.gameLoopCallback(0.5);  // a late tick after detaching
   EXPECT_EQ(game->updates, (std::vector<double>{0.0, 0.016}));
   EXPECT_EQ(paints, 2);
+}
+
+TEST(GameRenderBox, TicksAgainWhenThePictureNextChangesAndAtOnceWhenWoken) {
+  struct Case {
+    double stillFor;
+    std::chrono::microseconds expected;
+  };
+  const Case cases[] = {
+      {0.0, 1ms},                          // something moves: the next frame
+      {0.25, 251ms},                       // an animation's next picture, a millisecond past it
+      {staysStill, 1000ms},                // nothing moves: the longest sleep
+      {30.0, 1000ms},                      // never longer than that
+  };
+  for (const auto& c : cases) {
+    auto game = std::make_shared<RecordingGame>();
+    game->stillFor = c.stillFor;
+    ManualTicker* ticker = nullptr;
+    GameRenderBox box(game, ManualTicker::factory(&ticker), [] {});
+    box.attach();
+    ticker->advance(16ms);
+    EXPECT_EQ(ticker->nextDelay(), c.expected) << c.stillFor;
+    game->wake();
+    EXPECT_EQ(ticker->nextDelay(), 0us) << c.stillFor;
+    ticker->advance(500ms);
+    // Woken from a sleep, the frame starts afresh; woken while moving, it goes on.
+    EXPECT_EQ(game->updates.back(), c.stillFor == 0.0 ? 0.5 : 0.0) << c.stillFor;
+    box.detach();
+    ticker->setNextDelay(5ms);
+    game->wake();  // a detached box is not woken any more
+    EXPECT_EQ(ticker->nextDelay(), 5ms) << c.stillFor;
+  }
 }
 
 TEST(GameRenderBox, AnExceptionInUpdateIsLoggedNotThrown) {

@@ -15,6 +15,7 @@ class BackgroundColorGame : public GameComponent {
   int priority() const override { return 0; }
   bool isScreenFixed() const override { return true; }
   void render(QPainter& canvas) override;
+  double secondsUntilChange() const override { return spritecore::staysStill; }
 
  private:
   QColor m_color;

@@ -36,12 +36,14 @@ void BaseGamePointerDetector::add(std::shared_ptr<spritecore::Component> compone
   if (!component) return;
   preAdd(*component);
   insert(std::move(component));
+  wake();
 }
 
 void BaseGamePointerDetector::addLater(std::shared_ptr<spritecore::Component> component) {
   if (!component) return;
   preAdd(*component);
   m_pending.push_back(std::move(component));
+  wake();
 }
 
 void BaseGamePointerDetector::insert(std::shared_ptr<spritecore::Component> component) {
@@ -67,6 +69,7 @@ void BaseGamePointerDetector::update(double dt) {
 void BaseGamePointerDetector::resize(const QSizeF& size) {
   m_size = size;
   for (const auto& component : components()) component->resize(size);
+  wake();
 }
 
 bool BaseGamePointerDetector::applyCamera(QPainter& canvas) const {
@@ -130,7 +133,18 @@ std::vector<std::shared_ptr<PointerDetector>> BaseGamePointerDetector::pointerDe
   return collect<PointerDetector>([](const PointerDetector&) { return true; });
 }
 
+double BaseGamePointerDetector::secondsUntilChange() const {
+  if (!m_pending.empty()) return 0.0;
+  double soonest = spritecore::staysStill;
+  for (const auto& entry : m_set) {
+    soonest = std::min(soonest, entry.component->secondsUntilChange());
+    if (soonest <= 0.0) break;
+  }
+  return soonest;
+}
+
 void BaseGamePointerDetector::onPointerDown(const PointerEvent& event) {
+  wake();
   spritecore::runGuarded("(RPGGame)", [&] {
     for (const auto& c : gestureComponents()) c->handlerPointerDown(event.pointer, event.localPosition);
     for (const auto& d : pointerDetectors()) d->onPointerDown(event);
@@ -140,6 +154,7 @@ void BaseGamePointerDetector::onPointerDown(const PointerEvent& event) {
 void BaseGamePointerDetector::onPointerMove(const PointerEvent&) {}
 
 void BaseGamePointerDetector::onPointerUp(const PointerEvent& event) {
+  wake();
   spritecore::runGuarded("(RPGGame)", [&] {
     for (const auto& c : gestureComponents()) c->handlerPointerUp(event.pointer, event.localPosition);
     for (const auto& d : pointerDetectors()) d->onPointerUp(event);
@@ -147,6 +162,7 @@ void BaseGamePointerDetector::onPointerUp(const PointerEvent& event) {
 }
 
 void BaseGamePointerDetector::onPointerCancel(const PointerEvent& event) {
+  wake();
   spritecore::runGuarded("(RPGGame)", [&] {
     for (const auto& d : pointerDetectors()) d->onPointerCancel(event);
   });

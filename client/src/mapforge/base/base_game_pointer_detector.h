@@ -36,6 +36,8 @@ class BaseGamePointerDetector : public spritecore::Game {
   void update(double dt) override;
   void render(QPainter& canvas) override;
   void resize(const QSizeF& size) override;
+  // The soonest change of any component; 0 while components wait to join.
+  double secondsUntilChange() const override;
 
   void onPointerDown(const PointerEvent& event);
   void onPointerMove(const PointerEvent& event);

@@ -6,6 +6,11 @@
 
 namespace mapforge {
 
+void GameComponent::remove() {
+  m_removed = true;
+  if (gameRef) gameRef->wake();
+}
+
 bool GameComponent::isVisibleInCamera() const {
   if (!gameRef || !gameRef->size() || !rect || m_removed) return false;
   return gameRef->camera().isComponentOnCamera(*this);

@@ -19,7 +19,8 @@ class GameComponent : public spritecore::Component, public HasGameRef {
  public:
   std::optional<QRectF> rect;
 
-  void remove() { m_removed = true; }
+  // Leaves the game at its next update, which comes at the next frame.
+  void remove();
   bool shouldRemove() const override { return m_removed; }
   // False without a game, a game size or a rectangle, or once removed;
   // otherwise whether the camera sees the rectangle.

@@ -53,6 +53,10 @@ class GameDecoration : public AnimatedObject, public ObjectCollision {
 
   int priority() const override { return m_extraPriority == 0 ? 30 : 60 + m_extraPriority; }
   void render(QPainter& canvas) override;
+  // A decoration stands where it was put: only its animation changes it.
+  double secondsUntilChange() const override {
+    return animation ? animation->secondsToNextFrame() : spritecore::staysStill;
+  }
   bool isCollision(bool onlyVisible) const { return isCollisionOf(*this, onlyVisible); }
 
   // The top-left corner the rectangle comes from. A subclass that reports its

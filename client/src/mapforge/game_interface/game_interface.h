@@ -26,6 +26,8 @@ class GameInterface : public GameComponent, public TapGesture {
 
   void update(double dt) override;
   void render(QPainter& canvas) override;
+  // Its buttons change only when tapped or replaced.
+  double secondsUntilChange() const override { return spritecore::staysStill; }
   // A hook where subclasses lay out their buttons.
   void resize(const QSizeF& size) override;
   void onTap() override {}

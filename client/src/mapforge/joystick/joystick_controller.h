@@ -16,6 +16,7 @@ class JoystickController : public spritecore::Component, public HasGameRef, publ
   int priority() const override { return 100; }
   bool isScreenFixed() const override { return true; }
   void render(QPainter&) override {}
+  double secondsUntilChange() const override { return spritecore::staysStill; }
 
   std::vector<std::shared_ptr<JoystickListener>> listeners;
 };

@@ -11,6 +11,7 @@ class LightingComponent : public GameComponent {
   bool isScreenFixed() const override { return true; }
   void update(double) override {}
   void render(QPainter&) override {}
+  double secondsUntilChange() const override { return spritecore::staysStill; }
 };
 
 }  // namespace mapforge

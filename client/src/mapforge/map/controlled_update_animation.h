@@ -28,6 +28,8 @@ class ControlledUpdateAnimation {
   // The pictures, with a clock of their own (a follower's is not the one it shows).
   const std::shared_ptr<spritecore::Animation>& animation() const { return m_animation; }
   bool updated() const { return clock().m_updated; }
+  // Seconds until the frame shown changes (on the leader's clock).
+  double secondsToNextFrame() const { return clock().m_animation->secondsToNextFrame(); }
 
  private:
   ControlledUpdateAnimation& clock() { return m_leader ? *m_leader : *this; }

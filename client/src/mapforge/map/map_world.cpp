@@ -12,6 +12,14 @@ namespace mapforge {
 
 MapWorld::MapWorld(std::vector<std::shared_ptr<Tile>> tiles) : m_tiles(std::move(tiles)) {}
 
+double MapWorld::secondsUntilChange() const {
+  double soonest = spritecore::staysStill;
+  for (const auto& tile : m_visibleTiles) {
+    if (const auto& animation = tile->animation()) soonest = std::min(soonest, animation->secondsToNextFrame());
+  }
+  return soonest;
+}
+
 void MapWorld::update(double dt) {
   if (gameRef) {
     const Camera& camera = gameRef->camera();

@@ -24,6 +24,8 @@ class MapWorld : public spritecore::Component, public HasGameRef {
   void update(double dt) override;
   void render(QPainter& canvas) override;
   void resize(const QSizeF& size) override;
+  // The next frame of any visible animated tile.
+  double secondsUntilChange() const override;
 
   const std::vector<std::shared_ptr<Tile>>& tiles() const { return m_tiles; }
   const std::vector<std::shared_ptr<Tile>>& visibleTiles() const { return m_visibleTiles; }

@@ -21,6 +21,7 @@ class ColorFilterComponent : public spritecore::Component, public HasGameRef {
   int priority() const override { return 81; }
   void update(double) override { m_filter.gameRef = gameRef; }
   void render(QPainter&) override {}
+  double secondsUntilChange() const override { return spritecore::staysStill; }
   const GameColorFilter& filter() const { return m_filter; }
 
  private:

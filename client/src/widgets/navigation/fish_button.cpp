@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 #include "helper/compute_helper.h"
 #include "notification_audio.h"
 #include "widgets/common_widgets/button_tooltip.h"
@@ -34,11 +37,8 @@ FishButton::FishButton(QWidget* parent) : QWidget(parent) {
   setFixedSize(side + 2 * margin, side + 2 * margin);
   setCursor(Qt::PointingHandCursor);
   ButtonTooltip::attach(this, QStringLiteral("Start fishing"));
-  m_animation.setDuration(static_cast<int>(std::chrono::milliseconds(cooldown).count()));
-  connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    m_value = value.toDouble();
-    update();
-  });
+  m_ringTimer.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(cooldown) / ringSteps);
+  connect(&m_ringTimer, &QTimer::timeout, this, [this] { stepRing(); });
   watch(this, globalStateContainer().read(fishCoolDownProvider));
 }
 
@@ -67,10 +67,19 @@ void FishButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FishButton::resetAnimation() {
-  m_animation.stop();
-  m_animation.setStartValue(1.0);
-  m_animation.setEndValue(0.0);
-  m_animation.start();
+  m_value = 1.0;
+  m_ringClock.start();
+  m_ringTimer.start();
+  update();
+}
+
+void FishButton::stepRing() {
+  const double total = static_cast<double>(std::chrono::milliseconds(cooldown).count());
+  const double left = std::max(0.0, 1.0 - static_cast<double>(m_ringClock.elapsed()) / total);
+  // Whole steps only: a repaint always shows the ring one step further.
+  m_value = std::ceil(left * ringSteps - 1e-9) / ringSteps;
+  if (m_value <= 0.0) m_ringTimer.stop();
+  update();
 }
 
 void FishButton::catchFishes() {

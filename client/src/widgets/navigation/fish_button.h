@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
-#include <QVariantAnimation>
+#include <QTimer>
 #include <QWidget>
 
 #include "models/providers/global_state.h"
@@ -26,13 +27,16 @@ class CustomTimerPainter {
 
 // The first button of the top bar: starts fishing in the game library, then
 // shows the catch, a special event, or that nothing was caught, and stays
-// disabled for 60 s while its ring fills up again.
+// disabled for 60 s while its ring fills up again. The ring is redrawn once
+// per degree it grows (six times a second), not every frame.
 class FishButton : public QWidget {
   Q_OBJECT
  public:
   static inline constexpr int side = 95;
   static inline constexpr int margin = 8;
   static inline constexpr auto cooldown = std::chrono::seconds(60);
+  // The ring's steps: one a degree.
+  static inline constexpr int ringSteps = 360;
 
   explicit FishButton(QWidget* parent = nullptr);
 
@@ -47,7 +51,9 @@ class FishButton : public QWidget {
  private:
   void catchFishes();
   void resetAnimation();
+  void stepRing();
 
-  QVariantAnimation m_animation;
+  QTimer m_ringTimer;
+  QElapsedTimer m_ringClock;
   double m_value = 0.0;
 };
