@@ -27,7 +27,7 @@ constexpr int border = Theme::cardBorderWidth;
 constexpr int shadow = Theme::smallCardShadowOffset;
 constexpr int insetX = 10;
 constexpr int insetY = 5;
-constexpr int textSize = 12;
+constexpr int cardTextSize = 12;
 constexpr int smallestLabel = 9;
 
 QString number(const OptInt& value) { return QString::number(value.value_or(0)); }
@@ -226,8 +226,8 @@ void BoatItem::layOut() {
   const QRectF lower(inner.left(), upper.bottom(), inner.width(), inner.height() - upperHeight);
   const QColor accent = Theme::color(Theme::accent);
   const QColor green = Theme::color(Theme::anchoredGreen);
-  const QFont regular = baloo(textSize, QFont::Normal);
-  const QFont bold = baloo(textSize, QFont::Bold);
+  const QFont regular = baloo(cardTextSize, QFont::Normal);
+  const QFont bold = baloo(cardTextSize, QFont::Bold);
   const QFontMetricsF regularMetrics(regular);
   const QFontMetricsF boldMetrics(bold);
   const auto topFor = [](const QRectF& row, const QFontMetricsF& metrics) {
@@ -261,7 +261,7 @@ void BoatItem::layOut() {
   const qreal levelWidth = shaped(m_face.level, bold).advance;
   addRun(m_face.level, bold, accent, QPointF(nameRow.right() - levelWidth, topFor(nameRow, boldMetrics)));
   const qreal labelWidth = std::max<qreal>(10, lower.width() - levelWidth - 8);
-  const TextFit::Fitted label = TextFit::fit(m_face.label, bold, textSize, smallestLabel, labelWidth, 2, rowHeight + 4);
+  const TextFit::Fitted label = TextFit::fit(m_face.label, bold, cardTextSize, smallestLabel, labelWidth, 2, rowHeight + 4);
   const int size = label.font.pixelSize();
   const qreal labelLineHeight = QFontMetricsF(label.font).height();
   const qreal firstLine = nameRow.center().y() - label.lines.size() * size / 2.0;

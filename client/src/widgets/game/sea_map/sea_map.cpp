@@ -18,7 +18,6 @@
 namespace {
 
 inline constexpr QRgb seaBackground = 0xFF00A1FFu;
-inline const QString forDelete = QStringLiteral("for-delete");
 
 }  // namespace
 
@@ -86,7 +85,7 @@ bool SeaMap::decorationRendered(const QString& id) const {
 void SeaMap::removeChangingObjects() {
   for (const auto& decoration : m_controller->allDecorations()) {
     if (!decoration->decorationId || !WorldRenderPlan::isChangingObject(*decoration->decorationId)) continue;
-    decoration->decorationId = forDelete;
+    decoration->decorationId = WorldRenderPlan::forDelete;
     decoration->remove();
   }
 }

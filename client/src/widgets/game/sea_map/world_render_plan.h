@@ -20,6 +20,10 @@ struct WorldLoop;
 
 namespace WorldRenderPlan {
 
+// The id a map object takes when it is to leave the map at the end of the tick.
+inline const QString forDelete = QStringLiteral("for-delete");
+
+
 struct FacilitySpot {
   QString id;  // city code + "_" + the type's wire text, also its anchor name
   QString cityCode;

@@ -23,7 +23,6 @@
 namespace {
 
 inline constexpr int clearedSteps = 5;
-inline const QString forDelete = QStringLiteral("for-delete");
 
 FightLogDataNotifier& queue() { return globalStateContainer().read(fightLogDataProvider); }
 
@@ -122,7 +121,7 @@ bool BattleReplay::initializeBattle(const BattleData& battle) {
     if (!decoration->decorationId) continue;
     const std::optional<BattleSetup::RouteStep> step = BattleSetup::routeStep(*decoration->decorationId);
     if (!step || step->prefix != at->prefix || std::abs(step->step - at->step) > clearedSteps) continue;
-    decoration->decorationId = forDelete;
+    decoration->decorationId = WorldRenderPlan::forDelete;
     decoration->remove();
   }
   drawCollisions(own->rect, BattleSetup::isTallRoute(at->prefix), other->rect, fightKey);
@@ -206,7 +205,7 @@ void BattleReplay::removeComponents(const QString& fightKey) {
   }
   for (const auto& decoration : m_controller->allDecorations()) {
     if (!decoration->decorationId || !BattleSetup::belongsToFight(*decoration->decorationId, fightKey)) continue;
-    decoration->decorationId = forDelete;
+    decoration->decorationId = WorldRenderPlan::forDelete;
     decoration->remove();
   }
 }
