@@ -22,10 +22,10 @@ using nlohmann::json;
 
 // The orders of the market-branches world, then foreign listings at Tijuana
 // up to `count` orders.
-json marketOrders(const json& kept, int count) {
+json marketOrders(const json& kept, int count, std::int64_t firstId) {
   json list = kept;
   for (int i = static_cast<int>(kept.size()); i < count; ++i) {
-    list.push_back({{"id", 100'000 + i},
+    list.push_back({{"id", firstId + i},
                     {"type", "TOKEN-SELL"},
                     {"location", "TI"},
                     {"assetCode", i % 2 ? "salmon" : "cod"},
@@ -49,13 +49,14 @@ void gameOfSize(int count) {
   command({{"cmd", "scenario"}, {"name", "market-branches"}});
   command({{"cmd", "market"}, {"traders", false}, {"offers", false}});
   const json state = command({{"cmd", "dump"}}).at("state");
+  const std::int64_t nextOrderId = state.at("nextOrderId");
   command({{"cmd", "scenario"},
            {"json",
             {{"transactions", bench_core::walletTransactions(count)},
              {"nextTransactionId", count + 1},
              {"balanceSat", 5'000'000'000},
-             {"orders", marketOrders(state.at("orders"), count)},
-             {"nextOrderId", 200'000}}}});
+             {"orders", marketOrders(state.at("orders"), count, nextOrderId)},
+             {"nextOrderId", nextOrderId + count}}}});
 }
 
 // Runs a call of the rules; a refusal stops the benchmark with its words.
