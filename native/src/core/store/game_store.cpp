@@ -54,6 +54,34 @@ constexpr const char* kStoredLists = "storedLists";
 
 using nlohmann::json;
 
+// A list of chunk ids as the document keeps it: a run of consecutive ids as
+// [first, last], any other id as itself (a long list is mostly runs).
+json chunkIdRuns(const std::vector<std::int64_t>& ids) {
+  json out = json::array();
+  for (std::size_t i = 0; i < ids.size();) {
+    std::size_t last = i;
+    while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
+    out.push_back(last > i ? json::array({ids[i], ids[last]}) : json(ids[i]));
+    i = last + 1;
+  }
+  return out;
+}
+
+std::vector<std::int64_t> chunkIdsOf(const json& runs) {
+  std::vector<std::int64_t> ids;
+  for (const json& run : runs) {
+    if (!run.is_array()) {
+      ids.push_back(run.get<std::int64_t>());
+      continue;
+    }
+    const auto first = run.at(0).get<std::int64_t>();
+    const auto last = run.at(1).get<std::int64_t>();
+    if (last < first || last - first > 100'000'000) throw std::invalid_argument("bad chunk id run");
+    for (std::int64_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  return ids;
+}
+
 // The data folder made private and the database file in it created 0600
 // before SQLite opens it; SQLite gives its WAL and shared-memory files the
 // database file's mode, and leftovers of an older run are tightened here.
@@ -247,13 +275,11 @@ GameState GameStore::readGame(std::int64_t playerId, std::int64_t& simTime) {
     using List = std::decay_t<decltype(list)>;
     if (!lists.contains(place)) return;
     std::vector<typename List::ChunkPtr> chunks;
-    for (const json& id : lists.at(place)) {
-      if (!rows.reset().bind(1, id.get<std::int64_t>()).bind(2, playerId).step()) {
-        throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
-      }
+    for (const std::int64_t id : chunkIdsOf(lists.at(place))) {
+      if (!rows.reset().bind(1, id).bind(2, playerId).step()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
       auto chunk = std::make_shared<typename List::Chunk>();
       chunk->rows = json::parse(rows.textColumn(0)).get<std::vector<typename List::value_type>>();
-      chunk->id = id.get<std::int64_t>();
+      chunk->id = id;
       m_saved[chunk->id] = chunk;
       chunks.push_back(std::move(chunk));
     }
@@ -270,9 +296,9 @@ GameStore::GameSave GameStore::prepareSave(std::int64_t playerId, const GameStat
   GameSave save{playerId, simTime, {}, {}, {}, {}, std::move(chat)};
   json lists = json::object();
   std::unordered_set<const void*> written;
-  std::unordered_set<std::int64_t> kept;
+  std::vector<std::int64_t> kept;
   forEachStoredList(state, [&](const std::string& place, const auto& list) {
-    json ids = json::array();
+    std::vector<std::int64_t> ids;
     for (const auto& chunk : list.chunks()) {
       const auto known = m_saved.find(chunk->id);
       const bool onDisk = chunk->id != 0 && known != m_saved.end() && known->second.get() == chunk.get();
@@ -281,18 +307,19 @@ GameStore::GameSave GameStore::prepareSave(std::int64_t playerId, const GameStat
         save.added.emplace_back(chunk->id, json(chunk->rows).dump());
         save.chunks.emplace_back(chunk, chunk->id);
       }
-      kept.insert(chunk->id);
       ids.push_back(chunk->id);
     }
-    lists[place] = std::move(ids);
+    kept.insert(kept.end(), ids.begin(), ids.end());
+    lists[place] = chunkIdRuns(ids);
   });
   GameState document = state;
   forEachStoredList(document, [](const std::string&, auto& list) { list.clear(); });
   json saved = document;
   saved[kStoredLists] = std::move(lists);
   save.document = saved.dump();
+  std::sort(kept.begin(), kept.end());
   for (const auto& entry : m_saved) {
-    if (!kept.contains(entry.first)) save.dropped.push_back(entry.first);
+    if (!std::binary_search(kept.begin(), kept.end(), entry.first)) save.dropped.push_back(entry.first);
   }
   return save;
 }
