@@ -23,6 +23,26 @@ inline void expectOk(const std::string& answer) {
   if (answer != "OK") throw std::runtime_error(answer);
 }
 
+// `count` wallet transactions of every kind, token ones too, oldest first, a
+// minute apart.
+inline nlohmann::json walletTransactions(int count) {
+  const char* kinds[] = {"RECEIVE", "SEND", "SHOP", "MARKET-BUY", "MARKET-SELL", "TOKEN-SEND", "DRAW-WIN"};
+  nlohmann::json list = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) {
+    const bool token = i % 7 == 5;
+    list.push_back({{"id", i + 1},
+                    {"hash", std::string(60, 'a') + std::to_string(1000 + i % 9000)},
+                    {"type", kinds[i % 7]},
+                    {"value", 1'000 + i},
+                    {"tokenTicker", token ? "GULL" : ""},
+                    {"tokenId", token ? 1 : 0},
+                    {"tokenQuantity", token ? 3 : 0},
+                    {"date", 1'767'225'600 + 60 * i},
+                    {"status", 1}});
+  }
+  return list;
+}
+
 inline void startPlayer(const char* folderPattern) {
   static std::filesystem::path dir;
   std::string pattern = folderPattern;

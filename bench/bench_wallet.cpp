@@ -23,22 +23,11 @@ void bigWallet() {
   if (made) return;
   made = true;
   bench_core::startPlayer("/tmp/brinecrest-bench-wallet-XXXXXX");
-  const char* kinds[] = {"RECEIVE", "SEND", "SHOP", "MARKET-BUY", "MARKET-FEE", "TOKEN-SEND", "TOKEN-ISSUE"};
-  json list = json::array();
-  for (int i = 0; i < 10'000; ++i) {
-    const bool token = i % 7 == 5;
-    list.push_back({{"id", i + 1},
-                    {"hash", std::string(60, 'a') + std::to_string(1000 + i % 9000)},
-                    {"type", kinds[i % 7]},
-                    {"value", 1'000 + i},
-                    {"tokenTicker", token ? "GULL" : ""},
-                    {"tokenId", token ? 1 : 0},
-                    {"tokenQuantity", token ? 3 : 0},
-                    {"date", 1'767'225'600 + 60 * i},
-                    {"status", 1}});
-  }
   command({{"cmd", "scenario"},
-           {"json", {{"transactions", list}, {"nextTransactionId", 10'001}, {"balanceSat", 5'000'000'000}}}});
+           {"json",
+            {{"transactions", bench_core::walletTransactions(10'000)},
+             {"nextTransactionId", 10'001},
+             {"balanceSat", 5'000'000'000}}}});
   if (bcr::views::wallet().size() < 1'000'000) throw std::runtime_error("the wallet is not filled");
 }
 

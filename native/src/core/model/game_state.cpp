@@ -77,11 +77,9 @@ std::int64_t GameState::totalHeld(const std::string& code) const {
 }
 
 void GameState::addItem(InventoryLocation& location, const std::string& code, std::int64_t quantity) {
-  for (auto& item : location.items) {
-    if (item.code == code) {
-      item.quantity += quantity;
-      return;
-    }
+  if (StoredItem* held = location.items.findIf([&](const StoredItem& item) { return item.code == code; })) {
+    held->quantity += quantity;
+    return;
   }
   auto kept = std::find_if(itemIds.begin(), itemIds.end(),
                            [&](const ItemId& entry) { return entry.location == location.code && entry.code == code; });
@@ -94,13 +92,12 @@ void GameState::addItem(InventoryLocation& location, const std::string& code, st
 }
 
 void GameState::removeItem(InventoryLocation& location, const std::string& code, std::int64_t quantity) {
-  auto found = std::find_if(location.items.begin(), location.items.end(),
-                            [&](const StoredItem& item) { return item.code == code; });
-  if (found == location.items.end()) return;
+  StoredItem* found = location.items.findIf([&](const StoredItem& item) { return item.code == code; });
+  if (!found) return;
   found->quantity -= std::min(quantity, found->quantity);
   if (found->quantity > 0) return;
   itemIds.push_back({location.code, code, found->id});
-  location.items.erase(found);
+  erase_if(location.items, [&](const StoredItem& item) { return item.code == code; });
 }
 
 std::int64_t GameState::heldAt(const std::string& location, const std::string& code) const {
@@ -150,17 +147,11 @@ bool cargoFlagsChanged(const GameState& before, const GameState& after) {
 
 bool mayGoToSea(const GameState& state) { return state.canGoToSea || state.totalHeld("motor-boat") > 0; }
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoredItem, id, code, quantity)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemId, location, code, id)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InventoryLocation, code, capacity, items, boxes)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WalletTransaction, id, hash, type, value, tokenTicker, tokenId,
-                                                tokenQuantity, date, status)
-
 namespace {
 
 // Earlier builds named what came in by its cause; the wallet tells incoming
 // from outgoing by the one word, so data they saved is read in today's words.
-void renameSavedReceipts(std::vector<WalletTransaction>& transactions) {
+void renameSavedReceipts(ChunkedList<WalletTransaction>& transactions) {
   constexpr std::string_view kEarlierWords[] = {"TOKEN-RECEIVE", "MARKET-SELL", "DRAW-WIN", "REFUND"};
   for (WalletTransaction& tx : transactions) {
     if (std::find(std::begin(kEarlierWords), std::end(kEarlierWords), tx.type) != std::end(kEarlierWords)) {

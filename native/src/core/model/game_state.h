@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/chunked_list.h"
 #include "core/model/fight_state.h"
 #include "core/model/fishing_state.h"
 #include "core/model/ores.h"
@@ -15,9 +16,11 @@
 #include "core/model/wallet_state.h"
 #include "core/model/world_state.h"
 
-// The player's game data as the library keeps it. It is saved as one JSON
-// document per state-changing call (see store/game_store.h), so a later rule
-// adds a field here and a line to the JSON mapping, nothing else.
+// The player's game data as the library keeps it. It is saved as JSON by
+// state-changing calls (see store/game_store.h), so a later rule adds a field
+// here and a line to the JSON mapping, nothing else. The lists that grow with
+// the player's history are ChunkedLists, saved in pieces of their own (see
+// stored_lists.h).
 namespace bcr {
 
 inline constexpr const char* kLakeHome = "SAT-LAKE";
@@ -41,7 +44,7 @@ struct ItemId {
 struct InventoryLocation {
   std::string code;
   std::int64_t capacity = 0;  // whole volume units
-  std::vector<StoredItem> items;
+  ChunkedList<StoredItem> items;
   std::int64_t boxes = 0;  // storage boxes equipped (cities)
 };
 
@@ -56,6 +59,12 @@ struct WalletTransaction {
   std::int64_t date = 0;
   std::int64_t status = 1;
 };
+
+// Saved with the game data; missing fields keep their defaults.
+BCR_STATE_JSON_DECLARE(StoredItem)
+BCR_STATE_JSON_DECLARE(ItemId)
+BCR_STATE_JSON_DECLARE(InventoryLocation)
+BCR_STATE_JSON_DECLARE(WalletTransaction)
 
 struct GameState {
   std::string profession = "FISHERMAN";
@@ -79,8 +88,8 @@ struct GameState {
   std::vector<std::string> autoRelease;         // asset codes
   std::vector<std::string> achievements;        // codes gained, in order
   std::vector<std::string> meldsDone;           // meld product codes made at least once
-  std::vector<WalletTransaction> transactions;  // oldest first
-  std::vector<MarketOrder> orders;              // open orders, oldest first
+  ChunkedList<WalletTransaction> transactions;  // oldest first
+  ChunkedList<MarketOrder> orders;              // open orders, oldest first
   std::vector<TokenHolding> tokens;
   MarketBook market;                      // the traders' side of the markets
   WalletState wallet;                     // the open shop order, a token waiting, a rescan

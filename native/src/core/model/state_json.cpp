@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/model/fight_state.h"
+#include "core/model/game_state.h"
 #include "core/model/fishing_state.h"
 #include "core/model/ores.h"
 #include "core/model/trade_state.h"
@@ -22,6 +23,10 @@
 
 namespace bcr {
 
+BCR_STATE_JSON(StoredItem, id, code, quantity)
+BCR_STATE_JSON(ItemId, location, code, id)
+BCR_STATE_JSON(InventoryLocation, code, capacity, items, boxes)
+BCR_STATE_JSON(WalletTransaction, id, hash, type, value, tokenTicker, tokenId, tokenQuantity, date, status)
 BCR_STATE_JSON(Ores, fe, al, cu, ti)
 BCR_STATE_JSON(FightRound, actor, fired, critical, ammoType, damageDone, damageToCrew, damageTaken)
 BCR_STATE_JSON(FightSide, health, crew, sunk)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <span>
 #include <cstring>
 #include <optional>
@@ -13,9 +14,29 @@ namespace bcr::records {
 namespace {
 
 // Plain printable ASCII without quotes or backslashes: written as it stands.
+// Checked eight bytes at a time (a hash is most of a transaction's text).
+bool plainAscii(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  const auto anyZero = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; };
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    const bool control = ((word - kOnes * 0x20) & ~word & kHighs) != 0;  // a byte below 0x20
+    const bool high = (((word + kOnes) | word) & kHighs) != 0;           // a byte of 0x7f or above
+    if (control || high || anyZero(word ^ (kOnes * '"')) || anyZero(word ^ (kOnes * '\\'))) return false;
+  }
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
 // Writes one transaction into `buffer`, the common case: numbers, and texts of
-// plain printable ASCII without quotes or backslashes, copied and checked in
-// one pass. Nothing when a text needs escaping or the buffer is too small.
+// plain printable ASCII without quotes or backslashes, copied as they are.
+// Nothing when a text needs escaping or the buffer is too small.
 std::optional<std::size_t> writeTransaction(std::span<char> buffer, const WalletTransaction& tx) {
   char* at = buffer.data();
   char* const end = buffer.data() + buffer.size();
@@ -33,10 +54,9 @@ std::optional<std::size_t> writeTransaction(std::span<char> buffer, const Wallet
       fits = false;
       return;
     }
-    for (const char c : value) {
-      fits &= c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-      *at++ = c;
-    }
+    fits = plainAscii(value);
+    std::memcpy(at, value.data(), value.size());
+    at += value.size();
   };
   const auto number = [&](std::int64_t value) {
     const auto written = std::to_chars(at, end, value);

@@ -92,7 +92,7 @@ Settlement settlementOf(const MarketOrder& o, const char* eventName) {
 }
 
 void removeOrder(GameState& state, std::int64_t id) {
-  std::erase_if(state.orders, [&](const MarketOrder& o) { return o.id == id; });
+  erase_if(state.orders, [&](const MarketOrder& o) { return o.id == id; });
 }
 
 // The re-check of an order taken by id: gone meanwhile, it is no longer

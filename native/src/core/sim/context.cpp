@@ -14,10 +14,30 @@ Session& Context::requireSession() {
   return *session;
 }
 
+const Session& Context::requireSession() const {
+  if (!session) throw Refusal(kNotLoggedIn);
+  return *session;
+}
+
+void Context::writeStore(const std::function<void()>& write) {
+  if (writeOutsideLock) {
+    writeOutsideLock(write);
+  } else {
+    write();
+  }
+}
+
+void Context::writeSave(GameStore::GameSave& save) {
+  GameStore& target = openStore();
+  writeStore([&] { target.write(save); });
+  target.saved(std::move(save));
+}
+
 void Context::commit() {
   Session& s = requireSession();
   const std::int64_t time = now();
-  openStore().saveGame(s.playerId, s.state, time, s.chat.unsaved());
+  GameStore::GameSave save = openStore().prepareSave(s.playerId, s.state, time, s.chat.unsaved());
+  writeSave(save);
   s.chat.markSaved();
   s.savedAt = time;
 }
@@ -26,7 +46,8 @@ void Context::commitState(GameState next) {
   Session& s = requireSession();
   if (!next.worldDirty && cargoFlagsChanged(s.state, next)) next.worldDirty = true;
   const std::int64_t time = now();
-  openStore().saveGame(s.playerId, next, time, s.chat.unsaved());
+  GameStore::GameSave save = openStore().prepareSave(s.playerId, next, time, s.chat.unsaved());
+  writeSave(save);
   s.chat.markSaved();
   s.state = std::move(next);
   s.savedAt = time;
@@ -34,12 +55,11 @@ void Context::commitState(GameState next) {
 
 void Context::storeChat(const std::optional<ChatLine>& own) {
   Session& s = requireSession();
-  if (!own) {
-    openStore().appendChat(s.chat.unsaved());
-  } else {
-    std::vector<ChatLine> lines = s.chat.unsaved();
-    lines.push_back(*own);
-    openStore().appendChat(lines);
+  std::vector<ChatLine> lines = s.chat.unsaved();
+  if (own) lines.push_back(*own);
+  if (!lines.empty()) {
+    GameStore& target = openStore();
+    writeStore([&] { target.appendChat(lines); });
   }
   s.chat.markSaved();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -38,14 +39,21 @@ struct Context {
   // the next fishing trip draws its own. Kept as text so that this header
   // stays free of the JSON library.
   std::optional<std::string> scriptedCatch;
+  // Runs a disk write of the store. The core sets it to let go of its lock
+  // meanwhile, so that reads of the game go on while a save is written (they
+  // see the game as it was before the change); other changes wait for it.
+  // Unset, the write runs in place.
+  std::function<void(const std::function<void()>&)> writeOutsideLock;
 
   std::int64_t now() const { return clock.now(); }
   // Opens bcr.db on first use.
   GameStore& openStore();
   // The session, or a refusal "Not logged in.".
   Session& requireSession();
+  const Session& requireSession() const;
   // Saves the session's game data in one transaction, with the chat lines
-  // that are not stored yet.
+  // that are not stored yet. Only what changed since the last save is
+  // written (see GameStore).
   void commit();
   // Saves `next` as the session's game data in one transaction and only then
   // makes it the session's state, so a failed write leaves memory as it was.
@@ -59,6 +67,13 @@ struct Context {
   // Saves only when the last save is older than `seconds` of simulation time
   // (the loop answer keeps the clock stored without writing every poll).
   void commitIfOlderThan(std::int64_t seconds);
+
+ private:
+  // Writes a prepared save (outside the core's lock when it lets go of it)
+  // and records it as saved; throws, leaving the saved chunks as they were,
+  // when the write fails.
+  void writeSave(GameStore::GameSave& save);
+  void writeStore(const std::function<void()>& write);
 };
 
 }  // namespace bcr

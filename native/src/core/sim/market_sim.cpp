@@ -294,8 +294,7 @@ MarketOrder& placeOrder(GameState& state, MarketOrder order, std::int64_t now) {
 }
 
 MarketOrder* findOrder(GameState& state, std::int64_t id) {
-  auto found = std::find_if(state.orders.begin(), state.orders.end(), [&](const MarketOrder& o) { return o.id == id; });
-  return found == state.orders.end() ? nullptr : &*found;
+  return state.orders.findIf([&](const MarketOrder& o) { return o.id == id; });
 }
 
 void withdrawToBook(GameState& state, std::int64_t id) {
@@ -311,7 +310,7 @@ void withdrawToBook(GameState& state, std::int64_t id) {
   } else {
     book.purse += o->price;
   }
-  std::erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
+  erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
 }
 
 void returnGoods(GameState& state, const std::string& code, std::int64_t quantity) {
@@ -348,7 +347,7 @@ bool takePlayersOrder(Session& session, std::mt19937_64& rng, std::int64_t id, s
     goodsOf(book, o->assetCode) += o->quantity;
     s.eventName = "LISTING-CLOSE";
     s.coins = o->price;
-    std::erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
+    erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
     queueSettlement(state, s, now, settlementDelay(rng));
     return true;
   }
@@ -358,7 +357,7 @@ bool takePlayersOrder(Session& session, std::mt19937_64& rng, std::int64_t id, s
   book.purse += o->price;
   s.eventName = "BIDDING-CLOSE";
   s.units = o->quantity;
-  std::erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
+  erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
   queueSettlement(state, s, now, settlementDelay(rng));
   return true;
 }

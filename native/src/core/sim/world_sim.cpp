@@ -181,7 +181,7 @@ bool moveSpoils(GameState& state, const FightRecord& fight, InventoryLocation& h
     state.addItem(hold, spoil.code, taken);
     changed = true;
   }
-  std::erase_if(hold.items, [](const StoredItem& item) { return item.quantity <= 0; });
+  erase_if(hold.items, [](const StoredItem& item) { return item.quantity <= 0; });
   return changed;
 }
 

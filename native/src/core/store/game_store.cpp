@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
+#include <unordered_set>
 
 #include "core/base/data_dir.h"
+#include "core/model/stored_lists.h"
 #include "core/store/store_failure.h"
 
 namespace bcr {
@@ -40,7 +43,44 @@ CREATE TABLE IF NOT EXISTS CHAT_LINE (
   USER_NAME TEXT NOT NULL,
   MSG TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS CHAT_LINE_BY_ROOM ON CHAT_LINE (ROOM, ID);
+CREATE TABLE IF NOT EXISTS GAME_ROWS (
+  ID INTEGER PRIMARY KEY,
+  PLAYER_ID INTEGER NOT NULL REFERENCES ACCOUNT(PLAYER_ID),
+  ROWS TEXT NOT NULL);
 )sql";
+
+// Where the saved document names the chunks of each stored list.
+constexpr const char* kStoredLists = "storedLists";
+
+using nlohmann::json;
+
+// A list of chunk ids as the document keeps it: a run of consecutive ids as
+// [first, last], any other id as itself (a long list is mostly runs).
+json chunkIdRuns(const std::vector<std::int64_t>& ids) {
+  json out = json::array();
+  for (std::size_t i = 0; i < ids.size();) {
+    std::size_t last = i;
+    while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
+    out.push_back(last > i ? json::array({ids[i], ids[last]}) : json(ids[i]));
+    i = last + 1;
+  }
+  return out;
+}
+
+std::vector<std::int64_t> chunkIdsOf(const json& runs) {
+  std::vector<std::int64_t> ids;
+  for (const json& run : runs) {
+    if (!run.is_array()) {
+      ids.push_back(run.get<std::int64_t>());
+      continue;
+    }
+    const auto first = run.at(0).get<std::int64_t>();
+    const auto last = run.at(1).get<std::int64_t>();
+    if (last < first || last - first > 100'000'000) throw std::invalid_argument("bad chunk id run");
+    for (std::int64_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  return ids;
+}
 
 // The data folder made private and the database file in it created 0600
 // before SQLite opens it; SQLite gives its WAL and shared-memory files the
@@ -89,9 +129,37 @@ GameStore::GameStore(const std::filesystem::path& dataDir) try : m_folder(dataDi
   m_db.execute("PRAGMA journal_mode=WAL");
   m_db.execute("PRAGMA synchronous=NORMAL");
   m_db.execute("PRAGMA foreign_keys=ON");
-  m_db.execute(kSchema);
+  upgrade();
 } catch (...) {
   StoreFailure::rethrowFor(dataDir);
+}
+
+// Brings a database of an older form (or a new, empty one) to the current
+// form in one transaction: the game data of each player is read as that
+// form saved it and saved again in rows. A newer form than this build knows
+// is not touched: it reads as damaged.
+void GameStore::upgrade() {
+  SqliteStatement version(m_db, "PRAGMA user_version");
+  const std::int64_t found = version.step() ? version.intColumn(0) : 0;
+  if (found > kSchemaVersion) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
+  if (found < kSchemaVersion) {
+    SqliteTransaction transaction(m_db);
+    m_db.execute(kSchema);
+    std::vector<std::int64_t> players;
+    SqliteStatement games(m_db, "SELECT PLAYER_ID FROM GAME_STATE ORDER BY PLAYER_ID");
+    while (games.step()) players.push_back(games.intColumn(0));
+    for (const std::int64_t player : players) {
+      std::int64_t simTime = 0;
+      const GameState state = readGame(player, simTime);
+      writeRows(prepareSave(player, state, simTime));
+    }
+    static_assert(kSchemaVersion == 2, "the statement below names the version");
+    m_db.execute("PRAGMA user_version = 2");
+    transaction.commit();
+    m_saved.clear();
+  }
+  SqliteStatement last(m_db, "SELECT COALESCE(MAX(ID), 0) FROM GAME_ROWS");
+  m_nextChunkId = (last.step() ? last.intColumn(0) : 0) + 1;
 }
 
 bool GameStore::hasAccount() {
@@ -104,8 +172,10 @@ bool GameStore::hasAccount() {
 std::optional<AccountRecord> GameStore::account() {
   return reading(m_folder, [&]() -> std::optional<AccountRecord> {
     SqliteStatement query(m_db,
-                          "SELECT ACCOUNT.PLAYER_ID, USER_NAME, KDF_SALT, KDF_OPS, KDF_MEM, VERIFIER, WALLET.ID, "
-                          "WALLET.BIP_39_SEED FROM ACCOUNT JOIN WALLET ON WALLET.PLAYER_ID = ACCOUNT.PLAYER_ID "
+                          "SELECT ACCOUNT.PLAYER_ID, USER_NAME, KDF_SALT, "
+                          "KDF_OPS, KDF_MEM, VERIFIER, WALLET.ID, "
+                          "WALLET.BIP_39_SEED FROM ACCOUNT JOIN WALLET ON "
+                          "WALLET.PLAYER_ID = ACCOUNT.PLAYER_ID "
                           "ORDER BY ACCOUNT.PLAYER_ID, WALLET.ID LIMIT 1");
     if (!query.step()) {
       // An account without its wallet is a damaged store, not a first run.
@@ -153,8 +223,10 @@ void GameStore::writeAccount(const AccountRecord& account, const std::vector<std
         .bind(2, address)
         .run();
   }
-  writeGame(account.playerId, state, simTime);
+  GameSave save = prepareSave(account.playerId, state, simTime);
+  writeRows(save);
   transaction.commit();
+  saved(std::move(save));
 }
 
 std::vector<std::string> GameStore::addresses(std::int64_t walletId) {
@@ -178,21 +250,98 @@ void GameStore::addAddress(std::int64_t walletId, const std::string& address) {
 
 GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
   return reading(m_folder, [&] {
-    SqliteStatement query(m_db, "SELECT STATE, SIM_TIME FROM GAME_STATE WHERE PLAYER_ID = ?");
-    query.bind(1, playerId);
-    if (!query.step()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
-    return SavedGame{nlohmann::json::parse(query.textColumn(0)).get<GameState>(), query.intColumn(1)};
+    m_saved.clear();
+    SavedGame game;
+    game.state = readGame(playerId, game.simTime);
+    return game;
   });
+}
+
+// The game data as saved: the document, and the rows of the chunks it names,
+// which become the chunks the database is known to hold. A stored list the
+// document does not name by chunks is read from the document itself (the
+// first form kept every list there).
+GameState GameStore::readGame(std::int64_t playerId, std::int64_t& simTime) {
+  SqliteStatement query(m_db, "SELECT STATE, SIM_TIME FROM GAME_STATE WHERE PLAYER_ID = ?");
+  query.bind(1, playerId);
+  if (!query.step()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
+  const json document = json::parse(query.textColumn(0));
+  simTime = query.intColumn(1);
+  GameState state = document.get<GameState>();
+  if (!document.contains(kStoredLists)) return state;
+  const json& lists = document.at(kStoredLists);
+  SqliteStatement rows(m_db, "SELECT ROWS FROM GAME_ROWS WHERE ID = ? AND PLAYER_ID = ?");
+  forEachStoredList(state, [&](const std::string& place, auto& list) {
+    using List = std::decay_t<decltype(list)>;
+    if (!lists.contains(place)) return;
+    std::vector<typename List::ChunkPtr> chunks;
+    for (const std::int64_t id : chunkIdsOf(lists.at(place))) {
+      if (!rows.reset().bind(1, id).bind(2, playerId).step()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
+      auto chunk = std::make_shared<typename List::Chunk>();
+      chunk->rows = json::parse(rows.textColumn(0)).get<std::vector<typename List::value_type>>();
+      chunk->id = id;
+      m_saved[chunk->id] = chunk;
+      chunks.push_back(std::move(chunk));
+    }
+    list.adopt(std::move(chunks));
+  });
+  return state;
+}
+
+// The document is the game data with its stored lists left empty and named
+// by chunk ids instead; a chunk that is not the very one saved under its id
+// is new (a chunk changes only as a copy) and gets a new id and row.
+GameStore::GameSave GameStore::prepareSave(std::int64_t playerId, const GameState& state, std::int64_t simTime,
+                                           std::vector<ChatLine> chat) {
+  GameSave save{playerId, simTime, {}, {}, {}, {}, std::move(chat)};
+  json lists = json::object();
+  std::unordered_set<const void*> written;
+  std::vector<std::int64_t> kept;
+  forEachStoredList(state, [&](const std::string& place, const auto& list) {
+    std::vector<std::int64_t> ids;
+    for (const auto& chunk : list.chunks()) {
+      const auto known = m_saved.find(chunk->id);
+      const bool onDisk = chunk->id != 0 && known != m_saved.end() && known->second.get() == chunk.get();
+      if (!onDisk && written.insert(chunk.get()).second) {
+        chunk->id = m_nextChunkId++;
+        save.added.emplace_back(chunk->id, json(chunk->rows).dump());
+        save.chunks.emplace_back(chunk, chunk->id);
+      }
+      ids.push_back(chunk->id);
+    }
+    kept.insert(kept.end(), ids.begin(), ids.end());
+    lists[place] = chunkIdRuns(ids);
+  });
+  GameState document = state;
+  forEachStoredList(document, [](const std::string&, auto& list) { list.clear(); });
+  json saved = document;
+  saved[kStoredLists] = std::move(lists);
+  save.document = saved.dump();
+  std::sort(kept.begin(), kept.end());
+  for (const auto& entry : m_saved) {
+    if (!std::binary_search(kept.begin(), kept.end(), entry.first)) save.dropped.push_back(entry.first);
+  }
+  return save;
+}
+
+void GameStore::write(const GameSave& save) {
+  writing(m_folder, [&] {
+    SqliteTransaction transaction(m_db);
+    writeRows(save);
+    transaction.commit();
+  });
+}
+
+void GameStore::saved(GameSave&& save) {
+  for (const std::int64_t id : save.dropped) m_saved.erase(id);
+  for (auto& [chunk, id] : save.chunks) m_saved[id] = std::move(chunk);
 }
 
 void GameStore::saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime,
                          const std::vector<ChatLine>& chat) {
-  writing(m_folder, [&] {
-    SqliteTransaction transaction(m_db);
-    writeGame(playerId, state, simTime);
-    writeChat(chat);
-    transaction.commit();
-  });
+  GameSave save = prepareSave(playerId, state, simTime, chat);
+  write(save);
+  saved(std::move(save));
 }
 
 void GameStore::appendChat(const std::vector<ChatLine>& lines) {
@@ -206,7 +355,9 @@ void GameStore::appendChat(const std::vector<ChatLine>& lines) {
 
 std::vector<ChatLine> GameStore::recentChat(const std::string& room, std::size_t limit) {
   return reading(m_folder, [&] {
-    SqliteStatement query(m_db, "SELECT TIME, USER_NAME, MSG FROM CHAT_LINE WHERE ROOM = ? ORDER BY ID DESC LIMIT ?");
+    SqliteStatement query(m_db,
+                          "SELECT TIME, USER_NAME, MSG FROM CHAT_LINE "
+                          "WHERE ROOM = ? ORDER BY ID DESC LIMIT ?");
     query.bind(1, room).bind(2, static_cast<std::int64_t>(limit));
     std::vector<ChatLine> lines;
     while (query.step()) lines.push_back({query.intColumn(0), query.textColumn(1), query.textColumn(2), room});
@@ -220,12 +371,17 @@ std::size_t GameStore::chatRoomCount() {
   return query.step() ? static_cast<std::size_t>(query.intColumn(0)) : 0;
 }
 
-void GameStore::writeGame(std::int64_t playerId, const GameState& state, std::int64_t simTime) {
+void GameStore::writeRows(const GameSave& save) {
+  SqliteStatement add(m_db, "INSERT INTO GAME_ROWS (ID, PLAYER_ID, ROWS) VALUES (?, ?, ?)");
+  for (const auto& [id, rows] : save.added) add.reset().bind(1, id).bind(2, save.playerId).bind(3, rows).run();
+  SqliteStatement drop(m_db, "DELETE FROM GAME_ROWS WHERE ID = ?");
+  for (const std::int64_t id : save.dropped) drop.reset().bind(1, id).run();
   SqliteStatement(m_db, "INSERT OR REPLACE INTO GAME_STATE VALUES (?, ?, ?)")
-      .bind(1, playerId)
-      .bind(2, nlohmann::json(state).dump())
-      .bind(3, simTime)
+      .bind(1, save.playerId)
+      .bind(2, save.document)
+      .bind(3, save.simTime)
       .run();
+  writeChat(save.chat);
 }
 
 void GameStore::writeChat(const std::vector<ChatLine>& lines) {
@@ -238,7 +394,8 @@ void GameStore::writeChat(const std::vector<ChatLine>& lines) {
   SqliteStatement insert(m_db, "INSERT INTO CHAT_LINE (ROOM, TIME, USER_NAME, MSG) VALUES (?, ?, ?, ?)");
   SqliteStatement trim(m_db,
                        "DELETE FROM CHAT_LINE WHERE ROOM = ?1 AND ID <= "
-                       "(SELECT ID FROM CHAT_LINE WHERE ROOM = ?1 ORDER BY ID DESC LIMIT 1 OFFSET ?2)");
+                       "(SELECT ID FROM CHAT_LINE WHERE ROOM = ?1 ORDER "
+                       "BY ID DESC LIMIT 1 OFFSET ?2)");
   for (std::string_view room : rooms) {
     const bool newRoom = !known.reset().bind(1, room).step();
     for (const ChatLine& line : lines) {
@@ -247,7 +404,8 @@ void GameStore::writeChat(const std::vector<ChatLine>& lines) {
     }
     trim.reset().bind(1, room).bind(2, static_cast<std::int64_t>(kChatLinesPerRoom)).run();
     if (newRoom && chatRoomCount() > kChatRooms) {
-      // The room spoken in least recently goes; the one just written is the most recent.
+      // The room spoken in least recently goes; the one just written is the
+      // most recent.
       SqliteStatement(m_db,
                       "DELETE FROM CHAT_LINE WHERE ROOM = "
                       "(SELECT ROOM FROM CHAT_LINE GROUP BY ROOM ORDER BY MAX(ID) LIMIT 1)")

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/base/secrets.h"
@@ -25,9 +28,17 @@ struct AccountRecord {
 };
 
 // The player's database "bcr.db" (SQLite, WAL) in the data folder. The
-// account, wallet and address rows are tables of their own; the game data is
-// one JSON document per player, written in one transaction per
-// state-changing call; the chat keeps the newest lines of each room.
+// account, wallet and address rows are tables of their own. The game data is
+// saved in one transaction per state-changing call as a JSON document per
+// player (GAME_STATE) and, for the lists that grow with the player's history
+// (stored_lists.h), one row per chunk of such a list (GAME_ROWS): a save
+// writes the document and the chunks that changed since the last save, and
+// deletes the chunks no longer in the game. The chat keeps the newest lines of
+// each room.
+//
+// The database carries its schema version (PRAGMA user_version); one saved by
+// an older version is brought up to this one when it is opened, in one
+// transaction, so a failure or a kill on the way leaves the old form whole.
 //
 // The folder is kept 0700 and the database with its WAL files 0600. Opening
 // and every read of the login path throw a StoreFailure that tells the player
@@ -38,6 +49,10 @@ class GameStore {
   // Rooms with stored lines; a new room beyond this pushes out the room
   // whose newest line is the oldest.
   static constexpr std::size_t kChatRooms = 100;
+  // The form the game data is saved in: 1 kept it as one JSON document per
+  // player (a database of that form reads 0), 2 keeps the stored lists in
+  // rows of their own.
+  static constexpr int kSchemaVersion = 2;
 
   explicit GameStore(const std::filesystem::path& dataDir);
 
@@ -57,7 +72,28 @@ class GameStore {
     std::int64_t simTime = 0;
   };
   SavedGame loadGame(std::int64_t playerId);
-  // Saves the game data and appends `chat` in one transaction.
+
+  // A save in three steps, so that the disk write can run while others read
+  // the game: prepareSave() (under the core's lock) turns the game data into
+  // the rows that changed, write() puts them on disk in one transaction (no
+  // game data is read), saved() then records what the database holds.
+  struct GameSave {
+    std::int64_t playerId = 0;
+    std::int64_t simTime = 0;
+    std::string document;  // the game data, its stored lists named by chunk ids
+    std::vector<std::pair<std::shared_ptr<const void>, std::int64_t>> chunks;  // the chunks added, with their ids
+    std::vector<std::pair<std::int64_t, std::string>> added;                   // new chunk rows: id, JSON array
+    std::vector<std::int64_t> dropped;                                         // chunk rows no longer in the game
+    std::vector<ChatLine> chat;
+  };
+  GameSave prepareSave(std::int64_t playerId, const GameState& state, std::int64_t simTime,
+                       std::vector<ChatLine> chat = {});
+  // Throws a StoreFailure and leaves the database as it was when the write
+  // fails.
+  void write(const GameSave& save);
+  void saved(GameSave&& save);
+  // The three steps at once: saves the game data and appends `chat` in one
+  // transaction.
   void saveGame(std::int64_t playerId, const GameState& state, std::int64_t simTime,
                 const std::vector<ChatLine>& chat = {});
 
@@ -70,10 +106,16 @@ class GameStore {
  private:
   void writeAccount(const AccountRecord& account, const std::vector<std::string>& addresses, const GameState& state,
                     std::int64_t simTime);
-  void writeGame(std::int64_t playerId, const GameState& state, std::int64_t simTime);
+  void upgrade();
+  GameState readGame(std::int64_t playerId, std::int64_t& simTime);
+  void writeRows(const GameSave& save);
   void writeChat(const std::vector<ChatLine>& lines);
   std::filesystem::path m_folder;
   SqliteDb m_db;
+  // The chunks the database holds, by row id: a chunk of the game data that
+  // is one of these (the same piece, not a copy) is not written again.
+  std::unordered_map<std::int64_t, std::shared_ptr<const void>> m_saved;
+  std::int64_t m_nextChunkId = 1;
 };
 
 }  // namespace bcr

@@ -18,7 +18,7 @@ std::string tokenBalance() {
 }
 
 std::string receiveAddress() {
-  return Core::instance().locked([](Context& c) {
+  return Core::instance().reading([](const Context& c) {
     const Session& session = c.requireSession();
     return session.addresses.empty() ? std::string() : session.addresses.back();
   });
