@@ -109,9 +109,12 @@ TEST_F(ShopRulesTest, ACustomTokenIsPricedAndIssued) {
   ASSERT_TRUE(waitUntil([&] { return topIs("confirmDialogRoute"); }))
       << (top() ? top()->objectName().toStdString() : "none");
   click(inTop<QWidget>("confirmDialogYes"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("infoDialogRoute"); }))
-      << (top() ? top()->objectName().toStdString() : "none");
-  EXPECT_EQ(inTop<QLabel>("infoDialogHeader")->text(), appString("custom_token_header"));
+  // The answer is the info dialog with the token's header; wait for
+  // it whole (a dialog on top may still be filling in on a busy machine).
+  ASSERT_TRUE(waitUntil([&] {
+    const auto* header = topIs("infoDialogRoute") ? inTop<QLabel>("infoDialogHeader") : nullptr;
+    return header && header->text() == appString("custom_token_header");
+  })) << (top() ? top()->objectName().toStdString() : "none");
 }
 
 }  // namespace

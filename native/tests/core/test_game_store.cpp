@@ -84,11 +84,18 @@ class GameStoreTest : public ::testing::Test {
     return record;
   }
 
-  // Every field of the saved state the fixture recorded reads back the same.
+  // Every field of the saved state the fixture recorded reads back the same,
+  // as today's game reads that state (earlier receipt words read as RECEIVE,
+  // fields added since take their defaults); no transaction, order or item
+  // is lost on the way.
   static void expectFixtureState(const GameState& state) {
-    const json expected = readJson(kFirstForm / "expected_state.json");
+    const json recorded = readJson(kFirstForm / "expected_state.json");
+    const json expected = recorded.get<GameState>();
     const json loaded = state;
     for (const auto& [key, value] : expected.items()) EXPECT_EQ(loaded.at(key), value) << key;
+    for (const char* list : {"transactions", "orders", "inventories"}) {
+      EXPECT_EQ(loaded.at(list).size(), recorded.at(list).size()) << list;
+    }
   }
 
   std::filesystem::path m_dir;

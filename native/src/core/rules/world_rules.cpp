@@ -54,7 +54,7 @@ void bringLakeHome(GameState& s, const std::string& home) {
     if (def.code != home) stores.push_back(def.code);
   }
   if (InventoryLocation* lake = s.findLocation(kLakeHome)) {
-    const std::vector<StoredItem> held = lake->items;
+    const auto held = lake->items;  // a copy: the loop takes from the lake
     for (const StoredItem& item : held) {
       std::int64_t left = item.quantity;
       for (auto store = stores.begin(); store != stores.end() && left > 0; ++store) {
