@@ -34,7 +34,11 @@ TEST_F(ShellWindowTest, ProgressHideDuringTheShowDelayStillClosesTheStrip) {
   progress.style(QColor(255, 255, 255, 102), QFont(), QColor(0xFF004A5Bu));
   Completion shown = progress.show();
   EXPECT_EQ(routeCount(), 1);
-  EXPECT_FALSE(answer(ProgressDialog(window(), ProgressDialogType::Normal, Qt::LeftToRight).show()));
+  // No event runs before the hide, so the show delay cannot pass first
+  // however slow the machine is.
+  const Completion again = ProgressDialog(window(), ProgressDialogType::Normal, Qt::LeftToRight).show();
+  EXPECT_TRUE(again.isDone());
+  EXPECT_FALSE(again.result().toBool());
   EXPECT_TRUE(answer(progress.hide()));
   EXPECT_FALSE(answer(shown));
   drainCellReactions();
