@@ -4,7 +4,7 @@
 #include "models/providers/backend_isolate.h"
 #include "models/providers/global_state.h"
 #include "helper/guard.h"
-#include "models/backend/a_loop.h"
+#include "models/backend/envelope_reader.h"
 #include "models/providers/error_provider.h"
 
 namespace AppActions {
@@ -26,12 +26,11 @@ std::optional<bool> isFirstRun(OnFailure onFailure) {
 }
 
 std::optional<QString> loginRefusal(const QString& answer) {
-  // Not an envelope: the answer itself is reported below.
-  const Shared<ALoop> envelope = attempt("login answer", [&] { return aLoopFromJson(answer); }).value_or(nullptr);
-  if (envelope && envelope->succeeded()) return std::nullopt;
-  if (envelope && envelope->hasError()) return *envelope->errorDescription;
-  if (answer.trimmed().isEmpty()) return QStringLiteral("The game library gave no answer.");
-  return answer;
+  const EnvelopeAnswer read = readEnvelope(answer);
+  if (read.succeeded()) return std::nullopt;
+  // The login counts an answer of blanks as no answer too.
+  if (answer.trimmed().isEmpty()) return QString::fromLatin1(noAnswerText);
+  return read.error;
 }
 
 std::optional<QString> connectionRefusal(const QString& passphrase) {

@@ -1,6 +1,6 @@
 // The screens' actions units against the scripted library: the top bar's news
-// feed, profession and fish buttons, the chat, the settings, the login and the
-// battle report. What each opens through the dialog hooks; that each reads the
+// feed, profession and fish buttons, the chat, the settings, the login, taking
+// a market order and the battle report. What each opens through the dialog hooks; that each reads the
 // library's answer into a typed result and reports a refusal through the error
 // holder; and that an answer the client cannot use ends the action quietly,
 // gives its empty result, or leaves the state as it was.
@@ -28,6 +28,7 @@
 #include "widgets/moduls/chat/chat_cells.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/moduls/fishing/fishing_actions.h"
+#include "widgets/moduls/market/market_detail_actions.h"
 #include "widgets/navigation/fish_button.h"
 #include "widgets/navigation/top_bar_actions.h"
 #include "widgets/pages/chat.h"
@@ -179,6 +180,33 @@ TEST_F(ShellActions, AChatMessageIsSentRefusedOrDroppedByItsAnswer) {
   setAnswer("M19", R"({"errorId": 7, "errorDescription": "Message too long", "Content": ""})");
   EXPECT_FALSE(ChatActions::sendMessage(QStringLiteral("hello")).has_value());
   EXPECT_EQ(lastError(), QStringLiteral("Message too long"));
+}
+
+TEST_F(ShellActions, TakingAnOrderReadsItsAnswerOnceAndReportsAnyOtherAnswerAsItsText) {
+  setAnswer("M52", R"({"errorId": 0, "errorDescription": "", "Content": "{\"assetCode\": \"FISH_T1\"}"})");
+  const auto submitted = MarketDetailActions::submitAccept(true, 17);
+  EXPECT_EQ(lastCall("M52"), Json{"17"});
+  ASSERT_TRUE(submitted.has_value());
+  EXPECT_EQ(MarketDetailActions::dealOf(*submitted)->assetCode, QStringLiteral("FISH_T1"));
+  EXPECT_FALSE(lastError().has_value());
+
+  struct Case {
+    std::string answer;
+    QString error;
+  };
+  const Case cases[] = {
+      {R"({"errorId": 5, "errorDescription": "The order is gone.", "Content": ""})",
+       QStringLiteral("The order is gone.")},
+      {"", QStringLiteral("The game library gave no answer.")},
+      {"not json", QStringLiteral("not json")},
+      {"null", QStringLiteral("null")},
+      {R"({"errorId": 0, "Content": "{}"})", QStringLiteral(R"({"errorId": 0, "Content": "{}"})")},
+  };
+  for (const Case& c : cases) {
+    setAnswer("M53", c.answer);
+    EXPECT_FALSE(MarketDetailActions::submitAccept(false, 18).has_value()) << c.answer;
+    EXPECT_EQ(lastError(), c.error) << c.answer;
+  }
 }
 
 TEST_F(ShellActions, SettingsStepsTheLibraryCannotAnswerGiveTheirEmptyResult) {

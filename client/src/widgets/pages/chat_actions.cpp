@@ -4,7 +4,7 @@
 
 #include "api/backend.h"
 #include "helper/guard.h"
-#include "models/backend/a_loop.h"
+#include "models/backend/envelope_reader.h"
 #include "models/providers/chat_message_provider.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/game_data_provider.h"
@@ -44,14 +44,21 @@ bool leaveRoom() {
 std::optional<Message> sendMessage(const QString& text) {
   const auto& answer = cells().value(gameDataProvider);
   const QString user = answer ? answer->playerUsername.value_or(QString()) : QString();
-  const auto envelope =
-      attempt("chat message", [&] { return aLoopFromJson(Backend::backendFacade().Game.aSendChatMessge(text, user)); });
-  if (!envelope) return std::nullopt;  // an answer that is no envelope adds nothing
-  if ((*envelope)->hasError()) {
-    cells().read(errorProvider).raiseErrorWithParams(*(*envelope)->errorDescription);
-    return std::nullopt;
+  const std::optional<QString> reply =
+      attempt("chat message", [&] { return Backend::backendFacade().Game.aSendChatMessge(text, user); });
+  if (!reply) return std::nullopt;
+  const EnvelopeAnswer read = readEnvelope(*reply);
+  switch (read.outcome) {
+    case EnvelopeOutcome::Malformed:
+      return std::nullopt;  // an answer that is no envelope adds nothing
+    case EnvelopeOutcome::Refused:
+      cells().read(errorProvider).raiseErrorWithParams(read.error);
+      return std::nullopt;
+    case EnvelopeOutcome::Succeeded:
+    case EnvelopeOutcome::Unstated:
+      break;
   }
-  return Message(user, (*envelope)->Content.value_or(QString()), true, QDateTime::currentDateTime());
+  return Message(user, read.content, true, QDateTime::currentDateTime());
 }
 
 }  // namespace ChatActions

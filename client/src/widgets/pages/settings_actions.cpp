@@ -3,7 +3,7 @@
 #include "api/backend.h"
 #include "models/providers/fetch_data_api.h"
 #include "helper/guard.h"
-#include "models/backend/a_loop.h"
+#include "models/backend/envelope_reader.h"
 
 namespace SettingsActions {
 
@@ -24,14 +24,14 @@ QString walletQuery(qint64 playerId) {
 }
 
 std::vector<SettingsWalletData> walletRows() {
-  return attempt("wallet rows",
-                 [] {
-                   auto& facade = Backend::backendFacade();
-                   const qint64 playerId = facade.Game.aGetPlayerID();
-                   const auto envelope = aLoopFromJson(facade.DB.dQueryDatabase(walletQuery(playerId)));
-                   return settingsWalletDataFromJson(envelope->Content.value_or(QString()));
-                 })
-      .value_or(std::vector<SettingsWalletData>());
+  const auto rows = [] {
+    auto& facade = Backend::backendFacade();
+    const qint64 playerId = facade.Game.aGetPlayerID();
+    const EnvelopeAnswer answer = readEnvelope(facade.DB.dQueryDatabase(walletQuery(playerId)));
+    // The rows are read from `Content` whatever the verdict; an answer without them gives none.
+    return settingsWalletDataFromJson(answer.content);
+  };
+  return attempt("wallet rows", rows).value_or(std::vector<SettingsWalletData>());
 }
 
 bool loadAutoReleaseData() {

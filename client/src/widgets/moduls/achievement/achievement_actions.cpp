@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "widgets/moduls/inventory/inventory_actions.h"
+#include "widgets/moduls/inventory/meld_actions.h"
 
 namespace AchievementActions {
 
@@ -52,7 +52,7 @@ std::vector<MeldContent> shownMelds(const std::vector<MeldContent>& melds, qint6
   return shown;
 }
 
-void meldItem(const QString& code) { InventoryActions::meldItem(code); }
+void meldItem(const QString& code) { MeldActions::meldItem(code); }
 
 std::optional<InfoCard> infoCard(const QString& code, bool type, const std::vector<AchievementData>& achievements,
                                  const std::vector<MeldContent>& melds) {

@@ -9,12 +9,11 @@
 #include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
-#include "models/backend/a_loop.h"
+#include "models/backend/envelope_reader.h"
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
-#include "widgets/moduls/inventory/inventory_actions.h"
 #include "models/providers/inventory_data_provider.h"
 
 namespace FishingActions {
@@ -24,11 +23,13 @@ namespace {
 using Kind = Catch::Kind;
 
 // Reads an answer other than "null"; throws on one that is neither an error
-// envelope nor a list of catches.
+// envelope nor a list of catches. An answer that names `errorDescription`
+// must be an envelope.
 Catch decode(const QString& answer) {
   if (answer.contains(QLatin1String("errorDescription"))) {
-    const auto envelope = aLoopFromJson(answer);
-    if (envelope->hasError()) return {Kind::Verdict, *envelope->errorDescription, nullptr};
+    const EnvelopeAnswer envelope = readEnvelope(answer);
+    if (envelope.outcome == EnvelopeOutcome::Malformed) return Catch{};
+    if (envelope.outcome == EnvelopeOutcome::Refused) return {Kind::Verdict, envelope.error, nullptr};
   }
   auto catches = fishingContentFromJson(answer);
   const bool event = catches->size() == 1 && catches->front().isObtainable == false;
@@ -130,7 +131,7 @@ bool release(std::vector<FishingContent>& entries, qint64 eventId, qint64 quanti
   const std::optional<QString> answer = attempt("release", [&] {
     return Backend::backendFacade().Game.gSessionRemoveItem(QString::number(eventId), static_cast<int>(quantity));
   });
-  if (!answer || !InventoryActions::envelopeError(*answer).isEmpty()) return false;
+  if (!answer || !readEnvelope(*answer).succeeded()) return false;
   auto first =
       std::find_if(entries.begin(), entries.end(), [&](const FishingContent& e) { return e.eventId == eventId; });
   if (first == entries.end()) return true;

@@ -6,14 +6,13 @@
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
 #include "helper/string_helper.h"
-#include "models/backend/a_loop.h"
-#include "models/backend/meld_info_data.h"
+#include "models/backend/envelope_reader.h"
 #include "models/providers/error_provider.h"
-#include "models/providers/event_count_provider.h"
 #include "models/providers/fetch_data_api.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/inventory/drop_dialog.h"
 #include "widgets/moduls/inventory/inventory_cells.h"
+#include "widgets/moduls/inventory/meld_actions.h"
 #include "widgets/moduls/inventory/meld_dialogs.h"
 #include "widgets/moduls/market/listing_form.h"
 #include "widgets/moduls/market/market_confirm.h"
@@ -80,7 +79,7 @@ void createListing(QWidget* context, const Shared<InventoryContent>& record, con
     QString quantity, price;
     if (!formConfirmed(result, &quantity, &price)) return;
     reported([&] {
-      const QString error = envelopeError(facade().Market.mSubmitTokenSell(where, itemCode, quantity, price));
+      const QString error = readEnvelope(facade().Market.mSubmitTokenSell(where, itemCode, quantity, price)).error;
       if (!error.isEmpty()) return raise(error);
       confirmMarket([] {
         dialogHooks().showInfoDialog(appString(QStringLiteral("successful_listing")),
@@ -99,7 +98,7 @@ void makeBid(QWidget* context, const Shared<InventoryContent>& record, const Ite
         QString quantity, price;
         if (!formConfirmed(result, &quantity, &price)) return;
         reported([&] {
-          const QString error = envelopeError(facade().Market.mSubmitTokenBuy(where, itemCode, quantity, price));
+          const QString error = readEnvelope(facade().Market.mSubmitTokenBuy(where, itemCode, quantity, price)).error;
           if (!error.isEmpty()) return raise(error);
           confirmMarket([] {
             play(QStringLiteral("market_sucess.mp3"));
@@ -118,7 +117,7 @@ void drop(QWidget* context, const Shared<InventoryContent>& record, const Item& 
     bool dropped = false;
     reported([&] {
       const QString error =
-          envelopeError(facade().Inventory.iDropItem(location(record), code(item), QString::number(n)));
+          readEnvelope(facade().Inventory.iDropItem(location(record), code(item), QString::number(n))).error;
       if (!error.isEmpty()) return raise(error);
       dropped = true;
       play(QStringLiteral("drop_asset.mp3"));
@@ -174,7 +173,7 @@ void meldFromInventory(QWidget* context, const Shared<InventoryContent>& record,
     const std::optional<QString> meld = selected->get();
     if (!meld) return;
     const std::shared_ptr<Cell<qint64>> quantity = cells().acquire(meldQtyProvider);
-    meldItem(*meld).then([selected, record, item, quantity](const QVariant& made) {
+    MeldActions::meldItem(*meld).then([selected, record, item, quantity](const QVariant& made) {
       selected->set(std::nullopt);
       if (!made.toBool()) return;
       unpinIfUsedUp(record, code(item), quantity->get());
@@ -184,35 +183,6 @@ void meldFromInventory(QWidget* context, const Shared<InventoryContent>& record,
 }
 
 }  // namespace
-
-Completion meldItem(const QString& meldCode) {
-  const Completion made;
-  Shared<MeldInfoData> info;
-  reported([&] {
-    const QString answer = facade().Inventory.iMeld(meldCode);
-    const QString error = envelopeError(answer);
-    if (!error.isEmpty()) return raise(error);
-    info = meldInfoDataFromJson(aLoopFromJson(answer)->Content.value_or(QString()));
-  });
-  if (!info) {
-    made.complete(false);
-    return made;
-  }
-  showMeldDialog(nullptr, *info).then([made, meldCode](const QVariant& result) {
-    bool done = false;
-    if (isSuccess(result)) {
-      reported([&] {
-        const QString error = envelopeError(facade().Inventory.iMeldConfirm(meldCode, QStringLiteral("1")));
-        if (!error.isEmpty()) return raise(error);
-        play(QStringLiteral("meld_done.mp3"));
-        cells().read(eventCountProvider).setAchievementCount(1);
-        done = true;
-      });
-    }
-    made.complete(done);
-  });
-  return made;
-}
 
 InventoryItemOptions getFlags(const QString& itemCode, const QString& where) {
   const std::optional<Shared<InventoryItemOptions>> options = attempt("item options", [&] {
@@ -302,15 +272,6 @@ void pinItem(const Item& item) {
 void chooseCity(const QString& city) {
   cells().write(cityProvider, std::optional<QString>(city));
   guarded("city inventory", [&] { FetchDataApi().getInventoryData(city); });
-}
-
-QString callMarketConfirm(const QStringList&) { return Backend::backendFacade().Market.mConfirm(); }
-
-QString envelopeError(const QString& answer) {
-  const std::optional<Shared<ALoop>> envelope = attempt("envelope", [&] { return aLoopFromJson(answer); });
-  if (!envelope || !*envelope) return answer.isEmpty() ? QStringLiteral("The game library gave no answer.") : answer;
-  if ((*envelope)->succeeded()) return QString();
-  return (*envelope)->errorDescription.value_or(answer);
 }
 
 }  // namespace InventoryActions

@@ -4,13 +4,13 @@
 // an item's options, run the flow behind each menu action (its dialog, the
 // commands in order, the test of each answer, then sound, message,
 // information-bar change and reload, or the error), pin an item, and choose a
-// city. UI thread only, but for `callMarketConfirm`, which a compute worker
-// runs.
+// city. UI thread only; the market's confirmation runs on a compute worker
+// (market_confirm.h).
 //
 // "Reload" reads the inventory of `cityProvider`, or of the record's own
-// location while that cell is empty. An envelope fails on a non-empty
-// `errorDescription`; an answer that is no envelope fails with its whole
-// text. Failures go to the error dialog.
+// location while that cell is empty. Envelope answers are read by
+// `readEnvelope` (models/backend/envelope_reader.h): anything but success
+// fails with its error text. Failures go to the error dialog.
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,6 @@
 
 #include <vector>
 
-#include "helper/completion.h"
 #include "models/backend/inventory_content_data.h"
 #include "models/backend/inventory_item_options.h"
 #include "models/providers/info_bar_holders.h"
@@ -46,12 +45,6 @@ std::vector<MenuAction> menuActions(const InventoryItemOptions& options);
 void run(const MenuAction& action, QWidget* context, const Shared<InventoryContent>& record, const Item& item,
          const InventoryItemOptions& options);
 
-// A meld of `meldCode`: `iMeld`, the meld dialog over the root navigator's
-// page, then on "success" `iMeldConfirm(code, "1")`, "meld_done.mp3" and one
-// more achievement (which reloads the achievements and melds). The
-// completion finishes with true once the meld was made, false otherwise.
-Completion meldItem(const QString& meldCode);
-
 // The item's description with every "#VOL#" replaced by "Volume: " and its
 // volume, then every "#tier#" by "Tier: " and its tier.
 QString describe(const Item& item);
@@ -61,12 +54,5 @@ void pinItem(const Item& item);
 // The city selector: scrolls nothing itself; sets `cityProvider` and loads
 // that city's inventory (a failure leaves the page as it was).
 void chooseCity(const QString& code);
-
-// The market's one confirmation: `mConfirm` through the calling worker's
-// own facade; the answer as it came.
-QString callMarketConfirm(const QStringList& argument);
-
-// The error text of an envelope answer, or "" when it succeeded.
-QString envelopeError(const QString& answer);
 
 }  // namespace InventoryActions

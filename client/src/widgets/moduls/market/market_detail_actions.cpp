@@ -11,7 +11,7 @@
 #include "api/backend.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
-#include "models/backend/a_loop.h"
+#include "models/backend/envelope_reader.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/fetch_data_api.h"
 #include "models/providers/info_bar_holders.h"
@@ -19,7 +19,6 @@
 #include "models/providers/market_data_provider.h"
 #include "widgets/common_widgets/confirm_dialog.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/moduls/inventory/inventory_actions.h"
 #include "widgets/moduls/market/accept_dialogs.h"
 #include "widgets/moduls/market/listing_form.h"
 #include "widgets/moduls/market/market_confirm.h"
@@ -84,7 +83,7 @@ using Submit = QString (*)(const QString& location, const QString& code, const Q
 void submitOrder(Submit submit, const QString& where, const QString& code, const QString& location,
                  const QString& quantity, const QString& price, const QString& successKey) {
   reported([&] {
-    const QString error = InventoryActions::envelopeError(submit(where, code, quantity, price));
+    const QString error = readEnvelope(submit(where, code, quantity, price)).error;
     if (!error.isEmpty()) return raise(error);
     MarketConfirm::run([code, location, successKey](const QString& refusal) {
       if (!refusal.isEmpty()) return raise(refusal);
@@ -226,7 +225,7 @@ void cancelOrder(QWidget* context, OrderTable table, qint64 orderId) {
   reported([&] {
     const QString answer = listing ? facade().Market.mSubmitTokenSellCancel(id(orderId))
                                    : facade().Market.mSubmitTokenBuyCancel(id(orderId));
-    const QString error = InventoryActions::envelopeError(answer);
+    const QString error = readEnvelope(answer).error;
     if (!error.isEmpty()) return raise(error);
     const QString question =
         appString(listing ? QStringLiteral("market_cancel_token_sell") : QStringLiteral("market_cancel_token_buy"));
@@ -246,36 +245,30 @@ void cancelOrder(QWidget* context, OrderTable table, qint64 orderId) {
   });
 }
 
-std::optional<QString> submitAccept(bool listing, qint64 orderId) {
-  const QString answer = listing ? facade().Market.mSubmitTokenSellAccept(id(orderId))
-                                 : facade().Market.mSubmitTokenBuyAccept(id(orderId));
-  const QString error = InventoryActions::envelopeError(answer);
-  if (!error.isEmpty()) {
-    raise(error);
+std::optional<AcceptedSubmit> submitAccept(bool listing, qint64 orderId) {
+  const EnvelopeAnswer answer = readEnvelope(listing ? facade().Market.mSubmitTokenSellAccept(id(orderId))
+                                                     : facade().Market.mSubmitTokenBuyAccept(id(orderId)));
+  if (!answer.succeeded()) {
+    raise(answer.error);
     return std::nullopt;
   }
-  return answer;
+  return AcceptedSubmit{answer.content};
 }
 
-Shared<TokenSaleAcceptTx> dealOf(const QString& answer) {
-  Shared<TokenSaleAcceptTx> deal = tokenSaleAcceptTxFromJson(aLoopFromJson(answer)->Content.value_or(QString()));
-  if (!deal) raise(answer);
-  return deal;
-}
+Shared<TokenSaleAcceptTx> dealOf(const AcceptedSubmit& submitted) { return tokenSaleAcceptTxFromJson(submitted.deal); }
 
 void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64 orderId) {
   cells().write(marketIdProvider, orderId);
   const bool listing = table == OrderTable::Buy;
   reported([&] {
-    const std::optional<QString> answer = submitAccept(listing, orderId);
-    if (!answer) return;
+    const std::optional<AcceptedSubmit> submitted = submitAccept(listing, orderId);
+    if (!submitted) return;
     const std::optional<MarketViewItem> asset = assetEntry(code);
     const std::optional<MarketItems> taken = order(orderId);
     // Without the asset's entry or the order (the view was reloaded for
     // another location meanwhile) there is nothing to show: no dialog.
     if (!asset || !taken) return;
-    const Shared<TokenSaleAcceptTx> deal = dealOf(*answer);
-    if (!deal) return;
+    const Shared<TokenSaleAcceptTx> deal = dealOf(*submitted);
     const Completion closed = listing ? showSellDialog(context, false, *deal, *asset, *taken)
                                       : showBuyDialog(context, *asset, *taken, table == OrderTable::Faucet, *deal);
     closed.then([table, orderId](const QVariant& result) {

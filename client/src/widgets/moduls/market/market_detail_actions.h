@@ -63,14 +63,20 @@ void cancelOrder(QWidget* context, OrderTable table, qint64 id);
 // "Transaction complete" and drops the row.
 void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64 id);
 
+// An accepted submit of taking an order, its envelope read once: `deal` is
+// the envelope's `Content`, the JSON text of the deal (`TokenSaleAcceptTx`).
+struct AcceptedSubmit {
+  QString deal;
+};
 // Submits taking order `id`: a listing, draw or stock order when `listing`
 // (`mSubmitTokenSellAccept`), else a bid or faucet (`mSubmitTokenBuyAccept`).
-// The raw answer when the library accepts it; a refusal is raised and gives
-// nothing.
-std::optional<QString> submitAccept(bool listing, qint64 id);
-// The deal of an accepted submit's answer; an unreadable one is raised and
-// gives nothing.
-Shared<TokenSaleAcceptTx> dealOf(const QString& answer);
+// The accepted submit; a refusal (or an answer that is no envelope) is raised
+// and gives nothing.
+std::optional<AcceptedSubmit> submitAccept(bool listing, qint64 id);
+// The deal an accepted submit carries, read only once the caller is about to
+// show it; an unreadable deal throws RecordParseError, which the caller's
+// report raises.
+Shared<TokenSaleAcceptTx> dealOf(const AcceptedSubmit& submitted);
 
 // Info on a row: pins `order` with the asset's picture and label.
 void pinOrder(OrderTable table, const MarketItems& order, const QString& image, const QString& label);

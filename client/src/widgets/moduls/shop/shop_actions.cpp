@@ -10,7 +10,7 @@
 #include "helper/compute_helper.h"
 #include "helper/dialog_hooks.h"
 #include "helper/guard.h"
-#include "models/backend/a_loop.h"
+#include "models/backend/envelope_reader.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/fetch_data_api.h"
 #include "models/providers/shop_data_provider.h"
@@ -26,25 +26,6 @@ namespace {
 
 Backend& facade() { return Backend::backendFacade(); }
 void raise(const QString& text) { cells().read(errorProvider).raiseErrorWithParams(text); }
-
-// One answer of an envelope command: its error text ("" on success) and its
-// `Content`. An answer that is no envelope fails with its whole text.
-struct Answer {
-  QString error;
-  QString content;
-  qint64 errorId = 0;
-};
-
-Answer decode(const QString& answer) {
-  const std::optional<Shared<ALoop>> envelope = attempt("shop answer", [&] { return aLoopFromJson(answer); });
-  if (!envelope || !*envelope) {
-    return {answer.isEmpty() ? QStringLiteral("The game library gave no answer.") : answer, QString(), 0};
-  }
-  const ALoop& e = **envelope;
-  Answer decoded{e.succeeded() ? QString() : e.errorDescription.value_or(answer), e.Content.value_or(QString()),
-                 e.errorId.value_or(0)};
-  return decoded;
-}
 
 // The cart in an envelope's `Content`, or null when it is none; then
 // `error` (or the content itself) is reported.
@@ -102,7 +83,7 @@ Shared<ShopCart> newShopOrder() {
   Shared<ShopCart> cart;
   reported([&] {
     // The envelope's error is not looked at while its Content holds a cart.
-    const Answer answer = decode(facade().Shop.sNewShopOrder());
+    const EnvelopeAnswer answer = readEnvelope(facade().Shop.sNewShopOrder());
     cart = readCart(answer.content, answer.error);
   });
   return cart ? cart : std::make_shared<const ShopCart>();
@@ -120,7 +101,7 @@ void addDelItemToCart(CartCell& cart, const QString& code) {
   reported([&] {
     const QString answer =
         inCart(cart.get(), code) ? facade().Shop.sRemoveOrderItem(code) : facade().Shop.sAddOrderItem(code);
-    const Answer decoded = decode(answer);
+    const EnvelopeAnswer decoded = readEnvelope(answer);
     if (!decoded.error.isEmpty()) return raise(decoded.error);
     if (Shared<ShopCart> next = readCart(decoded.content)) cart.set(std::move(next));
   });
@@ -132,7 +113,7 @@ void confirmAndReload(std::function<void(const OrderResult&)> done) {
   const auto finish = [done](const QString& answer) {
     OrderResult result;
     result.status = QStringLiteral("success");
-    const Answer confirmed = decode(answer);
+    const EnvelopeAnswer confirmed = readEnvelope(answer);
     result.errorId = confirmed.errorId;
     result.errorDescription = confirmed.error;
     result.cart = newShopOrder();

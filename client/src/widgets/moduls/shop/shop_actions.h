@@ -3,9 +3,9 @@
 // What the shop page does with the game library: the open order (the cart)
 // and its checkout, buying an ore-priced item, and issuing a custom token.
 // Everything runs on the UI thread but the order's confirmation, which a
-// compute worker runs behind the wait dialog. An envelope fails on a
-// non-empty `errorDescription`; an answer that is no envelope fails with its
-// whole text. Failures go to the error dialog.
+// compute worker runs behind the wait dialog. Envelope answers are read by
+// `readEnvelope` (models/backend/envelope_reader.h): anything but success
+// fails with its error text. Failures go to the error dialog.
 
 #include <QDateTime>
 #include <QMetaType>

@@ -145,16 +145,15 @@ std::vector<RowAction> ShopOrderTable::rowActions(int row) {
 
 void ShopOrderTable::accept(qint64 id) {
   reported([&] {
-    const std::optional<QString> answer = MarketDetailActions::submitAccept(true, id);
-    if (!answer) return;
+    const std::optional<MarketDetailActions::AcceptedSubmit> submitted = MarketDetailActions::submitAccept(true, id);
+    if (!submitted) return;
     const Shared<ShopMarketItems> record = m_form.record();
     if (!record || !record->items) return;
     const auto found = std::find_if(record->items->begin(), record->items->end(),
                                     [id](const ShopMarketItem& item) { return item.ID == id; });
     // The order is gone from the record (a load came between): no dialog.
     if (found == record->items->end()) return;
-    const Shared<TokenSaleAcceptTx> deal = MarketDetailActions::dealOf(*answer);
-    if (!deal) return;
+    const Shared<TokenSaleAcceptTx> deal = MarketDetailActions::dealOf(*submitted);
     const QPointer<ShopOrderTable> self(this);
     showSellDialog(this, m_form.drawFlag, *deal, *record, *found).then([self, id](const QVariant& result) {
       if (!result.isValid()) return;

@@ -13,11 +13,11 @@
 #include "helper/explorer_link.h"
 #include "helper/guard.h"
 #include "helper/string_helper.h"
+#include "models/backend/envelope_reader.h"
 #include "models/backend/token_balance.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/wallet_data_provider.h"
-#include "widgets/moduls/inventory/inventory_actions.h"
 #include "widgets/moduls/wallet/coin_transfer_dialog.h"
 #include "widgets/moduls/wallet/receive_address_dialog.h"
 #include "widgets/moduls/wallet/token_transfer_dialogs.h"
@@ -35,7 +35,7 @@ bool isSuccess(const QStringList& result) { return !result.isEmpty() && result.f
 
 // Shows "header" with an empty text on success, else raises the envelope's error.
 void reportEnvelope(const QString& answer, const QString& header) {
-  const QString error = InventoryActions::envelopeError(answer);
+  const QString error = readEnvelope(answer).error;
   if (error.isEmpty()) {
     dialogHooks().showInfoDialog(header, QString());
   } else {

@@ -6,9 +6,10 @@
 // wallet information bar. UI thread only, but for `coinTransfer`, which a
 // compute worker runs.
 //
-// No command reloads the wallet view: the loop and the top bar do. An
-// envelope fails on a non-empty `errorDescription`; a failure goes to the
-// error dialog.
+// No command reloads the wallet view: the loop and the top bar do. Envelope
+// answers are read by `readEnvelope` (models/backend/envelope_reader.h):
+// anything but success fails with its error text, which goes to the error
+// dialog.
 
 #include <QString>
 #include <QStringList>
