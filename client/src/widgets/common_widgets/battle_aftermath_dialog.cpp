@@ -111,6 +111,61 @@ void addEndStats(QGridLayout* grid, int column, const QString& heading, const At
                   3, column);
 }
 
+// The two boats' names, the player's at the left.
+QHBoxLayout* battleBoatNames(const FightLogEntry& entry, bool won, QWidget* card) {
+  const QString ownBoat = (won ? entry.winnerVehicleName : entry.looserVehicleName).value_or(QString());
+  const QString otherBoat = (won ? entry.looserVehicleName : entry.winnerVehicleName).value_or(QString());
+  return threeRow(text(ownBoat, 16, QFont::Normal, QStringLiteral("battleMyBoat"), card),
+                  text(QString(), 16, QFont::Normal, QString(), card),
+                  text(otherBoat, 16, QFont::Normal, QStringLiteral("battleTheirBoat"), card));
+}
+
+// The two boats facing each other across "V.S.".
+QHBoxLayout* battleBoatPictures(bool pirate, QWidget* card) {
+  return threeRow(boatPicture(pirate ? piratePicture : fisherPicture, false, QStringLiteral("battleMyPicture"), card),
+                  text(QStringLiteral("V.S."), 24, QFont::Bold, QStringLiteral("battleVersus"), card),
+                  boatPicture(pirate ? fisherPicture : piratePicture, true, QStringLiteral("battleTheirPicture"), card));
+}
+
+// The two players' names in brackets, the player's at the left.
+QHBoxLayout* battlePlayerNames(const FightLogEntry& entry, const QString& username, QWidget* card) {
+  const QString otherPlayer =
+      (username == entry.winnerPlayerName ? entry.looserPlayerName : entry.winnerPlayerName).value_or(QString());
+  return threeRow(text(QStringLiteral("(") + username + QStringLiteral(")"), 16, QFont::Normal,
+                       QStringLiteral("battleMyPlayer"), card),
+                  text(QString(), 16, QFont::Normal, QString(), card),
+                  text(QStringLiteral("(") + otherPlayer + QStringLiteral(")"), 16, QFont::Normal,
+                       QStringLiteral("battleTheirPlayer"), card));
+}
+
+// Both sides' end state, the player's in the first column.
+QGridLayout* battleEndStats(const FightLog& log, bool pirate, QWidget* card) {
+  auto* stats = new QGridLayout;
+  stats->setVerticalSpacing(0);
+  const QString pirateHeading = QStringLiteral("Pirate end-stats");
+  const QString fisherHeading = QStringLiteral("Fisherman end-stats");
+  addEndStats(stats, 0, pirate ? pirateHeading : fisherHeading, pirate ? log.pirateAtEnd : log.fishermanAtEnd,
+              QStringLiteral("battleMine"), card);
+  addEndStats(stats, 1, pirate ? fisherHeading : pirateHeading, pirate ? log.fishermanAtEnd : log.pirateAtEnd,
+              QStringLiteral("battleTheirs"), card);
+  return stats;
+}
+
+// The outlined button that opens the spoils over the report.
+QPushButton* battleSpoilsButton(DialogFrame* frame, const SharedList<CombatSpoilAsset>& spoils, bool won,
+                                QWidget* card) {
+  auto* button = new QPushButton(appString(QStringLiteral("battle_spoils_button")), card);
+  button->setObjectName(QStringLiteral("battleSpoilsButton"));
+  button->setFont(AppFonts::font(AppFonts::baloo, 16, QFont::Bold));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 2px solid %1; "
+                                       "border-radius: 14px; padding: 4px 18px; }")
+                            .arg(Theme::css(Theme::accent)));
+  QObject::connect(button, &QPushButton::clicked, frame,
+                   [frame, spoils, won] { showBattleSpoilsDialog(frame, spoils, won); });
+  return button;
+}
+
 }  // namespace
 
 Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle) {
@@ -135,53 +190,19 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
                                                             entry.youAre.value_or(QString())),
                              QStringLiteral("battleAftermathHeader"), card));
   column->addStretch();
-
-  const QString ownBoat = (won ? entry.winnerVehicleName : entry.looserVehicleName).value_or(QString());
-  const QString otherBoat = (won ? entry.looserVehicleName : entry.winnerVehicleName).value_or(QString());
-  column->addLayout(threeRow(text(ownBoat, 16, QFont::Normal, QStringLiteral("battleMyBoat"), card),
-                             text(QString(), 16, QFont::Normal, QString(), card),
-                             text(otherBoat, 16, QFont::Normal, QStringLiteral("battleTheirBoat"), card)));
+  column->addLayout(battleBoatNames(entry, won, card));
   column->addStretch();
-  column->addLayout(
-      threeRow(boatPicture(pirate ? piratePicture : fisherPicture, false, QStringLiteral("battleMyPicture"), card),
-               text(QStringLiteral("V.S."), 24, QFont::Bold, QStringLiteral("battleVersus"), card),
-               boatPicture(pirate ? fisherPicture : piratePicture, true, QStringLiteral("battleTheirPicture"), card)));
+  column->addLayout(battleBoatPictures(pirate, card));
   column->addStretch();
-
-  const QString otherPlayer =
-      (username == entry.winnerPlayerName ? entry.looserPlayerName : entry.winnerPlayerName).value_or(QString());
-  column->addLayout(threeRow(text(QStringLiteral("(") + username + QStringLiteral(")"), 16, QFont::Normal,
-                                  QStringLiteral("battleMyPlayer"), card),
-                             text(QString(), 16, QFont::Normal, QString(), card),
-                             text(QStringLiteral("(") + otherPlayer + QStringLiteral(")"), 16, QFont::Normal,
-                                  QStringLiteral("battleTheirPlayer"), card)));
+  column->addLayout(battlePlayerNames(entry, username, card));
   column->addStretch();
   // The table takes what the card has to spare, up to its 200.
   column->addWidget(roundsTable(entry.log.rounds, card), 100, Qt::AlignHCenter);
   column->addStretch();
-
-  auto* stats = new QGridLayout;
-  stats->setVerticalSpacing(0);
-  const QString pirateHeading = QStringLiteral("Pirate end-stats");
-  const QString fisherHeading = QStringLiteral("Fisherman end-stats");
-  addEndStats(stats, 0, pirate ? pirateHeading : fisherHeading,
-              pirate ? entry.log.pirateAtEnd : entry.log.fishermanAtEnd, QStringLiteral("battleMine"), card);
-  addEndStats(stats, 1, pirate ? fisherHeading : pirateHeading,
-              pirate ? entry.log.fishermanAtEnd : entry.log.pirateAtEnd, QStringLiteral("battleTheirs"), card);
-  column->addLayout(stats);
-
+  column->addLayout(battleEndStats(entry.log, pirate, card));
   if (spoils && !spoils->empty()) {
-    auto* button = new QPushButton(appString(QStringLiteral("battle_spoils_button")), card);
-    button->setObjectName(QStringLiteral("battleSpoilsButton"));
-    button->setFont(AppFonts::font(AppFonts::baloo, 16, QFont::Bold));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 2px solid %1; "
-                                         "border-radius: 14px; padding: 4px 18px; }")
-                              .arg(Theme::css(Theme::accent)));
-    QObject::connect(button, &QPushButton::clicked, frame,
-                     [frame, spoils, won] { showBattleSpoilsDialog(frame, spoils, won); });
     column->addSpacing(8);
-    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addWidget(battleSpoilsButton(frame, spoils, won, card), 0, Qt::AlignHCenter);
   }
   column->addStretch();
 

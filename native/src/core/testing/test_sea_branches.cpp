@@ -63,22 +63,9 @@ json fightOn(Context& c, const std::string& vehicle, bool playerWins, json sunk,
                          {"rounds", rounds}});
 }
 
-}  // namespace
-
-FacilityState builtFacility(const std::string& type, std::int64_t level) {
-  FacilityState f;
-  f.type = type;
-  f.level = level;
-  f.rate = world::facilityRate(type, level);
-  f.spent = world::costOfAdding(type);
-  for (std::int64_t l = 1; l < level; ++l) f.spent += world::costOfUpgrade(l);
-  return f;
-}
-
-json loadSeaBranches(Context& c, bool pirate) {
-  Session& session = c.requireSession();
-  const std::int64_t now = c.now();
-  GameState s = session.state;
+// The player's side of the sea test: a profession, home and purse, the four
+// city stores with the parts to fit, and the built cities.
+void seaBranchesHome(GameState& s, bool pirate, std::int64_t now) {
   s.profession = pirate ? "PIRATE" : "FISHERMAN";
   s.home = "AL";
   s.canGoToSea = true;
@@ -100,7 +87,11 @@ json loadSeaBranches(Context& c, bool pirate) {
         {"armor-piercing-ammo", 10},
         {"anti-infantry-ammo", 10}});
   fill(s, "CU", {{"cannon-mk1", 30}});
+}
 
+// The fleet, lying and under way, numbered V1 onwards in the order made: the
+// fights and the tests find its boats by those numbers.
+void seaBranchesFleet(GameState& s, std::int64_t now) {
   VehicleState& first = boat(s, "Sea Breeze", "AL");
   first.expansionPlates = {{"cargo-plate-mk1", 1, 0}};
   worldsim::refit(s, first);
@@ -125,10 +116,10 @@ json loadSeaBranches(Context& c, bool pirate) {
   sailing(s, "Fulmar", "Y", "TI", 40, now);
   fill(s, "V24", {{"salmon", 2}});
   sailing(s, "Skua", "CU", "FE", 55, now);
-  s.worldDirty = true;
-  session.state = std::move(s);
-  session.events.battles.clear();
+}
 
+// Four fights queued, won and lost, with and without spoils; their keys.
+json seaBranchesFights(Context& c, bool pirate) {
   const json fish = json::array({{{"code", pirate ? "scrap-metal" : "cod"}, {"quantity", 2}}});
   json keys = json::array();
   keys.push_back(fightOn(c, "V23", true, {pirate ? "fisherman" : "pirate"}, fish, 4).at("fightKey"));
@@ -137,7 +128,31 @@ json loadSeaBranches(Context& c, bool pirate) {
                      .at("fightKey"));
   keys.push_back(fightOn(c, "V25", true, json::array(), json::array(), 0).at("fightKey"));
   keys.push_back(fightOn(c, "V23", false, {"pirate", "fisherman"}, json::array(), 3).at("fightKey"));
-  return {{"ok", true}, {"fightKeys", keys}};
+  return keys;
+}
+
+}  // namespace
+
+FacilityState builtFacility(const std::string& type, std::int64_t level) {
+  FacilityState f;
+  f.type = type;
+  f.level = level;
+  f.rate = world::facilityRate(type, level);
+  f.spent = world::costOfAdding(type);
+  for (std::int64_t l = 1; l < level; ++l) f.spent += world::costOfUpgrade(l);
+  return f;
+}
+
+json loadSeaBranches(Context& c, bool pirate) {
+  Session& session = c.requireSession();
+  const std::int64_t now = c.now();
+  GameState s = session.state;
+  seaBranchesHome(s, pirate, now);
+  seaBranchesFleet(s, now);
+  s.worldDirty = true;
+  session.state = std::move(s);
+  session.events.battles.clear();
+  return {{"ok", true}, {"fightKeys", seaBranchesFights(c, pirate)}};
 }
 
 }  // namespace bcr::testing

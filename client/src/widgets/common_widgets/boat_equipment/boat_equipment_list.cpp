@@ -44,10 +44,58 @@ QHBoxLayout* spread(const std::vector<EquipmentSlot*>& slots) {
   return row;
 }
 
+// Each weapon slot over its ammunition slot, the seven pairs spread evenly.
+QHBoxLayout* equipmentWeaponPairs(const std::vector<EquipmentSlot*>& weapons, const std::vector<EquipmentSlot*>& ammo) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (int i = 0; i < Actions::slotsPerRow; ++i) {
+    auto* pair = new QVBoxLayout;
+    pair->setSpacing(16 - EquipmentSlot::overhang - Theme::smallCardShadowOffset);
+    pair->addWidget(weapons[static_cast<size_t>(i)]);
+    pair->addWidget(ammo[static_cast<size_t>(i)]);
+    row->addLayout(pair);
+    row->addStretch();
+  }
+  return row;
+}
+
 }  // namespace
 
 BoatEquipmentList::BoatEquipmentList(const QString& vehicle, QWidget* parent) : QWidget(parent), m_vehicle(vehicle) {
   setObjectName(QStringLiteral("boatEquipmentList"));
+  makeSlots();
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  m_title = text(QString(), titleSize, QStringLiteral("boatEquipTitle"));
+  m_title->setAlignment(Qt::AlignCenter);
+  column->addWidget(m_title);
+  column->addSpacing(15);
+
+  m_attack = text(QString(), 16, QStringLiteral("boatEquipAttack"));
+  column->addLayout(endsApart(text(QStringLiteral("Weapons (max 7):"), 16, QString()), m_attack));
+  column->addLayout(equipmentWeaponPairs(m_weapons, m_ammo));
+
+  m_health = text(QString(), 16, QStringLiteral("boatEquipHealth"));
+  column->addLayout(endsApart(text(QStringLiteral("Hull plates:"), 16, QString()), m_health));
+  column->addLayout(spread(m_hull));
+  m_inventory = text(QString(), 16, QStringLiteral("boatEquipInventory"));
+  column->addLayout(endsApart(text(QStringLiteral("Expansion plates:"), 16, QString()), m_inventory));
+  column->addLayout(spread(m_expansion));
+
+  column->addLayout(lastRow());
+  m_speed = text(QString(), 16, QStringLiteral("boatEquipSpeed"));
+  column->addWidget(m_speed);
+  column->addStretch();
+
+  Actions::loadAll(vehicle);
+  watch(this, globalStateContainer().read(vehicleEquipProvider),
+        [this] { guarded("boat equipment", [this] { refresh(); }); });
+  refresh();
+}
+
+void BoatEquipmentList::makeSlots() {
   QPointer<BoatEquipmentList> self(this);
   auto fit = [self](SlotType type, std::int64_t index) {
     if (!self) return;
@@ -72,55 +120,20 @@ BoatEquipmentList::BoatEquipmentList(const QString& vehicle, QWidget* parent) : 
   m_engine = make();
   m_fishRadar = make();
   m_shipRadar = make();
+}
 
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  m_title = text(QString(), titleSize, QStringLiteral("boatEquipTitle"));
-  m_title->setAlignment(Qt::AlignCenter);
-  column->addWidget(m_title);
-  column->addSpacing(15);
-
-  m_attack = text(QString(), 16, QStringLiteral("boatEquipAttack"));
-  column->addLayout(endsApart(text(QStringLiteral("Weapons (max 7):"), 16, QString()), m_attack));
-  auto* weapons = new QHBoxLayout;
-  weapons->addStretch();
-  for (int i = 0; i < Actions::slotsPerRow; ++i) {
-    auto* pair = new QVBoxLayout;
-    pair->setSpacing(16 - EquipmentSlot::overhang - Theme::smallCardShadowOffset);
-    pair->addWidget(m_weapons[static_cast<size_t>(i)]);
-    pair->addWidget(m_ammo[static_cast<size_t>(i)]);
-    weapons->addLayout(pair);
-    weapons->addStretch();
-  }
-  column->addLayout(weapons);
-
-  m_health = text(QString(), 16, QStringLiteral("boatEquipHealth"));
-  column->addLayout(endsApart(text(QStringLiteral("Hull plates:"), 16, QString()), m_health));
-  column->addLayout(spread(m_hull));
-  m_inventory = text(QString(), 16, QStringLiteral("boatEquipInventory"));
-  column->addLayout(endsApart(text(QStringLiteral("Expansion plates:"), 16, QString()), m_inventory));
-  column->addLayout(spread(m_expansion));
-
+QGridLayout* BoatEquipmentList::lastRow() {
   auto* engines = new QGridLayout;
   engines->setContentsMargins(0, 0, 0, 0);
   engines->setVerticalSpacing(0);
-  const std::array<std::pair<const char*, EquipmentSlot*>, 3> lastRow{
+  const std::array<std::pair<const char*, EquipmentSlot*>, 3> parts{
       std::pair{"Engine:", m_engine}, std::pair{"Fish radar:", m_fishRadar}, std::pair{"Ship radar:", m_shipRadar}};
   for (int i = 0; i < 3; ++i) {
-    engines->addWidget(text(QString::fromLatin1(lastRow[static_cast<size_t>(i)].first), 16, QString()), 0, i,
+    engines->addWidget(text(QString::fromLatin1(parts[static_cast<size_t>(i)].first), 16, QString()), 0, i,
                        Qt::AlignHCenter);
-    engines->addWidget(lastRow[static_cast<size_t>(i)].second, 1, i, Qt::AlignHCenter);
+    engines->addWidget(parts[static_cast<size_t>(i)].second, 1, i, Qt::AlignHCenter);
   }
-  column->addLayout(engines);
-  m_speed = text(QString(), 16, QStringLiteral("boatEquipSpeed"));
-  column->addWidget(m_speed);
-  column->addStretch();
-
-  Actions::loadAll(vehicle);
-  watch(this, globalStateContainer().read(vehicleEquipProvider),
-        [this] { guarded("boat equipment", [this] { refresh(); }); });
-  refresh();
+  return engines;
 }
 
 // One line of text, line height 1.0 (with room for the descent).

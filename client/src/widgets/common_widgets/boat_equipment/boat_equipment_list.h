@@ -7,6 +7,7 @@
 #include <vector>
 
 class EquipmentSlot;
+class QGridLayout;
 
 // The boat-equipment editor's content for one boat: the title, seven weapon
 // slots each over its ammunition slot with the total attack points, seven
@@ -25,6 +26,10 @@ class BoatEquipmentList : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The slots with what a tap or a removal on them does.
+  void makeSlots();
+  // The engine and the two radars, each under its name.
+  QGridLayout* lastRow();
   void refresh();
   void fitTitle();
   QLabel* text(const QString& value, int size, const QString& objectName);

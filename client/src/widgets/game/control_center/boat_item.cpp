@@ -213,6 +213,22 @@ qreal BoatItem::addRun(const QString& text, const QFont& font, const QColor& col
   return run.advance;
 }
 
+struct BoatItem::Ink {
+  QColor accent = Theme::color(Theme::accent);
+  QColor green = Theme::color(Theme::anchoredGreen);
+  QFont regular = baloo(cardTextSize, QFont::Normal);
+  QFont bold = baloo(cardTextSize, QFont::Bold);
+  QFontMetricsF regularMetrics{regular};
+  QFontMetricsF boldMetrics{bold};
+};
+
+namespace {
+
+// Where a text line of `metrics` starts to stand centred in `row`.
+qreal boatRowTop(const QRectF& row, const QFontMetricsF& metrics) { return row.center().y() - metrics.height() / 2; }
+
+}  // namespace
+
 // Works out where every text and picture of the face stands at the card's
 // size; done at the first paint after a change, so cards never seen cost
 // nothing.
@@ -224,16 +240,15 @@ void BoatItem::layOut() {
   const qreal upperHeight = inner.height() * 8 / 13;
   const QRectF upper(inner.left(), inner.top(), inner.width(), upperHeight);
   const QRectF lower(inner.left(), upper.bottom(), inner.width(), inner.height() - upperHeight);
-  const QColor accent = Theme::color(Theme::accent);
-  const QColor green = Theme::color(Theme::anchoredGreen);
-  const QFont regular = baloo(cardTextSize, QFont::Normal);
-  const QFont bold = baloo(cardTextSize, QFont::Bold);
-  const QFontMetricsF regularMetrics(regular);
-  const QFontMetricsF boldMetrics(bold);
-  const auto topFor = [](const QRectF& row, const QFontMetricsF& metrics) {
-    return row.center().y() - metrics.height() / 2;
-  };
+  const Ink ink;
+  layOutFigures(upper, ink);
+  const qreal rowHeight = lower.height() / 2;
+  layOutName(QRectF(lower.left(), lower.top(), lower.width(), rowHeight), ink);
+  layOutPlace(QRectF(lower.left(), lower.top() + rowHeight, lower.width(), rowHeight), ink);
+}
 
+void BoatItem::layOutFigures(const QRectF& upper, const Ink& ink) {
+  const qreal upperHeight = upper.height();
   // The picture, 50 high, fitted, centred in the upper part's height.
   m_boatBox = QRectF();
   if (!m_boatPicture.isNull()) {
@@ -248,30 +263,32 @@ void BoatItem::layOut() {
   const qreal lineHeight = upperHeight / 3;
   for (size_t i = 0; i < lines.size(); ++i) {
     const QRectF row(upper.left(), upper.top() + lineHeight * static_cast<qreal>(i), upper.width(), lineHeight);
-    const qreal labelWidth = shaped(lines[i].first, regular).advance;
-    const qreal valueWidth = shaped(lines[i].second, bold).advance;
+    const qreal labelWidth = shaped(lines[i].first, ink.regular).advance;
+    const qreal valueWidth = shaped(lines[i].second, ink.bold).advance;
     const qreal x = row.right() - labelWidth - valueWidth;
-    addRun(lines[i].first, regular, accent, QPointF(x, topFor(row, regularMetrics)));
-    addRun(lines[i].second, bold, accent, QPointF(x + labelWidth, topFor(row, boldMetrics)));
+    addRun(lines[i].first, ink.regular, ink.accent, QPointF(x, boatRowTop(row, ink.regularMetrics)));
+    addRun(lines[i].second, ink.bold, ink.accent, QPointF(x + labelWidth, boatRowTop(row, ink.boldMetrics)));
   }
+}
 
-  // The name (down to 9 to fit two lines) and the level.
-  const qreal rowHeight = lower.height() / 2;
-  const QRectF nameRow(lower.left(), lower.top(), lower.width(), rowHeight);
-  const qreal levelWidth = shaped(m_face.level, bold).advance;
-  addRun(m_face.level, bold, accent, QPointF(nameRow.right() - levelWidth, topFor(nameRow, boldMetrics)));
-  const qreal labelWidth = std::max<qreal>(10, lower.width() - levelWidth - 8);
-  const TextFit::Fitted label = TextFit::fit(m_face.label, bold, cardTextSize, smallestLabel, labelWidth, 2, rowHeight + 4);
+// The name (down to 9 to fit two lines) and the level.
+void BoatItem::layOutName(const QRectF& row, const Ink& ink) {
+  const qreal levelWidth = shaped(m_face.level, ink.bold).advance;
+  addRun(m_face.level, ink.bold, ink.accent, QPointF(row.right() - levelWidth, boatRowTop(row, ink.boldMetrics)));
+  const qreal labelWidth = std::max<qreal>(10, row.width() - levelWidth - 8);
+  const TextFit::Fitted label =
+      TextFit::fit(m_face.label, ink.bold, cardTextSize, smallestLabel, labelWidth, 2, row.height() + 4);
   const int size = label.font.pixelSize();
   const qreal labelLineHeight = QFontMetricsF(label.font).height();
-  const qreal firstLine = nameRow.center().y() - label.lines.size() * size / 2.0;
+  const qreal firstLine = row.center().y() - label.lines.size() * size / 2.0;
   for (int i = 0; i < label.lines.size(); ++i) {
-    addRun(label.lines[i], label.font, m_face.anchored ? green : accent,
-           QPointF(nameRow.left(), firstLine + i * size + size / 2.0 - labelLineHeight / 2));
+    addRun(label.lines[i], label.font, m_face.anchored ? ink.green : ink.accent,
+           QPointF(row.left(), firstLine + i * size + size / 2.0 - labelLineHeight / 2));
   }
+}
 
-  // Where it lies or sails, and the cargo picture at the right.
-  const QRectF row(lower.left(), lower.top() + rowHeight, lower.width(), rowHeight);
+// Where it lies or sails, and the cargo picture at the right.
+void BoatItem::layOutPlace(const QRectF& row, const Ink& ink) {
   m_cargoBox = QRectF();
   if (!m_cargoPicture.isNull()) {
     const QSizeF fitted = QSizeF(m_cargoPicture.size()).scaled(QSizeF(60, m_face.cargo.height), Qt::KeepAspectRatio);
@@ -283,19 +300,19 @@ void BoatItem::layOut() {
     const qreal room = std::max<qreal>(0, end - x);
     // a text well inside the room is shown whole, as the elision would
     const QString shown =
-        shaped(value, bold).advance + 1 < room ? value : boldMetrics.elidedText(value, Qt::ElideRight, room);
-    x += addRun(shown, bold, colour, QPointF(x, topFor(row, boldMetrics))) + 5;
+        shaped(value, ink.bold).advance + 1 < room ? value : ink.boldMetrics.elidedText(value, Qt::ElideRight, room);
+    x += addRun(shown, ink.bold, colour, QPointF(x, boatRowTop(row, ink.boldMetrics))) + 5;
   };
   m_arrowBox = QRectF();
   if (m_face.anchored) {
-    text(m_face.location, green);
-    text(QStringLiteral("anchor"), green);
+    text(m_face.location, ink.green);
+    text(QStringLiteral("anchor"), ink.green);
   } else {
-    text(m_face.location, accent);
+    text(m_face.location, ink.accent);
     if (x + 20 < end) m_arrowBox = QRectF(x, row.center().y() - 10, 20, 20);
     x += 25;
-    text(m_face.destination, accent);
-    text(m_face.progress, accent);
+    text(m_face.destination, ink.accent);
+    text(m_face.progress, ink.accent);
   }
 }
 

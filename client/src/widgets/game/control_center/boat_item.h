@@ -73,8 +73,13 @@ class BoatItem : public QWidget {
     QColor colour;
     QPointF topLeft;
   };
+  struct Ink;  // the card's fonts and colours, as the layout uses them
   void loadPictures();
   void layOut();
+  // The parts of the face that layOut places, each in its own box.
+  void layOutFigures(const QRectF& upper, const Ink& ink);
+  void layOutName(const QRectF& row, const Ink& ink);
+  void layOutPlace(const QRectF& row, const Ink& ink);
   // Adds a text to the face; its advance.
   qreal addRun(const QString& text, const QFont& font, const QColor& colour, QPointF topLeft);
   QPixmap background() const;

@@ -85,6 +85,56 @@ QVBoxLayout* columnOf(QWidget* widget, int spacing = 0) {
   return column;
 }
 
+// The level, the rate and, while it works, how far the work is.
+QVBoxLayout* facilityStats(const Facility& facility, const Base& base) {
+  auto* stats = new QVBoxLayout;
+  stats->setSpacing(5);
+  stats->addStretch();
+  stats->addWidget(statLine(QStringLiteral("Lvl: "), QString::number(base.level.value_or(0)), QStringLiteral("level")));
+  stats->addWidget(
+      statLine(QStringLiteral("Rate: "), QString::number(facility.rate.value_or(0)), QStringLiteral("rate")));
+  if (facility.work) {
+    stats->addWidget(statLine(QStringLiteral("Work: "),
+                              QString::number(facility.work->workCompletness.value_or(0)) + QStringLiteral("%"),
+                              QStringLiteral("work")));
+  }
+  stats->addStretch();
+  return stats;
+}
+
+// What the facility makes: a mine its ore, the others their product or a
+// "Not working" picture.
+QVBoxLayout* facilityProduct(const Facility& facility, Type type, QWidget* face) {
+  auto* product = new QVBoxLayout;
+  product->setSpacing(2);
+  const Shared<Base> made = facility.work ? facility.work->product : nullptr;
+  if (type == Type::MINE) {
+    if (made)
+      product->addWidget(pictureLabel(made->image.value_or(QString()), 60, QStringLiteral("productPicture"), face), 0,
+                         Qt::AlignHCenter);
+    product->addWidget(plainLabel(QStringLiteral("Ore: ") + facility.oreType.value_or(QString()),
+                                  balooFont(14, QFont::Normal, true), white, QStringLiteral("oreType"), face));
+  } else if (made) {
+    product->addWidget(pictureLabel(made->image.value_or(QString()), 60, QStringLiteral("productPicture"), face), 0,
+                       Qt::AlignHCenter);
+    auto* name = new AutoSizeLabel(made->label.value_or(QString()), balooFont(13, QFont::Normal, true), 13, 2, white,
+                                   QStringLiteral("productLabel"), face);
+    name->setAlignment(Qt::AlignHCenter);
+    name->setFixedWidth(110);
+    name->setContentsMargins(2, 0, 0, 0);
+    product->addWidget(name);
+  } else {
+    const bool factory = type == Type::FACTORY;
+    product->addWidget(pictureLabel(factory ? QStringLiteral("assets/images/game/factory-not-working.png")
+                                            : QStringLiteral("assets/images/game/research.png"),
+                                    factory ? 60 : 40, QStringLiteral("idlePicture"), face),
+                       0, Qt::AlignHCenter);
+    product->addWidget(plainLabel(QStringLiteral("Not working"), balooFont(14, QFont::Normal, true), white,
+                                  QStringLiteral("notWorking"), face));
+  }
+  return product;
+}
+
 }  // namespace
 
 std::optional<Facility> facilityOf(const WorldCity& city, Type type) {
@@ -204,47 +254,8 @@ QWidget* FacilityCard::builtFace() {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   row->addWidget(pictureLabel(base.image.value_or(QString()), 60, QStringLiteral("facilityPicture"), face));
-  auto* stats = new QVBoxLayout;
-  stats->setSpacing(5);
-  stats->addStretch();
-  stats->addWidget(statLine(QStringLiteral("Lvl: "), QString::number(base.level.value_or(0)), QStringLiteral("level")));
-  stats->addWidget(
-      statLine(QStringLiteral("Rate: "), QString::number(facility.rate.value_or(0)), QStringLiteral("rate")));
-  if (facility.work) {
-    stats->addWidget(statLine(QStringLiteral("Work: "),
-                              QString::number(facility.work->workCompletness.value_or(0)) + QStringLiteral("%"),
-                              QStringLiteral("work")));
-  }
-  stats->addStretch();
-  row->addLayout(stats, 1);
-  auto* product = new QVBoxLayout;
-  product->setSpacing(2);
-  const Shared<Base> made = facility.work ? facility.work->product : nullptr;
-  if (m_family.type == Type::MINE) {
-    if (made)
-      product->addWidget(pictureLabel(made->image.value_or(QString()), 60, QStringLiteral("productPicture"), face), 0,
-                         Qt::AlignHCenter);
-    product->addWidget(plainLabel(QStringLiteral("Ore: ") + facility.oreType.value_or(QString()),
-                                  balooFont(14, QFont::Normal, true), white, QStringLiteral("oreType"), face));
-  } else if (made) {
-    product->addWidget(pictureLabel(made->image.value_or(QString()), 60, QStringLiteral("productPicture"), face), 0,
-                       Qt::AlignHCenter);
-    auto* name = new AutoSizeLabel(made->label.value_or(QString()), balooFont(13, QFont::Normal, true), 13, 2, white,
-                                   QStringLiteral("productLabel"), face);
-    name->setAlignment(Qt::AlignHCenter);
-    name->setFixedWidth(110);
-    name->setContentsMargins(2, 0, 0, 0);
-    product->addWidget(name);
-  } else {
-    const bool factory = m_family.type == Type::FACTORY;
-    product->addWidget(pictureLabel(factory ? QStringLiteral("assets/images/game/factory-not-working.png")
-                                            : QStringLiteral("assets/images/game/research.png"),
-                                    factory ? 60 : 40, QStringLiteral("idlePicture"), face),
-                       0, Qt::AlignHCenter);
-    product->addWidget(plainLabel(QStringLiteral("Not working"), balooFont(14, QFont::Normal, true), white,
-                                  QStringLiteral("notWorking"), face));
-  }
-  row->addLayout(product);
+  row->addLayout(facilityStats(facility, base), 1);
+  row->addLayout(facilityProduct(facility, m_family.type, face));
   column->addLayout(row);
 
   m_menu = new ControlRadialMenu(face);

@@ -88,29 +88,47 @@ ShopActions::CustomTokenEntry entryOf(const Fields& f, const std::optional<QStri
   return {f.ticker->text(), f.name->text(), f.url->text(), f.supply->text(), f.description->toPlainText(), award};
 }
 
-}  // namespace
-
-Completion showCustomTokenDialog(QWidget* context) {
-  auto* frame = new DialogFrame(QSize(550, 525), {}, QMargins(20, 15, 20, 15), QStringLiteral("customTokenDialog"));
-  DialogCard* card = frame->card();
-  QVBoxLayout* column = frame->makeColumn(6);
-  column->addWidget(
-      DialogCard::makeHeader(QStringLiteral("Add custom token"), QStringLiteral("customTokenTitle"), card));
-
+// The scroll area the form sits in, with the list's scroll bar.
+QScrollArea* customTokenScroll(QWidget* card) {
   auto* scroll = new QScrollArea(card);
   scroll->setObjectName(QStringLiteral("customTokenScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->verticalScrollBar()->setStyleSheet(listScrollBarStyle());
-  auto* form = new QWidget;
-  form->setObjectName(QStringLiteral("customTokenForm"));
-  form->setStyleSheet(QStringLiteral("#customTokenForm { background: transparent; }"));
-  scroll->viewport()->setAutoFillBackground(false);
+  return scroll;
+}
+
+// The award drop-down, showing its hint until a value is chosen.
+QComboBox* customTokenAwardBox(QWidget* form, const QColor& hint) {
+  auto* box = new QComboBox(form);
+  box->setObjectName(QStringLiteral("customTokenAward"));
+  box->setPlaceholderText(QStringLiteral("Award (BCH)"));
+  box->addItems(ShopActions::awardChoices());
+  box->setCurrentIndex(-1);
+  box->setFixedHeight(40);
+  box->setFont(AppFonts::font(AppFonts::openSans, 14));
+  styleAward(box, hint);
+  return box;
+}
+
+// The description box, three lines high.
+QPlainTextEdit* customTokenDescriptionBox(QWidget* form) {
+  auto* box = new QPlainTextEdit(form);
+  box->setObjectName(QStringLiteral("customTokenDescription"));
+  box->setPlaceholderText(QStringLiteral("Description"));
+  box->setFont(AppFonts::font(AppFonts::openSans, 14));
+  box->setFixedHeight(3 * QFontMetrics(box->font()).lineSpacing() + 16);
+  box->setStyleSheet(QStringLiteral("QPlainTextEdit { %1 }").arg(boxStyle()));
+  box->setTabChangesFocus(true);
+  return box;
+}
+
+// The form's fields one under another, each but the URL with its error line.
+Fields customTokenFields(QWidget* form) {
   auto* fields = new QVBoxLayout(form);
   fields->setContentsMargins(0, 0, 8, 0);
   fields->setSpacing(4);
-
   Fields f{};
   const auto add = [&](QWidget* field, QLabel** error, const QString& name) {
     fields->addWidget(field);
@@ -129,24 +147,42 @@ Completion showCustomTokenDialog(QWidget* context) {
   f.supply->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   filterSupply(f.supply);
   add(f.supply, &f.supplyError, QStringLiteral("customTokenSupply"));
-  f.award = new QComboBox(form);
-  f.award->setObjectName(QStringLiteral("customTokenAward"));
-  f.award->setPlaceholderText(QStringLiteral("Award (BCH)"));
-  f.award->addItems(ShopActions::awardChoices());
-  f.award->setCurrentIndex(-1);
-  f.award->setFixedHeight(40);
-  f.award->setFont(AppFonts::font(AppFonts::openSans, 14));
-  styleAward(f.award, f.ticker->palette().color(QPalette::PlaceholderText));
+  f.award = customTokenAwardBox(form, f.ticker->palette().color(QPalette::PlaceholderText));
   add(f.award, &f.awardError, QStringLiteral("customTokenAward"));
-  f.description = new QPlainTextEdit(form);
-  f.description->setObjectName(QStringLiteral("customTokenDescription"));
-  f.description->setPlaceholderText(QStringLiteral("Description"));
-  f.description->setFont(AppFonts::font(AppFonts::openSans, 14));
-  f.description->setFixedHeight(3 * QFontMetrics(f.description->font()).lineSpacing() + 16);
-  f.description->setStyleSheet(QStringLiteral("QPlainTextEdit { %1 }").arg(boxStyle()));
-  f.description->setTabChangesFocus(true);
+  f.description = customTokenDescriptionBox(form);
   add(f.description, &f.descriptionError, QStringLiteral("customTokenDescription"));
   fields->addStretch(1);
+  return f;
+}
+
+// Shows each field's error under it; with none, adds the token.
+void customTokenSubmit(const Fields& f, const std::optional<QString>& award, QWidget* caller, ModalRoute* route) {
+  const ShopActions::CustomTokenEntry entry = entryOf(f, award);
+  const ShopActions::CustomTokenErrors errors = ShopActions::validateCustomToken(entry);
+  showError(f.tickerError, errors.ticker);
+  showError(f.nameError, errors.name);
+  showError(f.supplyError, errors.supply);
+  showError(f.awardError, errors.award);
+  showError(f.descriptionError, errors.description);
+  if (errors.any()) return;
+  ShopActions::addCustomToken(caller, route, entry);
+}
+
+}  // namespace
+
+Completion showCustomTokenDialog(QWidget* context) {
+  auto* frame = new DialogFrame(QSize(550, 525), {}, QMargins(20, 15, 20, 15), QStringLiteral("customTokenDialog"));
+  DialogCard* card = frame->card();
+  QVBoxLayout* column = frame->makeColumn(6);
+  column->addWidget(
+      DialogCard::makeHeader(QStringLiteral("Add custom token"), QStringLiteral("customTokenTitle"), card));
+
+  QScrollArea* scroll = customTokenScroll(card);
+  auto* form = new QWidget;
+  form->setObjectName(QStringLiteral("customTokenForm"));
+  form->setStyleSheet(QStringLiteral("#customTokenForm { background: transparent; }"));
+  scroll->viewport()->setAutoFillBackground(false);
+  const Fields f = customTokenFields(form);
   scroll->setWidget(form);
   column->addWidget(scroll, 1);
 
@@ -169,17 +205,7 @@ Completion showCustomTokenDialog(QWidget* context) {
     QObject::connect(cancel, &QAbstractButton::clicked, route, [route] { route->close(); });
     QPointer<QWidget> caller(context);
     QObject::connect(confirm, &QAbstractButton::clicked, route, [route, caller, f, &award] {
-      guarded("custom token", [&] {
-        const ShopActions::CustomTokenEntry entry = entryOf(f, award.get());
-        const ShopActions::CustomTokenErrors errors = ShopActions::validateCustomToken(entry);
-        showError(f.tickerError, errors.ticker);
-        showError(f.nameError, errors.name);
-        showError(f.supplyError, errors.supply);
-        showError(f.awardError, errors.award);
-        showError(f.descriptionError, errors.description);
-        if (errors.any()) return;
-        ShopActions::addCustomToken(caller.data(), route, entry);
-      });
+      guarded("custom token", [&] { customTokenSubmit(f, award.get(), caller.data(), route); });
     });
   }
   return DialogRoute::completionOf(route);

@@ -48,15 +48,8 @@ constexpr FractionButton fractionButtons[] = {
     {1.0, "All", "Set all", "assets/icons/transfer-all.png"},
 };
 
-}  // namespace
-
-Completion showWalletPaymentDialog(QWidget* context) {
-  const bool inSatoshi = cells().read(sharedPrefsProvider).showSatoshi();
-  auto* frame = new DialogFrame(QSize(450, 425), {}, QMargins(25, 20, 25, 15), dialogName);
-  DialogCard* card = frame->card();
-  Cell<qint64>& amount = cells().watchAcquire(frame, selectedAmountProvider);
-  QVBoxLayout* column = frame->makeColumn(8);
-
+// The coin's picture beside the title, the pair centred.
+QHBoxLayout* coinTransferTitle(QWidget* card) {
   auto* titleRow = new QHBoxLayout;
   auto* picture = new QLabel(card);
   picture->setObjectName(dialogName + QStringLiteral("Picture"));
@@ -67,17 +60,12 @@ Completion showWalletPaymentDialog(QWidget* context) {
   titleRow->addWidget(DialogCard::makeText(QStringLiteral("Coin transfer"), 24, QFont::Bold,
                                            dialogName + QStringLiteral("Title"), card));
   titleRow->addStretch();
-  column->addLayout(titleRow);
+  return titleRow;
+}
 
-  QLabel* balance =
-      DialogCard::makeText(balanceLine(inSatoshi), 16, QFont::Bold, dialogName + QStringLiteral("Balance"), card);
-  column->addWidget(balance);
-  watch(balance, cells().read(gameDataProvider), [balance, inSatoshi] { balance->setText(balanceLine(inSatoshi)); });
-
-  QLineEdit* address =
-      FormField::make(dialogName + QStringLiteral("Address"), QStringLiteral("Enter receiver address"), card);
-  column->addWidget(address);
-
+// The amount field and, beside it, the amount in satoshi as the field sets it;
+// the field.
+QLineEdit* addCoinTransferAmount(QVBoxLayout* column, QWidget* card, Cell<qint64>& amount, bool inSatoshi) {
   auto* amountRow = new QHBoxLayout;
   QLineEdit* field =
       FormField::make(dialogName + QStringLiteral("Amount"), QStringLiteral("Enter transfer amount"), card);
@@ -96,6 +84,28 @@ Completion showWalletPaymentDialog(QWidget* context) {
   QObject::connect(field, &QLineEdit::textEdited, field, [&amount, inSatoshi](const QString& typed) {
     amount.set(CurrencyHelper::amountFromText(typed, inSatoshi));
   });
+  return field;
+}
+
+}  // namespace
+
+Completion showWalletPaymentDialog(QWidget* context) {
+  const bool inSatoshi = cells().read(sharedPrefsProvider).showSatoshi();
+  auto* frame = new DialogFrame(QSize(450, 425), {}, QMargins(25, 20, 25, 15), dialogName);
+  DialogCard* card = frame->card();
+  Cell<qint64>& amount = cells().watchAcquire(frame, selectedAmountProvider);
+  QVBoxLayout* column = frame->makeColumn(8);
+  column->addLayout(coinTransferTitle(card));
+
+  QLabel* balance =
+      DialogCard::makeText(balanceLine(inSatoshi), 16, QFont::Bold, dialogName + QStringLiteral("Balance"), card);
+  column->addWidget(balance);
+  watch(balance, cells().read(gameDataProvider), [balance, inSatoshi] { balance->setText(balanceLine(inSatoshi)); });
+
+  QLineEdit* address =
+      FormField::make(dialogName + QStringLiteral("Address"), QStringLiteral("Enter receiver address"), card);
+  column->addWidget(address);
+  QLineEdit* field = addCoinTransferAmount(column, card, amount, inSatoshi);
 
   auto* fractions = new QHBoxLayout;
   fractions->addStretch();
