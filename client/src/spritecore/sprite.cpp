@@ -89,10 +89,12 @@ size_t qHash(const ScaledKey& key, size_t seed = 0) {
 
 // A scaled copy and the parts of it that hold any pixel: a large copy that is
 // mostly transparent (waves, clouds) is drawn band by band, skipping the empty
-// blocks; a fully opaque one is kept without alpha, which the painter copies.
+// blocks; one fully opaque but for clear edges is kept without alpha and
+// without those edges, which the painter copies.
 struct ScaledCopy {
   QImage image;
   std::vector<QRect> parts;
+  QPoint offset;  // of `image` within the placing's part
 };
 
 constexpr int blockSize = 64;
@@ -107,14 +109,31 @@ bool blockHasPixels(const QImage& image, const QRect& block) {
   return false;
 }
 
-bool isOpaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
+bool isOpaque(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = area.left(); x <= area.right(); ++x) {
       if (qAlpha(line[x]) != 255) return false;
     }
   }
   return true;
+}
+
+// `image` less its outer rows and columns that hold no pixel: the whole
+// pixels a placing touches without taking any source pixel.
+QRect withoutClearEdges(const QImage& image) {
+  QRect area = image.rect();
+  if (area.height() > 2 && !blockHasPixels(image, QRect(0, area.top(), area.width(), 1))) area.setTop(area.top() + 1);
+  if (area.height() > 2 && !blockHasPixels(image, QRect(0, area.bottom(), area.width(), 1))) {
+    area.setBottom(area.bottom() - 1);
+  }
+  if (area.width() > 2 && !blockHasPixels(image, QRect(area.left(), area.top(), 1, area.height()))) {
+    area.setLeft(area.left() + 1);
+  }
+  if (area.width() > 2 && !blockHasPixels(image, QRect(area.right(), area.top(), 1, area.height()))) {
+    area.setRight(area.right() - 1);
+  }
+  return area;
 }
 
 // The runs of blocks of each band of `image` that hold any pixel.
@@ -141,9 +160,10 @@ ScaledCopy makeScaledCopy(QImage image) {
   ScaledCopy copy;
   if (image.width() * image.height() < blockSize * blockSize * 4) {
     copy.parts.push_back(image.rect());
-  } else if (isOpaque(image)) {
-    image = image.convertToFormat(QImage::Format_RGB32);
+  } else if (const QRect core = withoutClearEdges(image); isOpaque(image, core)) {
+    image = image.copy(core).convertToFormat(QImage::Format_RGB32);
     copy.parts.push_back(image.rect());
+    copy.offset = core.topLeft();
   } else {
     copy.parts = filledParts(image);
   }
@@ -249,8 +269,9 @@ const ScaledCopy* makeCopy(const QImage& image, const QRectF& source, const Plac
   return copy;
 }
 
-// Draws what of `copy` falls on the device with its top-left at `origin`.
-void drawCopy(QPainter& canvas, const ScaledCopy& copy, const QPoint& origin, const QSize& device) {
+// Draws what of `copy` falls on the device with the placing's part at `origin`.
+void drawCopy(QPainter& canvas, const ScaledCopy& copy, QPoint origin, const QSize& device) {
+  origin += copy.offset;
   const QRect onDevice = QRect(QPoint(), device).translated(-origin);
   const QTransform transform = canvas.worldTransform();
   canvas.setWorldTransform(QTransform());
