@@ -120,7 +120,7 @@ void BM_SeaMapGlidingFrame(benchmark::State& state) {
     scene.frame();
   }
 }
-BENCHMARK(BM_SeaMapGlidingFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeaMapGlidingFrame)->Args({1920, 1080})->Args({1100, 650})->Unit(benchmark::kMillisecond);
 
 void BM_SeaMapDirtyRedraw(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

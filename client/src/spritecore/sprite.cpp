@@ -62,33 +62,39 @@ void Sprite::renderRect(QPainter& canvas, const QRectF& rect, const Paint* overr
 namespace {
 
 // A region of an image as the painter's nearest-neighbour scaling puts it on
-// the device: the image, its source region, the exact device rectangle (its
-// fraction decides which source pixel each device pixel takes) and the part
-// of it on the device.
+// the device: the image, its source region, the device size and the fraction
+// of the device origin (together they decide which source pixel each device
+// pixel takes), the part of the picture held (relative to its whole pixels)
+// and the edges. A picture moved by whole pixels keeps its key.
 struct ScaledKey {
   qint64 image;
   QRectF source;
-  QRectF target;
+  QSizeF size;
+  QPointF phase;
   QRect part;
   bool antialias;
   bool operator==(const ScaledKey& other) const {
-    return image == other.image && source == other.source && target == other.target && part == other.part &&
-           antialias == other.antialias;
+    return image == other.image && source == other.source && size == other.size && phase == other.phase &&
+           part == other.part && antialias == other.antialias;
   }
+  // The key of every placing of the same picture at the same size, whatever its phase.
+  ScaledKey picture() const { return {image, source, size, QPointF(-1, -1), QRect(), antialias}; }
 };
 
 size_t qHash(const ScaledKey& key, size_t seed = 0) {
   return qHashMulti(seed, key.image, key.source.x(), key.source.y(), key.source.width(), key.source.height(),
-                    key.target.x(), key.target.y(), key.target.width(), key.target.height(), key.part.x(), key.part.y(),
+                    key.size.width(), key.size.height(), key.phase.x(), key.phase.y(), key.part.x(), key.part.y(),
                     key.part.width(), key.part.height(), key.antialias);
 }
 
 // A scaled copy and the parts of it that hold any pixel: a large copy that is
 // mostly transparent (waves, clouds) is drawn band by band, skipping the empty
-// blocks; a fully opaque one is kept without alpha, which the painter copies.
+// blocks; one fully opaque but for clear edges is kept without alpha and
+// without those edges, which the painter copies.
 struct ScaledCopy {
   QImage image;
   std::vector<QRect> parts;
+  QPoint offset;  // of `image` within the placing's part
 };
 
 constexpr int blockSize = 64;
@@ -103,14 +109,31 @@ bool blockHasPixels(const QImage& image, const QRect& block) {
   return false;
 }
 
-bool isOpaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
+bool isOpaque(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = area.left(); x <= area.right(); ++x) {
       if (qAlpha(line[x]) != 255) return false;
     }
   }
   return true;
+}
+
+// `image` less its outer rows and columns that hold no pixel: the whole
+// pixels a placing touches without taking any source pixel.
+QRect withoutClearEdges(const QImage& image) {
+  QRect area = image.rect();
+  if (area.height() > 2 && !blockHasPixels(image, QRect(0, area.top(), area.width(), 1))) area.setTop(area.top() + 1);
+  if (area.height() > 2 && !blockHasPixels(image, QRect(0, area.bottom(), area.width(), 1))) {
+    area.setBottom(area.bottom() - 1);
+  }
+  if (area.width() > 2 && !blockHasPixels(image, QRect(area.left(), area.top(), 1, area.height()))) {
+    area.setLeft(area.left() + 1);
+  }
+  if (area.width() > 2 && !blockHasPixels(image, QRect(area.right(), area.top(), 1, area.height()))) {
+    area.setRight(area.right() - 1);
+  }
+  return area;
 }
 
 // The runs of blocks of each band of `image` that hold any pixel.
@@ -137,9 +160,10 @@ ScaledCopy makeScaledCopy(QImage image) {
   ScaledCopy copy;
   if (image.width() * image.height() < blockSize * blockSize * 4) {
     copy.parts.push_back(image.rect());
-  } else if (isOpaque(image)) {
-    image = image.convertToFormat(QImage::Format_RGB32);
+  } else if (const QRect core = withoutClearEdges(image); isOpaque(image, core)) {
+    image = image.copy(core).convertToFormat(QImage::Format_RGB32);
     copy.parts.push_back(image.rect());
+    copy.offset = core.topLeft();
   } else {
     copy.parts = filledParts(image);
   }
@@ -156,15 +180,21 @@ QCache<ScaledKey, ScaledCopy>& scaledCache() {
   return cache;
 }
 
-// True when `key` was asked for in two recent frames; counts the request
-// otherwise. A camera on the move places every picture anew each frame (or,
-// gliding slowly, at most twice in one place), so it draws directly and makes
-// no copies it would use once.
-bool askedBefore(const ScaledKey& key) {
+// For each picture, the key of its latest whole copy: a camera on the move
+// draws it from there, moved by whole pixels.
+QCache<ScaledKey, ScaledKey>& wholeCopies() {
+  thread_local QCache<ScaledKey, ScaledKey> copies(1024);
+  return copies;
+}
+
+// How often `key` was asked for lately, this time included. A camera on the
+// move places every picture anew each frame (or, gliding slowly, at most
+// twice in one place), so it makes no copies it would use once.
+int timesAsked(const ScaledKey& key) {
   thread_local QCache<ScaledKey, int> asked(4096);
-  if (int* count = asked.object(key)) return ++*count > 2;
+  if (int* count = asked.object(key)) return ++*count;
   asked.insert(key, new int(1));
-  return false;
+  return 1;
 }
 
 // Making copies takes at most a few milliseconds in every frame's worth of
@@ -188,10 +218,88 @@ class CopyBudget {
   qint64 m_spentNs = 0;
 };
 
+CopyBudget& copyBudget() {
+  thread_local CopyBudget budget;
+  return budget;
+}
+
+// Where a picture lands on the device: its exact rectangle, the whole pixels
+// it touches, the part of them the copy holds and the copy's key.
+struct Placing {
+  QRectF mapped;
+  QRect covered;
+  QRect part;  // relative to covered
+  ScaledKey key;
+  bool whole() const { return part.size() == covered.size(); }
+};
+
+// A whole copy is kept of a picture no larger than twice the device (the
+// tiles of a map seen whole), so a camera moving over it finds all of it; of
+// a larger one only the part on the device.
+Placing placingOf(const QImage& image, const QRectF& source, const QRectF& mapped, const QSize& device,
+                  bool antialias) {
+  Placing placing{mapped, mapped.toAlignedRect(), {}, {}};
+  const qint64 area = qint64(placing.covered.width()) * placing.covered.height();
+  const qint64 deviceArea = qint64(device.width()) * device.height();
+  placing.part = area <= 2 * deviceArea ? QRect(QPoint(), placing.covered.size())
+                                        : (placing.covered & QRect(QPoint(), device)).translated(-placing.covered.topLeft());
+  placing.key = {image.cacheKey(), source, mapped.size(), mapped.topLeft() - placing.covered.topLeft(),
+                 placing.part, antialias};
+  return placing;
+}
+
+// Makes and keeps the copy of `placing`: exactly the pixels the painter would
+// make there. Null when it is larger than the whole cache.
+const ScaledCopy* makeCopy(const QImage& image, const QRectF& source, const Placing& placing) {
+  QElapsedTimer making;
+  making.start();
+  QImage pixels(placing.part.size(), QImage::Format_ARGB32_Premultiplied);
+  pixels.fill(Qt::transparent);
+  QPainter painter(&pixels);
+  painter.setRenderHint(QPainter::Antialiasing, placing.key.antialias);
+  painter.translate(-(placing.covered.topLeft() + placing.part.topLeft()));
+  painter.drawImage(placing.mapped, image, source);
+  painter.end();
+  auto made = std::make_unique<ScaledCopy>(makeScaledCopy(std::move(pixels)));
+  const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes() / 1024);
+  const ScaledCopy* copy = made.get();
+  copyBudget().spend(making.nsecsElapsed());
+  if (!scaledCache().insert(placing.key, made.release(), cost)) return nullptr;
+  if (placing.whole()) wholeCopies().insert(placing.key.picture(), new ScaledKey(placing.key));
+  return copy;
+}
+
+// Draws what of `copy` falls on the device with the placing's part at `origin`.
+void drawCopy(QPainter& canvas, const ScaledCopy& copy, QPoint origin, const QSize& device) {
+  origin += copy.offset;
+  const QRect onDevice = QRect(QPoint(), device).translated(-origin);
+  const QTransform transform = canvas.worldTransform();
+  canvas.setWorldTransform(QTransform());
+  for (const QRect& filled : copy.parts) {
+    const QRect shown = filled & onDevice;
+    if (!shown.isEmpty()) canvas.drawImage(origin + shown.topLeft(), copy.image, shown);
+  }
+  canvas.setWorldTransform(transform);
+}
+
+// A camera on the move: the picture's whole copy made at another phase, put
+// at the nearest whole pixel (the edges between its source pixels land at most
+// half a device pixel from where the painter would put them). False when
+// there is none.
+bool drawMoved(QPainter& canvas, const Placing& placing, const QSize& device) {
+  const ScaledKey* latest = wholeCopies().object(placing.key.picture());
+  const ScaledCopy* copy = latest ? scaledCache().object(*latest) : nullptr;
+  if (!copy) return false;
+  const QPoint origin(qRound(placing.mapped.x() - latest->phase.x()), qRound(placing.mapped.y() - latest->phase.y()));
+  drawCopy(canvas, *copy, origin, device);
+  return true;
+}
+
 // Draws `source` of `image` scaled into `target` through a cached copy of
-// exactly the pixels the painter would make; false when the painter's state
-// needs the direct path (rotation, mirroring, a high-density device, smooth
-// scaling, another composition, or a plain one-to-one copy).
+// exactly the pixels the painter would make (or, while the camera moves, of
+// the same picture a fraction of a pixel away); false when the painter's
+// state needs the direct path (rotation, mirroring, a high-density device,
+// smooth scaling, another composition, or a plain one-to-one copy).
 bool drawScaledCopy(QPainter& canvas, const QImage& image, const QRectF& target, const QRectF& source) {
   const QTransform transform = canvas.worldTransform();
   const QPaintDevice* device = canvas.device();
@@ -202,34 +310,20 @@ bool drawScaledCopy(QPainter& canvas, const QImage& image, const QRectF& target,
   }
   const QRectF mapped = transform.mapRect(target);
   if (mapped.size() == source.size()) return false;
-  const QRect covered = mapped.toAlignedRect();
-  const QRect part = covered & QRect(0, 0, device->width(), device->height());
-  if (part.isEmpty()) return true;
-  const bool antialias = canvas.testRenderHint(QPainter::Antialiasing);
-  const ScaledKey key{image.cacheKey(), source, mapped, part, antialias};
-  QCache<ScaledKey, ScaledCopy>& cache = scaledCache();
-  const ScaledCopy* copy = cache.object(key);
-  thread_local CopyBudget budget;
-  if (!copy && (!askedBefore(key) || !budget.open())) return false;
+  const QSize deviceSize(device->width(), device->height());
+  if ((mapped.toAlignedRect() & QRect(QPoint(), deviceSize)).isEmpty()) return true;
+  const Placing placing = placingOf(image, source, mapped, deviceSize, canvas.testRenderHint(QPainter::Antialiasing));
+  const ScaledCopy* copy = scaledCache().object(placing.key);
   if (!copy) {
-    QElapsedTimer making;
-    making.start();
-    QImage pixels(part.size(), QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::transparent);
-    QPainter painter(&pixels);
-    painter.setRenderHint(QPainter::Antialiasing, antialias);
-    painter.translate(-part.topLeft());
-    painter.drawImage(mapped, image, source);
-    painter.end();
-    auto made = std::make_unique<ScaledCopy>(makeScaledCopy(std::move(pixels)));
-    const qsizetype cost = std::max<qsizetype>(1, made->image.sizeInBytes() / 1024);
-    copy = made.get();
-    budget.spend(making.nsecsElapsed());
-    if (!cache.insert(key, made.release(), cost)) return false;  // larger than the whole cache
+    const int asked = timesAsked(placing.key);
+    // A picture met at one size in several frames, each time elsewhere, is
+    // being panned over: it gets a copy to be moved about.
+    const bool panned = asked == 1 && placing.whole() && timesAsked(placing.key.picture()) > 2;
+    if (asked == 1 && placing.whole() && drawMoved(canvas, placing, deviceSize)) return true;
+    if ((asked > 2 || panned) && copyBudget().open()) copy = makeCopy(image, source, placing);
+    if (!copy) return false;
   }
-  canvas.setWorldTransform(QTransform());
-  for (const QRect& filled : copy->parts) canvas.drawImage(part.topLeft() + filled.topLeft(), copy->image, filled);
-  canvas.setWorldTransform(transform);
+  drawCopy(canvas, *copy, placing.covered.topLeft() + placing.part.topLeft(), deviceSize);
   return true;
 }
 

@@ -242,9 +242,9 @@ struct ScaledCase {
   QRectF target;
 };
 
-// Draws `image` through the engine and through the painter alone onto the
-// same sea-blue ground and compares every pixel.
-void expectSameAsPainter(const QImage& image, const ScaledCase& scaled, const QSize& canvasSize) {
+// `image` drawn through the engine and through the painter alone onto the
+// same sea-blue ground.
+std::pair<QImage, QImage> drawnBothWays(const QImage& image, const ScaledCase& scaled, const QSize& canvasSize) {
   QImage engine(canvasSize, QImage::Format_ARGB32_Premultiplied);
   engine.fill(QColor(0x00, 0xA1, 0xFF));
   QImage direct = engine.copy();
@@ -259,7 +259,30 @@ void expectSameAsPainter(const QImage& image, const ScaledCase& scaled, const QS
     painter.setTransform(scaled.camera);
     painter.drawImage(scaled.target, image, QRectF(image.rect()));
   }
+  return {engine, direct};
+}
+
+// Compares every pixel.
+void expectSameAsPainter(const QImage& image, const ScaledCase& scaled, const QSize& canvasSize) {
+  const auto [engine, direct] = drawnBothWays(image, scaled, canvasSize);
   ASSERT_EQ(engine, direct) << scaled.name;
+}
+
+// The pixels of `engine` that the painter put nowhere within one pixel of them.
+int pixelsMovedFarther(const QImage& engine, const QImage& direct) {
+  int moved = 0;
+  for (int y = 0; y < engine.height(); ++y) {
+    for (int x = 0; x < engine.width(); ++x) {
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy) {
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          near = direct.rect().contains(x + dx, y + dy) && direct.pixel(x + dx, y + dy) == engine.pixel(x, y);
+        }
+      }
+      moved += near ? 0 : 1;
+    }
+  }
+  return moved;
 }
 
 }  // namespace
@@ -279,5 +302,28 @@ TEST(Sprite, ScaledDrawingMatchesThePainterFrameAfterFrame) {
     for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, scaled, canvasSize);
     image.setPixelColor(image.width() / 2, image.height() / 2, Qt::green);  // a changed picture is drawn anew
     for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, scaled, canvasSize);
+  }
+}
+
+TEST(Sprite, AGlidingCameraDrawsEveryPixelWithinOneOfThePaintersAndTheRestingOneExactly) {
+  const QSize canvasSize(640, 360);
+  const ScaledCase cases[] = {
+      {"small boat", {40, 30}, false, QTransform::fromScale(0.638, 0.638), {100.5, 60, 81, 59}},
+      {"opaque sea", {188, 128}, true, QTransform::fromScale(0.638, 0.638), {-10, -20, 1100, 750}},
+      {"sparse layer", {188, 128}, false, QTransform::fromScale(0.4, 0.45), {0.75, 0, 1504, 1024}},
+  };
+  for (const ScaledCase& resting : cases) {
+    const QImage image = pattern(resting.image.width(), resting.image.height(), resting.opaque);
+    for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, resting, canvasSize);
+    ScaledCase gliding = resting;
+    for (int frame = 1; frame <= 12; ++frame) {
+      // a new place each frame, a fraction of a device pixel apart from any before
+      gliding.camera = QTransform(resting.camera).translate(frame * 3.37, frame * -1.61);
+      const auto [engine, direct] = drawnBothWays(image, gliding, canvasSize);
+      ASSERT_EQ(pixelsMovedFarther(engine, direct), 0) << gliding.name << " frame " << frame;
+    }
+    // come to rest: the first frame may still be a moved copy, the later ones are exact
+    drawnBothWays(image, gliding, canvasSize);
+    for (int frame = 0; frame < 4; ++frame) expectSameAsPainter(image, gliding, canvasSize);
   }
 }
