@@ -14,8 +14,8 @@ namespace w = bcr::world;
 
 VehicleState& boat(GameState& s, const std::string& label, const std::string& place) {
   VehicleState& v = worldsim::addVehicle(s, label, place);
-  v.weapons = {{"cannon-mk1", 1, 1}};
-  v.hullPlates = {{"hull-plate-mk1", 1, 0}};
+  v.weapons = {{"cannon-mk1", 1, AmmoType::ArmorPiercing}};
+  v.hullPlates = {{"hull-plate-mk1", 1, AmmoType::AntiInfantry}};
   worldsim::refit(s, v);
   v.health = v.maxHealth;
   return v;
@@ -54,10 +54,10 @@ void cities(GameState& s, std::int64_t now) {
 }
 
 json fightOn(Context& c, const std::string& vehicle, bool playerWins, json sunk, json spoils, int rounds) {
-  const std::string& profession = c.requireSession().state.profession;
-  const std::string other = profession == "PIRATE" ? "FISHERMAN" : "PIRATE";
+  const Profession profession = c.requireSession().state.profession;
+  const Profession other = profession == Profession::Pirate ? Profession::Fisherman : Profession::Pirate;
   return queueBattle(c, {{"vehicle", vehicle},
-                         {"winner", playerWins ? profession : other},
+                         {"winner", toString(playerWins ? profession : other)},
                          {"sunk", std::move(sunk)},
                          {"spoils", std::move(spoils)},
                          {"rounds", rounds}});
@@ -79,10 +79,10 @@ json loadSeaBranches(Context& c, bool pirate) {
   Session& session = c.requireSession();
   const std::int64_t now = c.now();
   GameState s = session.state;
-  s.profession = pirate ? "PIRATE" : "FISHERMAN";
+  s.profession = pirate ? Profession::Pirate : Profession::Fisherman;
   s.home = "AL";
   s.canGoToSea = true;
-  s.ecoSystem = 2;
+  s.ecoSystem = EcoSystem::Sea;
   s.ores = {5000, 2000, 1000, 500};
   s.balanceSat = std::max<std::int64_t>(s.balanceSat, 10'000'000);
   s.vehicles.clear();
@@ -102,7 +102,7 @@ json loadSeaBranches(Context& c, bool pirate) {
   fill(s, "CU", {{"cannon-mk1", 30}});
 
   VehicleState& first = boat(s, "Sea Breeze", "AL");
-  first.expansionPlates = {{"cargo-plate-mk1", 1, 0}};
+  first.expansionPlates = {{"cargo-plate-mk1", 1, AmmoType::AntiInfantry}};
   worldsim::refit(s, first);
   fill(s, "V1", {{"salmon", 3}});
   boat(s, "Gull", "AL");
