@@ -69,9 +69,6 @@ std::vector<CodeCase> codeCases() {
       textCase("pending kind", PendingKind::CancelBuy, "CANCEL_BUY", &pendingKindFromString),
       textCase("pending kind", PendingKind::AcceptSell, "ACCEPT_SELL", &pendingKindFromString),
       textCase("pending kind", PendingKind::AcceptBuy, "ACCEPT_BUY", &pendingKindFromString),
-      textCase("facility type", FacilityType::Factory, "factory", &facilityTypeFromString),
-      textCase("facility type", FacilityType::Mine, "mine", &facilityTypeFromString),
-      textCase("facility type", FacilityType::ResearchCentre, "research-centre", &facilityTypeFromString),
   };
   // Codes saved as numbers: the ecosystem (whose switch is called with the
   // digit) and the ammunition.

@@ -38,9 +38,6 @@ constexpr CodeTexts<PendingKind, 6> kPendingKindTexts{{{PendingKind::Sell, "SELL
                                                        {PendingKind::CancelBuy, "CANCEL_BUY"},
                                                        {PendingKind::AcceptSell, "ACCEPT_SELL"},
                                                        {PendingKind::AcceptBuy, "ACCEPT_BUY"}}};
-constexpr CodeTexts<FacilityType, 3> kFacilityTypeTexts{{{FacilityType::Factory, "factory"},
-                                                         {FacilityType::Mine, "mine"},
-                                                         {FacilityType::ResearchCentre, "research-centre"}}};
 constexpr CodeTexts<Ore, 4> kOreTexts{{{Ore::Fe, "fe"}, {Ore::Al, "al"}, {Ore::Cu, "cu"}, {Ore::Ti, "ti"}}};
 
 template <typename Code, std::size_t N>
@@ -91,7 +88,6 @@ BCR_CODE_TEXTS(OrderType, orderType, kOrderTypeTexts)
 BCR_CODE_TEXTS(Offer, offer, kOfferTexts)
 BCR_CODE_TEXTS(MarketEvent, marketEvent, kMarketEventTexts)
 BCR_CODE_TEXTS(PendingKind, pendingKind, kPendingKindTexts)
-BCR_CODE_TEXTS(FacilityType, facilityType, kFacilityTypeTexts)
 BCR_CODE_TEXTS(Ore, ore, kOreTexts)
 
 #undef BCR_CODE_TEXTS
@@ -120,7 +116,6 @@ BCR_CODE_JSON(OrderType, orderType, "order type")
 BCR_CODE_JSON(Offer, offer, "offer")
 BCR_CODE_JSON(MarketEvent, marketEvent, "market event")
 BCR_CODE_JSON(PendingKind, pendingKind, "pending market action")
-BCR_CODE_JSON(FacilityType, facilityType, "facility type")
 
 #undef BCR_CODE_JSON
 

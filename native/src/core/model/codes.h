@@ -83,13 +83,6 @@ enum class PendingKind { Sell, Buy, CancelSell, CancelBuy, AcceptSell, AcceptBuy
 std::string_view toString(PendingKind value);
 std::optional<PendingKind> pendingKindFromString(std::string_view text);
 
-// The kind of a facility in a city.
-enum class FacilityType { Factory, Mine, ResearchCentre };
-
-// "factory", "mine", "research-centre".
-std::string_view toString(FacilityType value);
-std::optional<FacilityType> facilityTypeFromString(std::string_view text);
-
 // The four ores: iron, aluminium, copper, titanium.
 enum class Ore { Fe, Al, Cu, Ti };
 
@@ -121,7 +114,6 @@ BCR_CODE_JSON_DECLARE(OrderType, std::string(toString(value)))
 BCR_CODE_JSON_DECLARE(Offer, std::string(toString(value)))
 BCR_CODE_JSON_DECLARE(MarketEvent, std::string(toString(value)))
 BCR_CODE_JSON_DECLARE(PendingKind, std::string(toString(value)))
-BCR_CODE_JSON_DECLARE(FacilityType, std::string(toString(value)))
 BCR_CODE_JSON_DECLARE(AmmoType, toNumber(value))
 
 #undef BCR_CODE_JSON_DECLARE
