@@ -12,8 +12,8 @@
 // answers carry; the matching `...FromString` reads it back exactly
 // (case-sensitive) and gives nothing for a text the game does not use. The
 // rules compare these values, never the texts. In a saved record each code
-// keeps the text (or number) it always had; a code the game does not know
-// fails the load with a message naming it.
+// keeps the text (or number) it always had; reading a code the game does not
+// know throws, naming it, and the store then reports its data as damaged.
 namespace bcr {
 
 // The player's trade.
