@@ -9,7 +9,7 @@ using namespace bcr::exports;
 
 namespace {
 
-const char* shopOffer(const char* symbol, const char* offer) {
+const char* shopOffer(const char* symbol, Offer offer) {
   return call(symbol, ResultForm::Empty, {}, [offer](const Args&) { return views::shopOffer(offer); });
 }
 
@@ -52,11 +52,11 @@ BCR_API const char* M44(const char* location, const char* assetCode) {
               [](const Args& a) { return views::marketItems(a[0], a[1]); });
 }
 
-BCR_API const char* M45(void) { return shopOffer(__func__, "GOLD"); }
+BCR_API const char* M45(void) { return shopOffer(__func__, Offer::Gold); }
 
-BCR_API const char* M46(void) { return shopOffer(__func__, "SILVER"); }
+BCR_API const char* M46(void) { return shopOffer(__func__, Offer::Silver); }
 
-BCR_API const char* M47(void) { return shopOffer(__func__, "STOCK"); }
+BCR_API const char* M47(void) { return shopOffer(__func__, Offer::Stock); }
 
 BCR_API const char* M48(const char* location, const char* assetCode, const char* quantity, const char* price) {
   return call(__func__, ResultForm::Envelope, {location, assetCode, quantity, price},

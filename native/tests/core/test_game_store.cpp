@@ -194,7 +194,7 @@ TEST_F(GameStoreTest, ASaveWritesOnlyTheChunksThatChanged) {
   for (std::int64_t id = 1; id <= 300; ++id) {
     MarketOrder order;
     order.id = id;
-    order.type = "TOKEN-SELL";
+    order.type = OrderType::TokenSell;
     state.orders.push_back(order);
   }
   GameStore store(m_dir);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/base/errors.h"
+
 namespace bcr::text {
 
 namespace {
@@ -130,6 +132,18 @@ std::optional<std::int64_t> parseDecimal(std::string_view text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
+  return value;
+}
+
+std::int64_t decimalArgument(std::string_view text, const char* refusal) {
+  const std::optional<std::int64_t> value = parseDecimal(text);
+  if (!value) throw Refusal(refusal);
+  return *value;
+}
+
+std::int64_t quantityArgument(std::string_view text, const char* refusal) {
+  const std::int64_t value = decimalArgument(text, refusal);
+  if (value <= 0) throw Refusal(refusal);
   return value;
 }
 

@@ -26,5 +26,11 @@ NameFault nameFault(std::string_view name, std::size_t minLength, std::size_t ma
 
 // A decimal argument: 1 to 18 ASCII digits, nothing else.
 std::optional<std::int64_t> parseDecimal(std::string_view text);
+// The same for a command's argument: the number, else a Refusal with the
+// sentence `refusal`.
+std::int64_t decimalArgument(std::string_view text, const char* refusal);
+// A quantity or an amount argument: a decimal argument above 0, else a
+// Refusal with the sentence `refusal`.
+std::int64_t quantityArgument(std::string_view text, const char* refusal = "Invalid quantity.");
 
 }  // namespace bcr::text

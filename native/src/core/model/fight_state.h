@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/codes.h"
 #include "core/model/state_json.h"
 
 // Fights of the player's boats, resolved when they happen (sim/fight_sim.h)
@@ -11,10 +12,10 @@
 namespace bcr {
 
 struct FightRound {
-  std::string actor;  // "F" (the fishing boat fires) or "P" (the pirate boat)
+  Side actor = Side::Fisherman;  // the side that fires
   bool fired = true;
   bool critical = false;
-  std::int64_t ammoType = 1;
+  AmmoType ammoType = AmmoType::ArmorPiercing;
   std::int64_t damageDone = 0;
   std::int64_t damageToCrew = 0;
   std::int64_t damageTaken = 0;
@@ -43,9 +44,9 @@ struct FightRecord {
   std::string looserPlayerName;
   std::string winnerVehicleCode;
   std::string looserVehicleCode;
-  std::string youAre;  // "WINNER" or "LOOSER"
-  std::string whoFiredFirst;
-  std::string winner;  // "F" or "P"
+  FightOutcome youAre = FightOutcome::Winner;
+  Side whoFiredFirst = Side::Fisherman;
+  Side winner = Side::Fisherman;
   std::vector<FightRound> rounds;
   FightSide pirate;
   FightSide fisherman;

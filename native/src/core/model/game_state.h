@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/chunked_list.h"
+#include "core/model/codes.h"
 #include "core/model/fight_state.h"
 #include "core/model/fishing_state.h"
 #include "core/model/ores.h"
@@ -67,9 +68,9 @@ BCR_STATE_JSON_DECLARE(InventoryLocation)
 BCR_STATE_JSON_DECLARE(WalletTransaction)
 
 struct GameState {
-  std::string profession = "FISHERMAN";
+  Profession profession = Profession::Fisherman;
   std::string home = kLakeHome;
-  int ecoSystem = 1;
+  EcoSystem ecoSystem = EcoSystem::Lake;
   bool canGoToSea = false;
   std::int64_t xp = 0;
   std::int64_t balanceSat = 0;

@@ -40,9 +40,4 @@ std::int64_t unitsThatFit(const InventoryLocation& location, const std::string& 
   return std::clamp<std::int64_t>(freeHundredths(location) / def->volumeHundredths, 0, quantity);
 }
 
-std::int64_t entryHundredths(const CatchEntry& entry) {
-  const catalogue::ItemDef* def = catalogue::findItem(entry.code);
-  return def && entry.obtainable ? entry.quantity * def->volumeHundredths : 0;
-}
-
 }  // namespace bcr::stores

@@ -41,8 +41,4 @@ inline std::int64_t meldDayOf(std::int64_t now) { return now / 86400; }
 // them for an item that takes no room (or that the catalogue lacks).
 std::int64_t unitsThatFit(const InventoryLocation& location, const std::string& code, std::int64_t quantity);
 
-// The units of a catch entry that take room: its quantity times the volume
-// of one unit, in hundredths (0 for a find that is not kept).
-std::int64_t entryHundredths(const CatchEntry& entry);
-
 }  // namespace bcr::stores

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/model/codes.h"
 #include "core/model/state_json.h"
 
 // Open orders, held tokens and the market's own books: what the traders and
@@ -19,9 +20,9 @@ namespace bcr {
 // included stocks.
 struct MarketOrder {
   std::int64_t id = 0;
-  std::string type;      // "TOKEN-SELL", "TOKEN-BUY" or "FAUCET"
-  std::string offer;     // "" on a market; "GOLD", "SILVER" or "STOCK" for the shop's offers
-  std::string location;  // market location code
+  OrderType type = OrderType::TokenSell;
+  Offer offer = Offer::None;  // None on a market; a draw or the stock offer for the shop's offers
+  std::string location;       // market location code
   std::string assetCode;
   std::int64_t quantity = 0;
   std::int64_t price = 0;  // satoshi, for the whole lot
@@ -44,11 +45,11 @@ struct TokenHolding {
 
 // Something on its way to the player after a trade settled: units to a
 // location, coins to the balance (recorded as a received transaction),
-// or stocks to the wallet. `eventName` is the announcement
-// ("LISTING-CLOSE", ..., or "STOCK" for a stock delivery).
+// or stocks to the wallet. `eventName` is the announcement (Stock for a
+// stock delivery).
 struct Settlement {
   std::int64_t dueAt = 0;
-  std::string eventName;
+  MarketEvent eventName = MarketEvent::ListingClose;
   std::string location;
   std::string assetCode;
   std::int64_t quantity = 0;  // units the announcement names
@@ -61,7 +62,7 @@ struct Settlement {
 
 // Tickets the player holds in the draw that is open.
 struct DrawTicket {
-  std::string offer;  // "GOLD" or "SILVER"
+  Offer offer = Offer::Gold;  // a draw
   std::int64_t orderId = 0;
   std::int64_t tickets = 0;
 };
@@ -83,8 +84,8 @@ struct MarketBook {
   std::vector<std::pair<std::string, std::int64_t>> goods;  // traders' units by asset
   std::int64_t stockReserve = 0;                            // stocks not on offer
   std::int64_t lastStep = 0;                                // time of the last traders' step; 0 before the first
-  std::string openDraw;                                     // "GOLD", "SILVER" or "" between draws
-  std::string nextDraw = "GOLD";
+  Offer openDraw = Offer::None;                             // a draw, or None between draws
+  Offer nextDraw = Offer::Gold;
   std::int64_t drawChangeAt = 0;  // when the open draw closes, or the next one opens
   std::vector<DrawTicket> tickets;
   std::vector<Settlement> settlements;  // in due order
@@ -98,7 +99,7 @@ struct MarketBook {
 // A market action submitted and waiting for its confirmation (kept in
 // memory only; it expires, see market_rules.h).
 struct PendingMarket {
-  std::string kind;  // "SELL", "BUY", "CANCEL_SELL", "CANCEL_BUY", "ACCEPT_SELL" or "ACCEPT_BUY"
+  PendingKind kind = PendingKind::Sell;
   std::int64_t at = 0;
   std::string location;
   std::string assetCode;

@@ -1,6 +1,8 @@
 #include "core/model/world_catalogue.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/model/catalogue.h"
 
@@ -125,25 +127,55 @@ const WorkItemDef* findWorkItem(std::string_view code) {
 std::string oreProduct(std::string_view oreCode) { return "ore-" + std::string(oreCode); }
 
 std::string oreLabel(std::string_view oreCode) {
-  if (oreCode == "al") return "Aluminium ore";
-  if (oreCode == "cu") return "Copper ore";
-  if (oreCode == "fe") return "Iron ore";
-  if (oreCode == "ti") return "Titanium ore";
+  const std::optional<Ore> ore = oreFromString(oreCode);
+  if (!ore) return std::string(oreCode);
+  switch (*ore) {
+    case Ore::Al:
+      return "Aluminium ore";
+    case Ore::Cu:
+      return "Copper ore";
+    case Ore::Fe:
+      return "Iron ore";
+    case Ore::Ti:
+      return "Titanium ore";
+  }
   return std::string(oreCode);
 }
 
 SlotKind slotKindOf(std::string_view slotType) {
-  if (slotType == "weapon") return SlotKind::Weapon;
-  if (slotType == "hull") return SlotKind::Hull;
-  if (slotType == "expansion") return SlotKind::Expansion;
-  if (slotType == "engine") return SlotKind::Engine;
-  if (slotType == "ammo") return SlotKind::Ammo;
+  static constexpr std::pair<SlotKind, std::string_view> kSlotTypes[] = {{SlotKind::Weapon, "weapon"},
+                                                                         {SlotKind::Hull, "hull"},
+                                                                         {SlotKind::Expansion, "expansion"},
+                                                                         {SlotKind::Engine, "engine"},
+                                                                         {SlotKind::Ammo, "ammo"}};
+  for (const auto& [kind, text] : kSlotTypes) {
+    if (text == slotType) return kind;
+  }
   return SlotKind::None;
+}
+
+namespace {
+
+constexpr std::pair<AmmoType, std::string_view> kAmmoItems[] = {{AmmoType::AntiInfantry, "anti-infantry-ammo"},
+                                                                {AmmoType::ArmorPiercing, "armor-piercing-ammo"}};
+
+const std::pair<AmmoType, std::string_view>* ammoItem(std::string_view itemCode) {
+  for (const auto& entry : kAmmoItems) {
+    if (entry.second == itemCode) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+AmmoType ammoTypeOf(std::string_view itemCode) {
+  const auto* entry = ammoItem(itemCode);
+  return entry ? entry->first : AmmoType::AntiInfantry;
 }
 
 SlotKind partKindOf(std::string_view itemCode) {
   const catalogue::PartStats* stats = catalogue::findPart(itemCode);
-  if (itemCode == "armor-piercing-ammo" || itemCode == "anti-infantry-ammo") return SlotKind::Ammo;
+  if (ammoItem(itemCode)) return SlotKind::Ammo;
   if (!stats) return SlotKind::None;
   if (stats->speedModifier > 0) return SlotKind::Engine;
   if (stats->attackPoints > 0) return SlotKind::Weapon;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/codes.h"
 #include "core/model/ores.h"
 
 // The fixed data of the world: places, the seven sea routes and their map
@@ -97,6 +98,12 @@ inline constexpr std::int64_t kRepairSecondsPerPoint = 3;
 inline constexpr std::int64_t kRepairSatPerPoint = 1000;
 inline constexpr const char* kFishingBoatImage = "constructs/13-fishing-boat.png";
 inline constexpr const char* kPirateBoatImage = "constructs/13-pirate-boat.png";
+// The picture of the player's boats, which follows the player's trade.
+constexpr const char* boatImage(Profession profession) {
+  return profession == Profession::Pirate ? kPirateBoatImage : kFishingBoatImage;
+}
+// The ammunition an ammunition item loads.
+AmmoType ammoTypeOf(std::string_view itemCode);
 
 // The part kinds a boat slot takes, by the slot type word.
 enum class SlotKind { Weapon, Hull, Expansion, Engine, Ammo, None };

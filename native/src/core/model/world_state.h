@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/codes.h"
 #include "core/model/ores.h"
 #include "core/model/state_json.h"
 
@@ -42,7 +43,7 @@ struct CityState {
 struct FittedPart {
   std::string code;
   std::int64_t slotId = 0;
-  std::int64_t ammoType = 0;  // weapons: the ammunition loaded
+  AmmoType ammoType = AmmoType::AntiInfantry;  // weapons: the ammunition loaded
 };
 
 struct RouteState {

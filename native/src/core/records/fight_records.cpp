@@ -9,10 +9,10 @@ namespace {
 Json side(const FightSide& s) { return Json{{"vehicleHealth", s.health}, {"crewCount", s.crew}, {"isSunken", s.sunk}}; }
 
 Json round(const FightRound& r) {
-  return Json{{"actor", r.actor},
+  return Json{{"actor", toString(r.actor)},
               {"fired", r.fired},
               {"isCriticalHit", r.critical},
-              {"ammoType", r.ammoType},
+              {"ammoType", toNumber(r.ammoType)},
               {"damageDone", r.damageDone},
               {"damageDoneToCrew", r.damageToCrew},
               {"damageTaken", r.damageTaken}};
@@ -31,13 +31,13 @@ Json fightLog(const FightRecord& f) {
               {"looserPlayerName", f.looserPlayerName},
               {"winnerVehicleCode", f.winnerVehicleCode},
               {"looserVehicleCode", f.looserVehicleCode},
-              {"youAre", f.youAre},
+              {"youAre", toString(f.youAre)},
               {"log",
-               {{"whoFiredFirst", f.whoFiredFirst},
+               {{"whoFiredFirst", toString(f.whoFiredFirst)},
                 {"rounds", std::move(rounds)},
                 {"pirateAtEnd", side(f.pirate)},
                 {"fishermanAtEnd", side(f.fisherman)},
-                {"winner", f.winner},
+                {"winner", toString(f.winner)},
                 {"spoils", std::move(spoils)}}},
               {"fightAtTime", f.time}};
 }

@@ -136,7 +136,7 @@ Json loopContent(Context& context, Session& session) {
   out["meldInfo"] = Json{{"meldCount", static_cast<std::int64_t>(state.meldCount)},
                          {"maxMeldCount", static_cast<std::int64_t>(state.maxMeldCount)}};
   out["resources"] = Json{{"fe", state.ores.fe}, {"al", state.ores.al}, {"cu", state.ores.cu}, {"ti", state.ores.ti}};
-  out["currentEcoSystem"] = static_cast<std::int64_t>(state.ecoSystem);
+  out["currentEcoSystem"] = toNumber(state.ecoSystem);
   // The rule the home-city choice and the motor-boat question follow: a motor
   // boat from a meld or the market opens the sea as one from the shop does.
   out["canGoToSee"] = mayGoToSea(state);

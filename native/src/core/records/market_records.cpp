@@ -10,7 +10,7 @@ namespace {
 
 Json order(const MarketOrder& o) {
   return Json{{"ID", o.id},
-              {"type", o.type},
+              {"type", toString(o.type)},
               {"txHash", o.txHash},
               {"txDate", o.date},
               {"canCancel", o.mine},
@@ -62,26 +62,22 @@ Json marketViewItem(const GameState& state, const std::string& location, const A
               {"isNew", isNew(mark, now)}};
 }
 
-struct OfferLook {
-  const char* code;
-  const char* label;
-  const char* image;
-  const char* description;
-};
+}  // namespace
 
-OfferLook offerLook(const std::string& offer) {
-  if (offer == "GOLD") {
-    return {"gold-draft", "Gold draft", "constructs/gold-draft.png",
-            "Tickets of the gold draw. Every ticket may win up to 2 000 000 satoshi when the draw closes."};
-  }
-  if (offer == "SILVER") {
-    return {"silver-draft", "Silver draft", "constructs/silver-draft.png",
-            "Tickets of the silver draw. Every ticket may win up to 2 000 000 satoshi when the draw closes."};
+OfferLook offerLook(Offer offer) {
+  switch (offer) {
+    case Offer::Gold:
+      return {"gold-draft", "Gold draft", "constructs/gold-draft.png",
+              "Tickets of the gold draw. Every ticket may win up to 2 000 000 satoshi when the draw closes."};
+    case Offer::Silver:
+      return {"silver-draft", "Silver draft", "constructs/silver-draft.png",
+              "Tickets of the silver draw. Every ticket may win up to 2 000 000 satoshi when the draw closes."};
+    case Offer::Stock:
+    case Offer::None:
+      break;
   }
   return {"stock", "Stocks", "constructs/08-share.png", "Shares of the fishing fleet, delivered to your wallet."};
 }
-
-}  // namespace
 
 Json marketView(const GameState& state, const std::string& location, std::int64_t now) {
   // One pass over the orders; the assets of one market are few.
@@ -94,9 +90,9 @@ Json marketView(const GameState& state, const std::string& location, std::int64_
     return assets.back();
   };
   for (const auto& o : state.orders) {
-    if (!o.offer.empty() || o.location != location) continue;
+    if (o.offer != Offer::None || o.location != location) continue;
     AssetCounts& counts = entry(o.assetCode);
-    ++(o.type == "FAUCET" ? counts.faucets : o.type == "TOKEN-SELL" ? counts.listings : counts.bids);
+    ++(o.type == OrderType::Faucet ? counts.faucets : o.type == OrderType::TokenSell ? counts.listings : counts.bids);
   }
   for (const auto& m : state.market.marks) {
     if (m.location == location && (isNew(&m, now) || m.lotteryCount > 0)) entry(m.code);
@@ -110,15 +106,15 @@ Json marketView(const GameState& state, const std::string& location, std::int64_
 std::optional<Json> marketItems(const GameState& state, const std::string& location, const std::string& asset) {
   Json out = Json::array();
   for (const auto& o : state.orders) {
-    if (o.offer.empty() && o.location == location && o.assetCode == asset) out.push_back(order(o));
+    if (o.offer == Offer::None && o.location == location && o.assetCode == asset) out.push_back(order(o));
   }
   if (out.empty()) return std::nullopt;
   return out;
 }
 
-std::optional<Json> shopOffer(const GameState& state, const std::string& offer) {
+std::optional<Json> shopOffer(const GameState& state, Offer offer) {
   const auto orders = ordersWhere(state, [&](const MarketOrder& o) { return o.offer == offer; });
-  const bool open = offer == "STOCK" ? state.market.stockOpen : state.market.openDraw == offer;
+  const bool open = offer == Offer::Stock ? state.market.stockOpen : state.market.openDraw == offer;
   if (orders.empty() && !open) return std::nullopt;
   const OfferLook look = offerLook(offer);
   const auto count = static_cast<std::int64_t>(orders.size());

@@ -17,9 +17,18 @@ Json marketView(const GameState& state, const std::string& location, std::int64_
 // The open orders of one asset at one market (list of MarketItems); nothing
 // when there are none.
 std::optional<Json> marketItems(const GameState& state, const std::string& location, const std::string& asset);
-// ShopMarketItems of a shop offer ("GOLD", "SILVER", "STOCK"); nothing when
+// ShopMarketItems of a shop offer (a draw or the stock offer); nothing when
 // it is closed and has no open order.
-std::optional<Json> shopOffer(const GameState& state, const std::string& offer);
+std::optional<Json> shopOffer(const GameState& state, Offer offer);
+
+// How a shop offer shows its orders' asset (the stock offer's look for None).
+struct OfferLook {
+  const char* code;
+  const char* label;
+  const char* image;
+  const char* description;
+};
+OfferLook offerLook(Offer offer);
 // List of TokenBalance; nothing when no token is held.
 std::optional<Json> tokenBalances(const GameState& state);
 

@@ -132,7 +132,7 @@ Json newsFeed(const GameState& state, std::int64_t now) {
       if (boat.route.start.empty() || world::findRoute(boat.route.start, boat.route.destination).route != &def) {
         continue;
       }
-      ++(state.profession == "PIRATE" ? pirates : fishing);
+      ++(state.profession == Profession::Pirate ? pirates : fishing);
       if (const InventoryLocation* hold = state.findLocation(boat.code)) {
         for (const StoredItem& item : hold->items) {
           const catalogue::ItemDef* item_def = catalogue::findItem(item.code);

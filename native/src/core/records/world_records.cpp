@@ -126,7 +126,7 @@ Json vehicle(const GameState& state, const VehicleState& v) {
   out["weapons"] = parts(v.weapons, [](Json& e, const catalogue::PartStats& s, const FittedPart& p) {
     e["attackPoints"] = s.attackPoints;
     e["accuracy"] = s.accuracy;
-    e["ammoTypeLoaded"] = p.ammoType;
+    e["ammoTypeLoaded"] = toNumber(p.ammoType);
     e["criticalHitProbability"] = s.criticalHitProbability;
   });
   out["hullPlates"] = parts(v.hullPlates, [](Json& e, const catalogue::PartStats& s, const FittedPart&) {
@@ -171,7 +171,7 @@ Json world(const GameState& state, std::int64_t now, bool canChangeProfession) {
   Json vehicles = Json::array();
   for (const auto& v : state.vehicles) vehicles.push_back(vehicle(state, v));
   Json out = objectWithRoom(5);
-  out["proffesion"] = Json{{"code", state.profession}};
+  out["proffesion"] = Json{{"code", toString(state.profession)}};
   out["cities"] = std::move(cities);
   out["vechicles"] = std::move(vehicles);
   out["canChangeProffesion"] = canChangeProfession;

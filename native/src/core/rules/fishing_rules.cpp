@@ -38,7 +38,7 @@ std::vector<CatchEntry> drawCatch(const GameState& state, std::mt19937_64& rng) 
   if (roll < kFindChance) return {{0, "bottle", 1, false, catalogue::findCatchEvent("bottle")->xpValue}};
   if (roll < kFindChance + kNothingChance) return {};
   std::vector<std::string> kinds;
-  for (const char* code : state.ecoSystem == 2 ? kSeaFish : kLakeFish) kinds.emplace_back(code);
+  for (const char* code : state.ecoSystem == EcoSystem::Sea ? kSeaFish : kLakeFish) kinds.emplace_back(code);
   std::shuffle(kinds.begin(), kinds.end(), rng);
   kinds.resize(std::uniform_int_distribution<std::size_t>(1, 4)(rng));
   if (chance(rng) < kGoldenChance) kinds.back() = "golden-carp";
@@ -156,7 +156,7 @@ std::string sessionRemoveItem(const std::string& eventId, const std::string& qua
         auto entry = std::find_if(session.entries.begin(), session.entries.end(),
                                   [&](const CatchEntry& e) { return id && e.eventId == *id; });
         if (entry == session.entries.end()) throw Refusal("Unknown catch " + world::echo(eventId) + ".");
-        const std::int64_t wanted = quantityArgument(quantity);
+        const std::int64_t wanted = text::quantityArgument(quantity);
         if (wanted > entry->quantity) throw Refusal("Only " + std::to_string(entry->quantity) + " left.");
         entry->quantity -= wanted;
         if (entry->quantity == 0) session.entries.erase(entry);

@@ -1,17 +1,10 @@
 #include "core/rules/inventory_checks.h"
 
 #include "core/base/errors.h"
-#include "core/base/text_rules.h"
 #include "core/model/store_rules.h"
 #include "core/rules/world_checks.h"
 
 namespace bcr::rules::inventory {
-
-std::int64_t quantityArgument(const std::string& text, const char* refusal) {
-  const std::optional<std::int64_t> value = bcr::text::parseDecimal(text);
-  if (!value || *value <= 0) throw Refusal(refusal);
-  return *value;
-}
 
 std::string itemLabel(const std::string& code) {
   const catalogue::ItemDef* def = catalogue::findItem(code);

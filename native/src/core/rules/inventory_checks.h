@@ -9,10 +9,6 @@
 // The checks the inventory's commands share.
 namespace bcr::rules::inventory {
 
-// A quantity argument: 1 to 18 decimal digits, above 0; else the refusal
-// "Invalid quantity.".
-std::int64_t quantityArgument(const std::string& text, const char* refusal = "Invalid quantity.");
-
 // An item's name in a refusal; a code the catalogue lacks is repeated as it
 // is when short and plain, else as "that".
 std::string itemLabel(const std::string& code);

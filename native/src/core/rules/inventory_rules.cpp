@@ -4,6 +4,7 @@
 
 #include "core/base/envelope.h"
 #include "core/base/errors.h"
+#include "core/base/text_rules.h"
 #include "core/model/progress.h"
 #include "core/model/store_rules.h"
 #include "core/records/inventory_records.h"
@@ -62,7 +63,7 @@ std::string setAutoReleaseFlag(const std::string& code, bool on) {
 
 std::string dropItem(const std::string& location, const std::string& code, const std::string& quantity) {
   return storeChange([&](Change& ch) {
-    const std::int64_t wanted = quantityArgument(quantity);
+    const std::int64_t wanted = text::quantityArgument(quantity);
     Held held = heldItem(ch.next, location, code);
     if (!held.def.rules.droppable) throw Refusal(held.def.label + " cannot be dropped.");
     requireHeld(held, wanted);
@@ -73,7 +74,7 @@ std::string dropItem(const std::string& location, const std::string& code, const
 
 std::string recycleInventoryItem(const std::string& location, const std::string& code, const std::string& quantity) {
   return storeChange([&](Change& ch) {
-    const std::int64_t wanted = quantityArgument(quantity);
+    const std::int64_t wanted = text::quantityArgument(quantity);
     Held held = heldItem(ch.next, location, code);
     if (!held.def.rules.recyclable()) throw Refusal(held.def.label + " cannot be recycled.");
     requireHeld(held, wanted);
@@ -144,7 +145,7 @@ std::string transferInventoryItem(const std::string& from, const std::string& to
     InventoryLocation* giver = s.findLocation(from);
     InventoryLocation* receiver = s.findLocation(to);
     if (!paired || !giver || !receiver) throw Refusal("Transfers need a boat and the city where it lies.");
-    const std::int64_t wanted = quantityArgument(quantity);
+    const std::int64_t wanted = text::quantityArgument(quantity);
     const std::int64_t held = s.heldAt(from, code);
     const catalogue::ItemDef* def = catalogue::findItem(code);
     if (!def || held < wanted) {

@@ -13,18 +13,12 @@ namespace bcr::rules::market {
 
 namespace {
 
-std::int64_t digits(const std::string& text, const char* refusal) {
-  const std::optional<std::int64_t> value = text::parseDecimal(text);
-  if (!value) throw Refusal(refusal);
-  return *value;
-}
-
 // The arguments every new order shares, in the order they are checked.
 NewOrder orderArguments(const GameState& state, const std::string& location, const std::string& code,
                         const std::string& quantity, const std::string& price) {
   NewOrder out;
-  out.quantity = digits(quantity, "Invalid quantity.");
-  out.price = digits(price, "Invalid price.");
+  out.quantity = text::decimalArgument(quantity, "Invalid quantity.");
+  out.price = text::decimalArgument(price, "Invalid price.");
   if (out.quantity < 1) throw Refusal("Invalid quantity.");
   if (out.price < ledger::kMinOrderPrice) {
     throw Refusal("The price must be at least " + std::to_string(ledger::kMinOrderPrice) + " satoshi.");
@@ -54,7 +48,7 @@ void requireHeld(const GameState& state, const std::string& location, const std:
 
 const MarketOrder& ownOrder(const GameState& state, std::int64_t id, bool listing) {
   const MarketOrder& o = existing(state, id);
-  const bool kindFits = o.offer.empty() && (listing ? o.type == "TOKEN-SELL" : o.type != "TOKEN-SELL");
+  const bool kindFits = o.offer == Offer::None && (listing == (o.type == OrderType::TokenSell));
   if (!kindFits) {
     throw Refusal("Order " + std::to_string(id) + (listing ? " is not a listing." : " is not an offer."));
   }
@@ -96,7 +90,7 @@ NewOrder checkBuy(const GameState& state, const std::string& location, const std
   return order;
 }
 
-std::int64_t orderIdArgument(const std::string& text) { return digits(text, "Invalid id."); }
+std::int64_t orderIdArgument(const std::string& text) { return text::decimalArgument(text, "Invalid id."); }
 
 const MarketOrder& checkCancelSell(const GameState& state, std::int64_t id) { return ownOrder(state, id, true); }
 
@@ -104,16 +98,16 @@ const MarketOrder& checkCancelBuy(const GameState& state, std::int64_t id) { ret
 
 const MarketOrder& checkAcceptSell(const GameState& state, std::int64_t id) {
   const MarketOrder& o = existing(state, id);
-  if (o.type != "TOKEN-SELL") throw Refusal("Order " + std::to_string(id) + " is not a listing.");
+  if (o.type != OrderType::TokenSell) throw Refusal("Order " + std::to_string(id) + " is not a listing.");
   if (o.mine) throw Refusal("You cannot take your own order.");
   ledger::requireFunds(state, ledger::add(o.price, ledger::kNetworkFee));
-  if (o.offer.empty()) requireRoom(state, o.location, o.assetCode, o.quantity);
+  if (o.offer == Offer::None) requireRoom(state, o.location, o.assetCode, o.quantity);
   return o;
 }
 
 const MarketOrder& checkAcceptBuy(const GameState& state, std::int64_t id) {
   const MarketOrder& o = existing(state, id);
-  if (!o.offer.empty() || o.type == "TOKEN-SELL") {
+  if (o.offer != Offer::None || o.type == OrderType::TokenSell) {
     throw Refusal("Order " + std::to_string(id) + " is not an offer.");
   }
   if (o.mine) throw Refusal("You cannot take your own order.");

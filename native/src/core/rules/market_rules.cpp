@@ -12,6 +12,7 @@
 #include "core/model/ledger.h"
 #include "core/model/progress.h"
 #include "core/records/json.h"
+#include "core/records/market_records.h"
 #include "core/rules/market_checks.h"
 #include "core/rules/rule_change.h"
 #include "core/sim/market_sim.h"
@@ -25,7 +26,7 @@ namespace {
 // `work(const GameState&, PendingMarket&)` fills the action and returns the
 // answer's content.
 template <typename Work>
-std::string submit(const char* kind, Work&& work) {
+std::string submit(PendingKind kind, Work&& work) {
   return Core::instance().locked([&](Context& c) {
     Session& session = c.requireSession();
     session.pendingMarket.reset();
@@ -65,14 +66,10 @@ std::string tokenTicker(const std::string& code) {
 // TokenSaleAcceptTx of an order the player takes; `total` is what the
 // client shows as "Total" (M52) or "Fees" (M53).
 std::string saleAcceptTx(const MarketOrder& o, std::int64_t total) {
-  std::string label = assetLabel(o.assetCode);
-  if (o.offer == "GOLD") label = "Gold draft";
-  if (o.offer == "SILVER") label = "Silver draft";
-  if (o.offer == "STOCK") label = "Stocks";
   return Json{{"assetCode", o.assetCode},
               {"tokenId", hashes::sha256Hex("bcr-asset|" + o.assetCode)},
               {"tokenTicker", tokenTicker(o.assetCode)},
-              {"tokenName", label},
+              {"tokenName", o.offer == Offer::None ? assetLabel(o.assetCode) : records::offerLook(o.offer).label},
               {"quantity", o.quantity},
               {"askingPrice", o.price},
               {"networkFee", ledger::kNetworkFee},
@@ -81,7 +78,7 @@ std::string saleAcceptTx(const MarketOrder& o, std::int64_t total) {
       .dump();
 }
 
-Settlement settlementOf(const MarketOrder& o, const char* eventName) {
+Settlement settlementOf(const MarketOrder& o, MarketEvent eventName) {
   Settlement s;
   s.eventName = eventName;
   s.location = o.location;
@@ -103,7 +100,7 @@ std::int64_t stillOpen(GameState& state, std::int64_t id) {
 }
 
 // Opens the player's own listing or bid; its escrow is the caller's.
-void placeOwn(GameState& s, const char* type, const NewOrder& order, std::int64_t now) {
+void placeOwn(GameState& s, OrderType type, const NewOrder& order, std::int64_t now) {
   MarketOrder o;
   o.type = type;
   o.location = order.location;
@@ -118,7 +115,7 @@ std::string confirmSell(Change& ch, const PendingMarket& p) {
   GameState& s = ch.next;
   const NewOrder order = checkSell(s, p.location, p.assetCode, std::to_string(p.quantity), std::to_string(p.price));
   s.removeItem(*s.findLocation(order.location), order.assetCode, order.quantity);
-  placeOwn(s, "TOKEN-SELL", order, ch.now);
+  placeOwn(s, OrderType::TokenSell, order, ch.now);
   const std::string hash = ledger::debit(s, "MARKET-FEE", ledger::kNetworkFee, ch.now).hash;
   s.market.fees += ledger::kNetworkFee;
   ++ch.events.listingEvents;
@@ -133,7 +130,7 @@ std::string confirmBuy(Change& ch, const PendingMarket& p) {
   const NewOrder order = checkBuy(s, p.location, p.assetCode, std::to_string(p.quantity), std::to_string(p.price));
   const std::string hash = ledger::debit(s, "MARKET-BUY", ledger::add(order.price, ledger::kNetworkFee), ch.now).hash;
   s.market.fees += ledger::kNetworkFee;
-  placeOwn(s, "TOKEN-BUY", order, ch.now);
+  placeOwn(s, OrderType::TokenBuy, order, ch.now);
   ++ch.events.tokenBuyEvents;
   ++ch.events.newPaymentEvents;
   return hash;
@@ -143,7 +140,7 @@ std::string confirmCancel(Change& ch, const PendingMarket& p, bool listing) {
   GameState& s = ch.next;
   const std::int64_t id = stillOpen(s, p.orderId);
   const MarketOrder o = listing ? checkCancelSell(s, id) : checkCancelBuy(s, id);
-  Settlement back = settlementOf(o, listing ? "LISTING-CANCEL" : "BIDDING-CANCEL");
+  Settlement back = settlementOf(o, listing ? MarketEvent::ListingCancel : MarketEvent::BiddingCancel);
   if (listing) {
     requireRoom(s, o.location, o.assetCode, o.quantity);
     back.units = o.quantity;
@@ -162,15 +159,15 @@ std::string confirmAcceptSell(Change& ch, const PendingMarket& p) {
   s.market.purse = ledger::add(s.market.purse, o.price);
   s.market.fees += ledger::kNetworkFee;
   removeOrder(s, o.id);
-  Settlement goods = settlementOf(o, "BOUGHT-LISTING");
+  Settlement goods = settlementOf(o, MarketEvent::BoughtListing);
   goods.txHash = hash;
-  if (o.offer.empty()) {
+  if (o.offer == Offer::None) {
     goods.units = o.quantity;
     marketsim::queueSettlement(s, goods, ch.now, marketsim::settlementDelay(ch.context.rng));
   } else {
-    if (o.offer != "STOCK") s.market.tickets.push_back({o.offer, o.id, o.quantity});
-    goods.eventName = "STOCK";
-    goods.stocks = o.offer == "STOCK" ? o.quantity : o.stockQuantity;
+    if (o.offer != Offer::Stock) s.market.tickets.push_back({o.offer, o.id, o.quantity});
+    goods.eventName = MarketEvent::Stock;
+    goods.stocks = o.offer == Offer::Stock ? o.quantity : o.stockQuantity;
     if (goods.stocks > 0) marketsim::queueSettlement(s, goods, ch.now, marketsim::kStockDeliverySeconds);
     ch.shopChanged = true;
   }
@@ -185,7 +182,7 @@ std::string confirmAcceptBuy(Change& ch, const PendingMarket& p) {
   const MarketOrder o = checkAcceptBuy(s, stillOpen(s, p.orderId));
   s.removeItem(*s.findLocation(o.location), o.assetCode, o.quantity);
   marketsim::returnGoods(s, o.assetCode, o.quantity);
-  Settlement paid = settlementOf(o, "BOUGHT-BID");
+  Settlement paid = settlementOf(o, MarketEvent::BoughtBid);
   std::string hash;
   if (o.price >= ledger::kNetworkFee) {
     paid.coins = o.price - ledger::kNetworkFee;
@@ -203,46 +200,56 @@ std::string confirmAcceptBuy(Change& ch, const PendingMarket& p) {
 }
 
 std::string confirmPending(Change& ch, const PendingMarket& p) {
-  if (p.kind == "SELL") return confirmSell(ch, p);
-  if (p.kind == "BUY") return confirmBuy(ch, p);
-  if (p.kind == "CANCEL_SELL") return confirmCancel(ch, p, true);
-  if (p.kind == "CANCEL_BUY") return confirmCancel(ch, p, false);
-  if (p.kind == "ACCEPT_SELL") return confirmAcceptSell(ch, p);
-  return confirmAcceptBuy(ch, p);
+  switch (p.kind) {
+    case PendingKind::Sell:
+      return confirmSell(ch, p);
+    case PendingKind::Buy:
+      return confirmBuy(ch, p);
+    case PendingKind::CancelSell:
+      return confirmCancel(ch, p, true);
+    case PendingKind::CancelBuy:
+      return confirmCancel(ch, p, false);
+    case PendingKind::AcceptSell:
+      return confirmAcceptSell(ch, p);
+    case PendingKind::AcceptBuy:
+      return confirmAcceptBuy(ch, p);
+  }
+  // Only a value outside the enumeration gets here: it runs nothing.
+  throw Refusal("Unknown market action " + std::to_string(static_cast<int>(p.kind)) + ".");
 }
 
 }  // namespace
 
 std::string submitTokenSell(const std::string& location, const std::string& code, const std::string& quantity,
                             const std::string& price) {
-  return submit("SELL", [&](const GameState& s, PendingMarket& pending) {
+  return submit(PendingKind::Sell, [&](const GameState& s, PendingMarket& pending) {
     return newOrderSubmit(checkSell(s, location, code, quantity, price), pending);
   });
 }
 
 std::string submitTokenBuy(const std::string& location, const std::string& code, const std::string& quantity,
                            const std::string& price) {
-  return submit("BUY", [&](const GameState& s, PendingMarket& pending) {
+  return submit(PendingKind::Buy, [&](const GameState& s, PendingMarket& pending) {
     return newOrderSubmit(checkBuy(s, location, code, quantity, price), pending);
   });
 }
 
 std::string submitTokenSellCancel(const std::string& id) {
-  return submit("CANCEL_SELL", [&](const GameState& s, PendingMarket& pending) {
+  return submit(PendingKind::CancelSell, [&](const GameState& s, PendingMarket& pending) {
     pending.orderId = checkCancelSell(s, orderIdArgument(id)).id;
     return std::string();
   });
 }
 
 std::string submitTokenBuyCancel(const std::string& id) {
-  return submit("CANCEL_BUY", [&](const GameState& s, PendingMarket& pending) {
+  return submit(PendingKind::CancelBuy, [&](const GameState& s, PendingMarket& pending) {
     pending.orderId = checkCancelBuy(s, orderIdArgument(id)).id;
     return std::string();
   });
 }
 
 std::string submitTokenSellAccept(const std::string& id) {
-  return submit("ACCEPT_SELL", [&](const GameState& s, PendingMarket& pending) {
+  return submit(PendingKind::AcceptSell, [&](const GameState& s, PendingMarket& pending) {
     const MarketOrder& o = checkAcceptSell(s, orderIdArgument(id));
     pending.orderId = o.id;
     return saleAcceptTx(o, o.price + ledger::kNetworkFee);
@@ -250,7 +257,7 @@ std::string submitTokenSellAccept(const std::string& id) {
 }
 
 std::string submitTokenBuyAccept(const std::string& id) {
-  return submit("ACCEPT_BUY", [&](const GameState& s, PendingMarket& pending) {
+  return submit(PendingKind::AcceptBuy, [&](const GameState& s, PendingMarket& pending) {
     const MarketOrder& o = checkAcceptBuy(s, orderIdArgument(id));
     pending.orderId = o.id;
     return saleAcceptTx(o, ledger::kNetworkFee);

@@ -6,7 +6,6 @@
 #include "core/base/text_rules.h"
 #include "core/model/ledger.h"
 #include "core/records/wallet_records.h"
-#include "core/rules/inventory_checks.h"
 #include "core/rules/market_checks.h"
 #include "core/rules/rule_change.h"
 #include "core/rules/wallet_checks.h"
@@ -36,7 +35,7 @@ std::string coinTransfer(const std::string& address, const std::string& amountSa
   return rules::change(
       [&](Change& ch) {
         GameState& s = ch.next;
-        const std::int64_t amount = inventory::quantityArgument(amountSat, "Invalid amount.");
+        const std::int64_t amount = text::quantityArgument(amountSat, "Invalid amount.");
         if (amount < ledger::kDustLimit) {
           throw Refusal("Amount below the dust limit (" + std::to_string(ledger::kDustLimit) + " Sat).");
         }
@@ -63,7 +62,7 @@ std::string tokenTransfer(const std::string& address, const std::string& tokenId
         const std::string receiver = requireAddress(address);
         TokenHolding* held = findToken(s, tokenId);
         if (!held) throw Refusal("Unknown token.");
-        const std::int64_t units = inventory::quantityArgument(quantity);
+        const std::int64_t units = text::quantityArgument(quantity);
         if (units > held->balance) {
           throw Refusal("Quantity exceeds your balance of " + std::to_string(held->balance) + ".");
         }

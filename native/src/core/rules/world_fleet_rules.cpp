@@ -86,14 +86,14 @@ void loadAmmo(Change& ch, VehicleState& boat, InventoryLocation& store, std::int
   if (weapon == boat.weapons.end()) throw Refusal("No weapon in slot " + std::to_string(index) + ".");
   if (w::partKindOf(code) != w::SlotKind::Ammo) throw Refusal(itemName(code) + " does not fit this slot.");
   takeFromStore(ch, store, code);
-  weapon->ammoType = code == "armor-piercing-ammo" ? 1 : 0;
+  weapon->ammoType = w::ammoTypeOf(code);
 }
 
 void fitPart(Change& ch, VehicleState& boat, InventoryLocation& store, w::SlotKind kind, std::int64_t index,
              const std::string& code) {
   if (w::partKindOf(code) != kind) throw Refusal(itemName(code) + " does not fit this slot.");
   takeFromStore(ch, store, code);
-  FittedPart part{code, index, 0};
+  FittedPart part{code, index, AmmoType::AntiInfantry};
   if (kind == w::SlotKind::Engine) {
     if (!boat.engine.code.empty()) ch.next.addItem(store, boat.engine.code, 1);
     boat.engine = part;
@@ -137,8 +137,8 @@ std::string repair(const std::string& code, bool paid) {
 // Sends a boat on its way, drawing whether and where it meets an opponent.
 void sail(Change& ch, VehicleState& boat, const std::string& destination) {
   Context& c = ch.context;
-  const double chance =
-      c.encounterChance.value_or(ch.next.profession == "PIRATE" ? kPirateEncounterChance : kFishermanEncounterChance);
+  const double chance = c.encounterChance.value_or(
+      ch.next.profession == Profession::Pirate ? kPirateEncounterChance : kFishermanEncounterChance);
   const bool meets = std::uniform_real_distribution<double>(0.0, 1.0)(c.rng) < chance;
   const std::int64_t percent = std::clamp<std::int64_t>(
       c.encounterPercent.value_or(std::uniform_int_distribution<std::int64_t>(35, 65)(c.rng)), 35, 65);
@@ -252,17 +252,17 @@ std::string routeShips(const std::string& mode, const std::string& group) {
   });
 }
 
-std::string switchProfession(const std::string& profession) {
+std::string switchProfession(const std::string& professionCode) {
   return change([&](Change& ch) {
-    if (profession != "FISHERMAN" && profession != "PIRATE") throw Refusal("Unknown profession.");
+    const std::optional<Profession> wanted = professionFromString(professionCode);
+    if (!wanted) throw Refusal("Unknown profession.");
+    const Profession profession = *wanted;
     if (ch.next.profession == profession) {
-      throw Refusal(profession == "PIRATE" ? "You are already a pirate." : "You are already a fisherman.");
+      throw Refusal(profession == Profession::Pirate ? "You are already a pirate." : "You are already a fisherman.");
     }
     refuseIf(professionChangeRefused(ch.next));
     ch.next.profession = profession;
-    for (VehicleState& boat : ch.next.vehicles) {
-      boat.image = profession == "PIRATE" ? w::kPirateBoatImage : w::kFishingBoatImage;
-    }
+    for (VehicleState& boat : ch.next.vehicles) boat.image = w::boatImage(profession);
     return std::string("OK");
   });
 }

@@ -68,7 +68,7 @@ void bringLakeHome(GameState& s, const std::string& home) {
     }
   }
   for (MarketOrder& order : s.orders) {
-    if (order.mine && order.offer.empty() && order.location == kLakeHome) order.location = home;
+    if (order.mine && order.offer == Offer::None && order.location == kLakeHome) order.location = home;
   }
   for (Settlement& due : s.market.settlements) {
     if (due.units > 0 && due.location == kLakeHome) due.location = home;
@@ -90,13 +90,13 @@ bool takeWorldDirty() {
 void setEcoSystem(const std::string& value) {
   Core::instance().locked([&](Context& c) {
     const GameState& state = c.requireSession().state;
-    int wanted = value == "1" ? 1 : value == "2" ? 2 : 0;
-    if (wanted == 0) throw Refusal("Unknown ecosystem.");
+    const std::optional<EcoSystem> wanted = ecoSystemFromString(value);
+    if (!wanted) throw Refusal("Unknown ecosystem.");
     // The sea opens only once the player has a home city there.
-    if (wanted == 2 && state.home == kLakeHome) throw Refusal("Not allowed.");
-    if (state.ecoSystem == wanted) return;
+    if (*wanted == EcoSystem::Sea && state.home == kLakeHome) throw Refusal("Not allowed.");
+    if (state.ecoSystem == *wanted) return;
     GameState next = state;
-    next.ecoSystem = wanted;
+    next.ecoSystem = *wanted;
     c.commitState(std::move(next));
   });
 }

@@ -15,11 +15,11 @@ struct Gun {
   std::int64_t attack;
   double accuracy;
   double critical;
-  std::int64_t ammo;  // 1 armour-piercing, 0 anti-infantry
+  AmmoType ammo;
 };
 
 struct Fighter {
-  std::string letter;
+  Side side;
   std::vector<Gun> guns;
   std::int64_t health;
   std::int64_t crew;
@@ -47,30 +47,31 @@ std::string freeName(const std::array<const char*, N>& names, const GameState& s
 }
 
 Fighter playerFighter(const GameState& state, const VehicleState& boat) {
-  Fighter f{sideLetter(state.profession), {}, boat.health, boat.crewCount};
+  Fighter f{sideOf(state.profession), {}, boat.health, boat.crewCount};
   for (const auto& weapon : boat.weapons) {
     if (const catalogue::PartStats* stats = catalogue::findPart(weapon.code)) {
       f.guns.push_back({stats->attackPoints, stats->accuracy, stats->criticalHitProbability, weapon.ammoType});
     }
   }
   // Without a gun the crew fires muskets.
-  if (f.guns.empty()) f.guns.push_back({4, 0.5, 0.02, 0});
+  if (f.guns.empty()) f.guns.push_back({4, 0.5, 0.02, AmmoType::AntiInfantry});
   return f;
 }
 
 Fighter opponentFighter(const GameState& state, std::mt19937_64& rng) {
   auto pick = [&](std::int64_t low, std::int64_t high) { return std::uniform_int_distribution(low, high)(rng); };
-  Fighter f{state.profession == "PIRATE" ? "F" : "P", {}, pick(60, 120), pick(4, 8)};
+  Fighter f{otherSide(sideOf(state.profession)), {}, pick(60, 120), pick(4, 8)};
   const std::int64_t guns = pick(1, 2);
   for (std::int64_t i = 0; i < guns; ++i) {
-    f.guns.push_back({pick(8, 20), 0.5 + static_cast<double>(pick(0, 20)) / 100.0, 0.05, pick(0, 1)});
+    f.guns.push_back(
+        {pick(8, 20), 0.5 + static_cast<double>(pick(0, 20)) / 100.0, 0.05, *ammoTypeFromNumber(pick(0, 1))});
   }
   return f;
 }
 
 FightRound shoot(Fighter& shooter, Fighter& target, std::size_t shot, std::mt19937_64& rng) {
   FightRound r;
-  r.actor = shooter.letter;
+  r.actor = shooter.side;
   const Gun& gun = shooter.guns[shot % shooter.guns.size()];
   r.ammoType = gun.ammo;
   if (shooter.sunk || shooter.crew <= 0) {
@@ -81,9 +82,10 @@ FightRound shoot(Fighter& shooter, Fighter& target, std::size_t shot, std::mt199
   const bool hit = unit(rng) < gun.accuracy;
   r.critical = hit && unit(rng) < gun.critical;
   if (!hit) return r;
-  const double factor = (gun.ammo == 1 ? 1.5 : 0.75) * (r.critical ? 2.0 : 1.0);
+  const bool piercing = gun.ammo == AmmoType::ArmorPiercing;
+  const double factor = (piercing ? 1.5 : 0.75) * (r.critical ? 2.0 : 1.0);
   r.damageDone = std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(gun.attack) * factor));
-  r.damageToCrew = gun.ammo == 1 ? 1 : gun.attack / 5 + (r.critical ? 1 : 0);
+  r.damageToCrew = piercing ? 1 : gun.attack / 5 + (r.critical ? 1 : 0);
   target.health = std::max<std::int64_t>(0, target.health - r.damageDone);
   target.crew = std::max<std::int64_t>(0, target.crew - r.damageToCrew);
   target.sunk = target.health == 0;
@@ -99,9 +101,9 @@ void takeReturnFire(std::vector<FightRound>& rounds) {
   }
 }
 
-std::vector<FightSpoil> spoilsWon(const std::string& profession, std::mt19937_64& rng) {
+std::vector<FightSpoil> spoilsWon(Profession profession, std::mt19937_64& rng) {
   auto pick = [&](std::int64_t low, std::int64_t high) { return std::uniform_int_distribution(low, high)(rng); };
-  if (profession == "PIRATE") {
+  if (profession == Profession::Pirate) {
     std::vector<FightSpoil> out{{"scrap-metal", pick(1, 3)}};
     if (pick(0, 1) == 1) out.push_back({"old-anchor", 1});
     return out;
@@ -126,8 +128,6 @@ std::vector<FightSpoil> spoilsLost(const GameState& state, const VehicleState& b
 
 }  // namespace
 
-std::string sideLetter(const std::string& profession) { return profession == "PIRATE" ? "P" : "F"; }
-
 std::string fightKey(std::int64_t id) {
   char key[32];
   std::snprintf(key, sizeof key, "fight-%06lld", static_cast<long long>(id % 1000000));
@@ -151,7 +151,7 @@ FightRecord resolve(const GameState& state, const VehicleState& boat, const std:
   fight.pointOnRoute = step;
   fight.time = time;
   const bool playerFirst = std::uniform_int_distribution(0, 1)(rng) == 0;
-  fight.whoFiredFirst = playerFirst ? player.letter : opponent.letter;
+  fight.whoFiredFirst = playerFirst ? player.side : opponent.side;
   const int rounds = std::uniform_int_distribution(2, 8)(rng);
   for (int i = 0; i < rounds; ++i) {
     const bool playerShoots = (i % 2 == 0) == playerFirst;
@@ -165,12 +165,12 @@ FightRecord resolve(const GameState& state, const VehicleState& boat, const std:
       opponent.sunk ||
       (!player.sunk && (player.health > opponent.health ||
                         (player.health == opponent.health && player.damageDealt >= opponent.damageDealt)));
-  Fighter& fisherman = player.letter == "F" ? player : opponent;
-  Fighter& pirate = player.letter == "F" ? opponent : player;
+  Fighter& fisherman = player.side == Side::Fisherman ? player : opponent;
+  Fighter& pirate = player.side == Side::Fisherman ? opponent : player;
   fight.fisherman = {fisherman.health, fisherman.crew, fisherman.sunk};
   fight.pirate = {pirate.health, pirate.crew, pirate.sunk};
-  fight.winner = playerWins ? player.letter : opponent.letter;
-  fight.youAre = playerWins ? "WINNER" : "LOOSER";
+  fight.winner = playerWins ? player.side : opponent.side;
+  fight.youAre = playerWins ? FightOutcome::Winner : FightOutcome::Looser;
   fight.winnerVehicleName = playerWins ? boat.label : opponentBoat;
   fight.looserVehicleName = playerWins ? opponentBoat : boat.label;
   fight.winnerPlayerName = playerWins ? userName : opponentCaptain;
@@ -181,13 +181,12 @@ FightRecord resolve(const GameState& state, const VehicleState& boat, const std:
   return fight;
 }
 
-std::string playerLetter(const FightRecord& fight) {
-  const std::string other = fight.winner == "P" ? "F" : "P";
-  return fight.youAre == "LOOSER" ? other : fight.winner;
+Side ownSide(const FightRecord& fight) {
+  return fight.youAre == FightOutcome::Looser ? otherSide(fight.winner) : fight.winner;
 }
 
 const FightSide& playerSide(const FightRecord& fight) {
-  return playerLetter(fight) == "P" ? fight.pirate : fight.fisherman;
+  return ownSide(fight) == Side::Pirate ? fight.pirate : fight.fisherman;
 }
 
 }  // namespace bcr::fights

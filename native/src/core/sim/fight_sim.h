@@ -10,9 +10,6 @@
 // client only replays.
 namespace bcr::fights {
 
-// "F" for a fisherman's boat, "P" for a pirate's.
-std::string sideLetter(const std::string& profession);
-
 // The fixed-width key of fight number `id`: "fight-000017". No key is part of
 // another, nor of any map anchor name.
 std::string fightKey(std::int64_t id);
@@ -25,8 +22,8 @@ std::string fightKey(std::int64_t id);
 FightRecord resolve(const GameState& state, const VehicleState& boat, const std::string& userName,
                     const std::string& key, std::int64_t time, std::int64_t step, std::uint64_t seed);
 
-// The player's own side of a fight, "F" or "P", and its state at the end.
-std::string playerLetter(const FightRecord& fight);
+// The player's own side of a fight, and its state at the end.
+Side ownSide(const FightRecord& fight);
 const FightSide& playerSide(const FightRecord& fight);
 
 }  // namespace bcr::fights

@@ -55,7 +55,7 @@ void openBook(MarketBook& book, std::int64_t now) {
 
 nlohmann::ordered_json deliveryEvent(const Settlement& s, std::int64_t now) {
   const catalogue::ItemDef* def = catalogue::findItem(s.assetCode);
-  return nlohmann::ordered_json{{"eventName", s.eventName},
+  return nlohmann::ordered_json{{"eventName", toString(s.eventName)},
                                 {"time", now},
                                 {"assetCode", s.assetCode},
                                 {"assetLabel", def ? def->label : s.assetCode},
@@ -68,11 +68,30 @@ nlohmann::ordered_json deliveryEvent(const Settlement& s, std::int64_t now) {
 }
 
 // The counters that go with each announcement.
-void countDelivery(EventQueue& events, const std::string& name) {
-  if (name == "LISTING-CLOSE" || name == "LISTING-CANCEL") ++events.listingEvents;
-  if (name != "LISTING-CLOSE" && name != "LISTING-CANCEL") ++events.tokenBuyEvents;
-  if (name == "LISTING-CLOSE" || name == "BIDDING-CANCEL" || name == "BOUGHT-BID") ++events.newPaymentEvents;
-  if (name == "LISTING-CANCEL" || name == "BOUGHT-LISTING" || name == "BIDDING-CLOSE") ++events.newInventoryEvents;
+void countDelivery(EventQueue& events, MarketEvent name) {
+  switch (name) {
+    case MarketEvent::ListingClose:
+      ++events.listingEvents;
+      ++events.newPaymentEvents;
+      return;
+    case MarketEvent::ListingCancel:
+      ++events.listingEvents;
+      ++events.newInventoryEvents;
+      return;
+    case MarketEvent::BiddingCancel:
+    case MarketEvent::BoughtBid:
+      ++events.tokenBuyEvents;
+      ++events.newPaymentEvents;
+      return;
+    case MarketEvent::BoughtListing:
+    case MarketEvent::BiddingClose:
+      ++events.tokenBuyEvents;
+      ++events.newInventoryEvents;
+      return;
+    case MarketEvent::Stock:
+      ++events.tokenBuyEvents;
+      return;
+  }
 }
 
 void addStocks(GameState& state, std::int64_t stocks) {
@@ -118,7 +137,7 @@ void settleDue(Session& session, std::int64_t now) {
 
 std::size_t countAt(const GameState& state, const std::string& location, bool faucet) {
   return static_cast<std::size_t>(std::count_if(state.orders.begin(), state.orders.end(), [&](const MarketOrder& o) {
-    return o.offer.empty() && !o.mine && o.location == location && (o.type == "FAUCET") == faucet;
+    return o.offer == Offer::None && !o.mine && o.location == location && (o.type == OrderType::Faucet) == faucet;
   }));
 }
 
@@ -126,7 +145,7 @@ std::size_t countAt(const GameState& state, const std::string& location, bool fa
 // when the book cannot hold it.
 void placeBookOrder(GameState& state, MarketOrder o, std::int64_t now) {
   MarketBook& book = state.market;
-  if (o.type == "TOKEN-SELL") {
+  if (o.type == OrderType::TokenSell) {
     std::int64_t& goods = goodsOf(book, o.assetCode);
     if (goods < o.quantity) return;
     goods -= o.quantity;
@@ -142,7 +161,7 @@ void keepFaucets(GameState& state, std::mt19937_64& rng, const std::string& loca
   const std::int64_t count = between(rng, 1, 2);
   for (std::int64_t i = 0; i < count; ++i) {
     MarketOrder o;
-    o.type = "FAUCET";
+    o.type = OrderType::Faucet;
     o.location = location;
     o.assetCode = kCommonFish[between(rng, 0, std::size(kCommonFish) - 1)];
     o.quantity = between(rng, 5, 10);
@@ -155,7 +174,7 @@ void traderPlaces(GameState& state, std::mt19937_64& rng, const std::string& loc
   const auto& assets = tradedAssets();
   const catalogue::ItemDef* def = assets[between(rng, 0, static_cast<std::int64_t>(assets.size()) - 1)];
   MarketOrder o;
-  o.type = def->rules.bidable && chance(rng, 2) ? "TOKEN-BUY" : "TOKEN-SELL";
+  o.type = def->rules.bidable && chance(rng, 2) ? OrderType::TokenBuy : OrderType::TokenSell;
   o.location = location;
   o.assetCode = def->code;
   o.quantity = between(rng, 1, 5);
@@ -182,7 +201,7 @@ void tradersStep(Session& session, std::mt19937_64& rng, const std::string& loca
   if (countAt(state, location, false) < kMaxTraderOrders && chance(rng, 2)) traderPlaces(state, rng, location, now);
   if (chance(rng, 4)) {
     const auto ids = orderIds(state, [&](const MarketOrder& o) {
-      return o.offer.empty() && !o.mine && o.type != "FAUCET" && o.location == location;
+      return o.offer == Offer::None && !o.mine && o.type != OrderType::Faucet && o.location == location;
     });
     if (!ids.empty()) withdrawToBook(state, pick(rng, ids));
   }
@@ -197,8 +216,8 @@ void openStocks(Session& session, std::mt19937_64& rng, std::int64_t now) {
   const std::int64_t count = between(rng, 2, 4);
   for (std::int64_t i = 0; i < count; ++i) {
     MarketOrder o;
-    o.type = "TOKEN-SELL";
-    o.offer = "STOCK";
+    o.type = OrderType::TokenSell;
+    o.offer = Offer::Stock;
     o.location = kLakeHome;
     o.assetCode = kStockCode;
     o.quantity = between(rng, 1, 10) * 10;
@@ -215,7 +234,7 @@ void openStocks(Session& session, std::mt19937_64& rng, std::int64_t now) {
 
 void closeStockOffer(Session& session) {
   GameState& state = session.state;
-  for (std::int64_t id : orderIds(state, [](const MarketOrder& o) { return o.offer == "STOCK"; })) {
+  for (std::int64_t id : orderIds(state, [](const MarketOrder& o) { return o.offer == Offer::Stock; })) {
     withdrawToBook(state, id);
   }
   state.market.stockOpen = false;
@@ -224,8 +243,8 @@ void closeStockOffer(Session& session) {
 
 void offersStep(Session& session, std::mt19937_64& rng, std::int64_t now) {
   MarketBook& book = session.state.market;
-  if (!book.openDraw.empty() && now >= book.drawChangeAt) closeDraw(session, rng, now);
-  if (book.openDraw.empty() && book.offers && now >= book.drawChangeAt) openDraw(session, rng, now);
+  if (book.openDraw != Offer::None && now >= book.drawChangeAt) closeDraw(session, rng, now);
+  if (book.openDraw == Offer::None && book.offers && now >= book.drawChangeAt) openDraw(session, rng, now);
   if (!book.offers) return;
   if (!book.stockOpen && chance(rng, 3)) {
     openStocks(session, rng, now);
@@ -241,7 +260,7 @@ void step(Session& session, std::mt19937_64& rng, std::int64_t now) {
   for (const std::string& location : marketLocations()) tradersStep(session, rng, location, now);
 }
 
-void resolveTickets(Session& session, std::mt19937_64& rng, const std::string& offer, std::int64_t now) {
+void resolveTickets(Session& session, std::mt19937_64& rng, Offer offer, std::int64_t now) {
   GameState& state = session.state;
   MarketBook& book = state.market;
   for (const DrawTicket& ticket : book.tickets) {
@@ -252,7 +271,7 @@ void resolveTickets(Session& session, std::mt19937_64& rng, const std::string& o
       if (amount <= 0) continue;
       book.purse -= amount;
       ledger::credit(state, amount, now);
-      session.events.lotteryWins.push_back(nlohmann::ordered_json{{"amount", amount}, {"type", offer}});
+      session.events.lotteryWins.push_back(nlohmann::ordered_json{{"amount", amount}, {"type", toString(offer)}});
       ++session.events.newPaymentEvents;
     }
   }
@@ -282,7 +301,7 @@ MarketOrder& placeOrder(GameState& state, MarketOrder order, std::int64_t now) {
   order.id = state.nextOrderId++;
   order.txHash = ledger::newHash(state, "order", now);
   if (order.date == 0) order.date = now;
-  if (order.offer.empty()) {
+  if (order.offer == Offer::None) {
     auto& marks = state.market.marks;
     const bool known = std::any_of(marks.begin(), marks.end(), [&](const AssetMark& m) {
       return m.location == order.location && m.code == order.assetCode;
@@ -301,11 +320,11 @@ void withdrawToBook(GameState& state, std::int64_t id) {
   MarketOrder* o = findOrder(state, id);
   if (!o) return;
   MarketBook& book = state.market;
-  if (o->offer == "STOCK") {
+  if (o->offer == Offer::Stock) {
     book.stockReserve += o->quantity;
-  } else if (!o->offer.empty()) {
+  } else if (o->offer != Offer::None) {
     book.stockReserve += o->stockQuantity;
-  } else if (o->type == "TOKEN-SELL") {
+  } else if (o->type == OrderType::TokenSell) {
     goodsOf(book, o->assetCode) += o->quantity;
   } else {
     book.purse += o->price;
@@ -333,7 +352,7 @@ std::int64_t settlementDelay(std::mt19937_64& rng) { return between(rng, 5, 15);
 bool takePlayersOrder(Session& session, std::mt19937_64& rng, std::int64_t id, std::int64_t now) {
   GameState& state = session.state;
   MarketOrder* o = findOrder(state, id);
-  if (!o || !o->mine || !o->offer.empty()) return false;
+  if (!o || !o->mine || o->offer != Offer::None) return false;
   MarketBook& book = state.market;
   Settlement s;
   s.location = o->location;
@@ -341,11 +360,11 @@ bool takePlayersOrder(Session& session, std::mt19937_64& rng, std::int64_t id, s
   s.quantity = o->quantity;
   s.price = o->price;
   s.txHash = o->txHash;
-  if (o->type == "TOKEN-SELL") {
+  if (o->type == OrderType::TokenSell) {
     if (book.purse < o->price) return false;
     book.purse -= o->price;
     goodsOf(book, o->assetCode) += o->quantity;
-    s.eventName = "LISTING-CLOSE";
+    s.eventName = MarketEvent::ListingClose;
     s.coins = o->price;
     erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
     queueSettlement(state, s, now, settlementDelay(rng));
@@ -355,7 +374,7 @@ bool takePlayersOrder(Session& session, std::mt19937_64& rng, std::int64_t id, s
   if (goods < o->quantity) return false;
   goods -= o->quantity;
   book.purse += o->price;
-  s.eventName = "BIDDING-CLOSE";
+  s.eventName = MarketEvent::BiddingClose;
   s.units = o->quantity;
   erase_if(state.orders, [&](const MarketOrder& x) { return x.id == id; });
   queueSettlement(state, s, now, settlementDelay(rng));
@@ -365,13 +384,13 @@ bool takePlayersOrder(Session& session, std::mt19937_64& rng, std::int64_t id, s
 void closeDraw(Session& session, std::mt19937_64& rng, std::int64_t now) {
   GameState& state = session.state;
   MarketBook& book = state.market;
-  if (book.openDraw.empty()) return;
-  const std::string offer = book.openDraw;
+  if (book.openDraw == Offer::None) return;
+  const Offer offer = book.openDraw;
   for (std::int64_t id : orderIds(state, [&](const MarketOrder& o) { return o.offer == offer; })) {
     withdrawToBook(state, id);
   }
   resolveTickets(session, rng, offer, now);
-  book.openDraw.clear();
+  book.openDraw = Offer::None;
   book.drawChangeAt = now + kDrawPauseSeconds;
   ++session.shopRevision;
 }
@@ -380,12 +399,12 @@ void openDraw(Session& session, std::mt19937_64& rng, std::int64_t now) {
   closeDraw(session, rng, now);
   GameState& state = session.state;
   MarketBook& book = state.market;
-  const std::string offer = book.nextDraw;
-  const bool gold = offer == "GOLD";
+  const Offer offer = book.nextDraw;
+  const bool gold = offer == Offer::Gold;
   const std::int64_t count = between(rng, 3, 6);
   for (std::int64_t i = 0; i < count; ++i) {
     MarketOrder o;
-    o.type = "TOKEN-SELL";
+    o.type = OrderType::TokenSell;
     o.offer = offer;
     o.location = kLakeHome;
     o.assetCode = gold ? "gold-draft" : "silver-draft";
@@ -399,7 +418,7 @@ void openDraw(Session& session, std::mt19937_64& rng, std::int64_t now) {
     placeOrder(state, std::move(o), now);
   }
   book.openDraw = offer;
-  book.nextDraw = gold ? "SILVER" : "GOLD";
+  book.nextDraw = otherDraw(offer);
   book.drawChangeAt = now + kDrawOpenSeconds;
   ++session.shopRevision;
 }

@@ -34,7 +34,7 @@ void moveTo(GameState& state, VehicleState& boat, std::int64_t percent) {
 // A fisherman's boat brings some fish home from every journey, as far as its hold allows.
 void collectFish(GameState& state, EventQueue& events, const VehicleState& boat, std::uint64_t seed) {
   InventoryLocation* hold = state.findLocation(boat.code);
-  if (!hold || state.profession != "FISHERMAN") return;
+  if (!hold || state.profession != Profession::Fisherman) return;
   static constexpr const char* kCatch[] = {"perch", "carp", "cod", "eel"};
   std::mt19937_64 rng(seed ^ 0x9E3779B97F4A7C15ull);
   const char* code = kCatch[std::uniform_int_distribution<int>(0, 3)(rng)];
@@ -165,7 +165,7 @@ void bumpTally(GameState& state, const std::string& prefix, const FightRecord& f
 bool moveSpoils(GameState& state, const FightRecord& fight, InventoryLocation& hold) {
   bool changed = false;
   for (const FightSpoil& spoil : fight.spoils) {
-    if (fight.youAre == "LOOSER") {
+    if (fight.youAre == FightOutcome::Looser) {
       for (auto& item : hold.items) {
         if (item.code != spoil.code || item.quantity <= 0) continue;
         item.quantity -= std::min(item.quantity, spoil.quantity);
@@ -248,8 +248,8 @@ VehicleState& addVehicle(GameState& state, const std::string& label, const std::
   VehicleState boat;
   boat.code = "V" + std::to_string(state.nextVehicleNumber++);
   boat.label = label;
-  boat.image = state.profession == "PIRATE" ? world::kPirateBoatImage : world::kFishingBoatImage;
-  boat.engine = {"engine-mk1", 1, 0};
+  boat.image = world::boatImage(state.profession);
+  boat.engine = {"engine-mk1", 1, AmmoType::AntiInfantry};
   boat.crewCount = world::kStartingCrew;
   anchorAt(boat, place);
   state.inventories.push_back({boat.code, world::kBaseCargo, {}});

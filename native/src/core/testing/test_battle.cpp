@@ -1,7 +1,9 @@
 #include "core/testing/test_battle.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "core/base/hashes.h"
 #include "core/sim/context.h"
@@ -23,12 +25,20 @@ void addRounds(FightRecord& fight, int count, std::mt19937_64& rng) {
   std::uniform_int_distribution<std::int64_t> damage(5, 40);
   for (int i = 0; i < count; ++i) {
     FightRound r;
-    r.actor = i % 2 == 0 ? fight.whoFiredFirst : (fight.whoFiredFirst == "P" ? "F" : "P");
+    r.actor = i % 2 == 0 ? fight.whoFiredFirst : otherSide(fight.whoFiredFirst);
     r.damageDone = damage(rng);
     r.damageToCrew = damage(rng) / 10;
     r.critical = r.damageDone > 35;
     fight.rounds.push_back(r);
   }
+}
+
+// A profession the command names; `key` may be left out for `fallback`.
+Profession professionIn(const json& command, const char* key, const char* fallback) {
+  const std::string text = command.value(key, fallback);
+  const std::optional<Profession> profession = professionFromString(text);
+  if (!profession) throw std::invalid_argument(std::string(key) + " must be PIRATE or FISHERMAN");
+  return *profession;
 }
 
 }  // namespace
@@ -39,8 +49,7 @@ json queueBattle(Context& context, const json& command) {
   const std::string code = command.value("vehicle", "V1");
   const VehicleState* boat = state.findVehicle(code);
   if (!boat) throw std::invalid_argument("unknown vehicle " + code);
-  const std::string winner = command.value("winner", "FISHERMAN");
-  if (winner != "PIRATE" && winner != "FISHERMAN") throw std::invalid_argument("winner must be PIRATE or FISHERMAN");
+  const Profession winner = professionIn(command, "winner", "FISHERMAN");
   const bool playerWins = winner == state.profession;
 
   FightRecord fight;
@@ -57,9 +66,9 @@ json queueBattle(Context& context, const json& command) {
   fight.looserPlayerName = playerWins ? opponentPlayer : s.userName;
   fight.winnerVehicleCode = playerWins ? code : "E1";
   fight.looserVehicleCode = playerWins ? "E1" : code;
-  fight.youAre = playerWins ? "WINNER" : "LOOSER";
-  fight.winner = fights::sideLetter(winner);
-  fight.whoFiredFirst = fights::sideLetter(command.value("whoFiredFirst", "PIRATE"));
+  fight.youAre = playerWins ? FightOutcome::Winner : FightOutcome::Looser;
+  fight.winner = sideOf(winner);
+  fight.whoFiredFirst = sideOf(professionIn(command, "whoFiredFirst", "PIRATE"));
   addRounds(fight, command.value("rounds", 3), context.rng);
   fight.pirate = {listed(command, "pirate") ? 0 : 60, 3, listed(command, "pirate")};
   fight.fisherman = {listed(command, "fisherman") ? 0 : 55, 4, listed(command, "fisherman")};

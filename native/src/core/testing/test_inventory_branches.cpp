@@ -28,7 +28,7 @@ void boats(GameState& s, std::int64_t now) {
   s.nextVehicleNumber = 1;
   std::erase_if(s.inventories, [](const InventoryLocation& l) { return l.code.starts_with("V"); });
   VehicleState& first = worldsim::addVehicle(s, "Sea Breeze", "AL");
-  first.expansionPlates = {{"cargo-plate-mk1", 1, 0}};
+  first.expansionPlates = {{"cargo-plate-mk1", 1, AmmoType::AntiInfantry}};
   worldsim::refit(s, first);
   store(s, "V1", first.maxInventoryCapacity, 0,
         {{"salmon", 5}, {"perch", 6}, {"rope", 3}, {"box-small", 1}, {"old-anchor", 4}});
@@ -54,10 +54,10 @@ json loadInventoryBranches(Context& c) {
   Session& session = c.requireSession();
   const std::int64_t now = c.now();
   GameState s = session.state;
-  s.profession = "FISHERMAN";
+  s.profession = Profession::Fisherman;
   s.home = "AL";
   s.canGoToSea = true;
-  s.ecoSystem = 2;
+  s.ecoSystem = EcoSystem::Sea;
   store(s, kLakeHome, 50, 0,
         {{"salmon", 6}, {"trout", 5}, {"carp", 4}, {"scrap-metal", 20}, {"old-anchor", 4}, {"bait", 2}});
   store(s, "AL", 120, 0,

@@ -24,7 +24,7 @@ struct Placed {
   std::int64_t now;
   json ids = json::object();
 
-  std::int64_t add(const char* name, const char* type, const char* location, const char* asset, std::int64_t quantity,
+  std::int64_t add(const char* name, OrderType type, const char* location, const char* asset, std::int64_t quantity,
                    std::int64_t price, bool mine, std::int64_t age) {
     MarketOrder o;
     o.type = type;
@@ -39,19 +39,19 @@ struct Placed {
     return id;
   }
 
-  std::int64_t offer(const char* name, const char* offer, std::int64_t quantity, std::int64_t price,
-                     std::int64_t stocks, std::int64_t age) {
+  std::int64_t offer(const char* name, Offer offer, std::int64_t quantity, std::int64_t price, std::int64_t stocks,
+                     std::int64_t age) {
     MarketOrder o;
-    o.type = "TOKEN-SELL";
+    o.type = OrderType::TokenSell;
     o.offer = offer;
     o.location = kLakeHome;
-    o.assetCode = std::string(offer) == "GOLD" ? "gold-draft" : marketsim::kStockCode;
+    o.assetCode = offer == Offer::Gold ? "gold-draft" : marketsim::kStockCode;
     o.quantity = quantity;
     o.price = price;
     o.stockQuantity = stocks;
     o.shopItem = true;
     o.date = now - age;
-    state.market.stockReserve -= std::string(offer) == "STOCK" ? quantity : stocks;
+    state.market.stockReserve -= offer == Offer::Stock ? quantity : stocks;
     const std::int64_t id = marketsim::placeOrder(state, std::move(o), now).id;
     if (name) ids[name] = id;
     return id;
@@ -72,7 +72,7 @@ struct Placed {
 void stores(GameState& s) {
   s.home = "AL";
   s.canGoToSea = true;
-  s.ecoSystem = 2;
+  s.ecoSystem = EcoSystem::Sea;
   store(s, kLakeHome, 50, {{"salmon", 20}, {"trout", 4}});
   store(s, "AL", 120, {{"salmon", 12}, {"tuna", 6}, {"cannon-mk2", 1}, {"cod", 4}, {"lucky-token", 2}});
   store(s, "CU", 60, {{"cod", 40}});
@@ -84,23 +84,23 @@ void orders(Placed& p) {
   p.state.orders.clear();
   p.state.market.marks.clear();
   p.state.market.tickets.clear();
-  p.add("ownListing", "TOKEN-SELL", "AL", "salmon", 5, 12000, true, 3600);
-  p.add("foreignListing", "TOKEN-SELL", "AL", "salmon", 3, 9000, false, 3600);
-  p.add(nullptr, "TOKEN-SELL", "AL", "salmon", 2, 9000, false, 600);
-  p.add("ownBid", "TOKEN-BUY", "AL", "salmon", 4, 8000, true, 1200);
-  p.add("foreignBid", "TOKEN-BUY", "AL", "salmon", 2, 6000, false, 1200);
-  p.add("faucet", "FAUCET", "AL", "salmon", 10, 5000, false, 7200);
-  p.add("cheapFaucet", "FAUCET", "AL", "salmon", 10, 300, false, 7200);
-  p.add("tunaFaucet", "FAUCET", "AL", "tuna", 2, 30000, false, 300);
-  p.add(nullptr, "FAUCET", "AL", "tuna", 1, 25000, false, 300);
-  p.add(nullptr, "FAUCET", "AL", "tuna", 1, 20000, false, 100);
-  p.add("cannonListing", "TOKEN-SELL", "AL", "cannon-mk2", 1, 150000, false, 40 * kDay);
-  p.add("fullCancel", "TOKEN-SELL", "CU", "cod", 10, 30000, true, 900);
-  p.add("fullListing", "TOKEN-SELL", "CU", "cod", 2, 6000, false, 900);
-  p.add("withdrawable", "TOKEN-SELL", "FE", "perch", 4, 2200, false, 60);
-  p.add("bigFaucet", "FAUCET", "FE", "perch", 20, 9000, false, 60);
-  p.add("lakeListing", "TOKEN-SELL", kLakeHome, "trout", 2, 4400, false, 60);
-  p.add(nullptr, "FAUCET", kLakeHome, "salmon", 10, 5000, false, 60);
+  p.add("ownListing", OrderType::TokenSell, "AL", "salmon", 5, 12000, true, 3600);
+  p.add("foreignListing", OrderType::TokenSell, "AL", "salmon", 3, 9000, false, 3600);
+  p.add(nullptr, OrderType::TokenSell, "AL", "salmon", 2, 9000, false, 600);
+  p.add("ownBid", OrderType::TokenBuy, "AL", "salmon", 4, 8000, true, 1200);
+  p.add("foreignBid", OrderType::TokenBuy, "AL", "salmon", 2, 6000, false, 1200);
+  p.add("faucet", OrderType::Faucet, "AL", "salmon", 10, 5000, false, 7200);
+  p.add("cheapFaucet", OrderType::Faucet, "AL", "salmon", 10, 300, false, 7200);
+  p.add("tunaFaucet", OrderType::Faucet, "AL", "tuna", 2, 30000, false, 300);
+  p.add(nullptr, OrderType::Faucet, "AL", "tuna", 1, 25000, false, 300);
+  p.add(nullptr, OrderType::Faucet, "AL", "tuna", 1, 20000, false, 100);
+  p.add("cannonListing", OrderType::TokenSell, "AL", "cannon-mk2", 1, 150000, false, 40 * kDay);
+  p.add("fullCancel", OrderType::TokenSell, "CU", "cod", 10, 30000, true, 900);
+  p.add("fullListing", OrderType::TokenSell, "CU", "cod", 2, 6000, false, 900);
+  p.add("withdrawable", OrderType::TokenSell, "FE", "perch", 4, 2200, false, 60);
+  p.add("bigFaucet", OrderType::Faucet, "FE", "perch", 20, 9000, false, 60);
+  p.add("lakeListing", OrderType::TokenSell, kLakeHome, "trout", 2, 4400, false, 60);
+  p.add(nullptr, OrderType::Faucet, kLakeHome, "salmon", 10, 5000, false, 60);
   p.mark("AL", "salmon", kDay, 0);
   p.mark("AL", "tuna", kDay, 1);
   p.mark("AL", "cannon-mk2", 40 * kDay, 0);
@@ -111,18 +111,18 @@ void offers(Placed& p) {
   MarketBook& book = p.state.market;
   book.traders = false;
   book.offers = false;
-  book.openDraw = "GOLD";
-  book.nextDraw = "SILVER";
+  book.openDraw = Offer::Gold;
+  book.nextDraw = Offer::Silver;
   book.drawChangeAt = p.now + marketsim::kDrawOpenSeconds;
   book.drawWinPercent = 100;
-  p.offer("ticketsWithStocks", "GOLD", 2, 20000, 3, 600);
-  p.offer(nullptr, "GOLD", 1, 10000, 5, 300);
-  p.offer("ticketsPlain", "GOLD", 3, 30000, 0, 300);
-  p.offer(nullptr, "GOLD", 5, 52000, 0, 60);
-  book.tickets.push_back({"GOLD", 0, 2});
+  p.offer("ticketsWithStocks", Offer::Gold, 2, 20000, 3, 600);
+  p.offer(nullptr, Offer::Gold, 1, 10000, 5, 300);
+  p.offer("ticketsPlain", Offer::Gold, 3, 30000, 0, 300);
+  p.offer(nullptr, Offer::Gold, 5, 52000, 0, 60);
+  book.tickets.push_back({Offer::Gold, 0, 2});
   book.stockOpen = true;
-  p.offer("stock", "STOCK", 20, 100000, 20, 3600);
-  p.offer(nullptr, "STOCK", 50, 240000, 50, 60);
+  p.offer("stock", Offer::Stock, 20, 100000, 20, 3600);
+  p.offer(nullptr, Offer::Stock, 50, 240000, 50, 60);
 }
 
 }  // namespace
@@ -163,14 +163,17 @@ json marketCommand(Context& c, const json& command) {
   if (command.value("closeStocks", false)) marketsim::closeStocks(session);
   if (command.contains("empty")) {
     // The offer stays open without an order: its table has no rows.
-    const std::string offer = command.at("empty").get<std::string>();
+    const std::string text = command.at("empty").get<std::string>();
+    const std::optional<Offer> known = offerFromString(text);
+    if (!known) return {{"ok", false}, {"error", "Unknown offer: " + text}};
+    const Offer offer = *known;
     std::vector<std::int64_t> ids;
     for (const auto& o : session.state.orders) {
       if (o.offer == offer) ids.push_back(o.id);
     }
     for (std::int64_t id : ids) marketsim::withdrawToBook(session.state, id);
-    if (offer == "STOCK") book.stockOpen = true;
-    if (offer == "GOLD" || offer == "SILVER") book.openDraw = offer;
+    if (offer == Offer::Stock) book.stockOpen = true;
+    if (offer == Offer::Gold || offer == Offer::Silver) book.openDraw = offer;
     ++session.shopRevision;
   }
   for (std::int64_t i = 0; i < command.value("steps", std::int64_t{0}); ++i) marketsim::runStep(session, c.rng, now);

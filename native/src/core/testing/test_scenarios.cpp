@@ -34,16 +34,16 @@ void addAddresses(Context& c, Session& s) {
 void goToSea(GameState& state, std::int64_t now) {
   state.home = "AL";
   state.canGoToSea = true;
-  state.ecoSystem = 2;
+  state.ecoSystem = EcoSystem::Sea;
   for (const char* city : {"AL", "CU", "FE", "TI"}) {
     if (!state.findLocation(city)) state.inventories.push_back({city, std::string(city) == "AL" ? 120 : 60, {}});
   }
   state.ores = {300, 100, 50, 20};
   if (!state.findVehicle("V1")) {
     VehicleState& boat = worldsim::addVehicle(state, "Sea Breeze", "AL");
-    boat.weapons = {{"cannon-mk1", 1, 1}};
-    boat.hullPlates = {{"hull-plate-mk1", 1, 0}};
-    boat.expansionPlates = {{"cargo-plate-mk1", 1, 0}};
+    boat.weapons = {{"cannon-mk1", 1, AmmoType::ArmorPiercing}};
+    boat.hullPlates = {{"hull-plate-mk1", 1, AmmoType::AntiInfantry}};
+    boat.expansionPlates = {{"cargo-plate-mk1", 1, AmmoType::AntiInfantry}};
     worldsim::refit(state, boat);
     boat.health = boat.maxHealth;
   }
@@ -57,7 +57,7 @@ void goToSea(GameState& state, std::int64_t now) {
   state.worldDirty = true;
 }
 
-MarketOrder order(GameState& state, const char* type, const char* offer, const char* asset, std::int64_t quantity,
+MarketOrder order(GameState& state, OrderType type, Offer offer, const char* asset, std::int64_t quantity,
                   std::int64_t price, bool mine, std::int64_t now) {
   MarketOrder o;
   o.id = state.nextOrderId++;
@@ -70,18 +70,18 @@ MarketOrder order(GameState& state, const char* type, const char* offer, const c
   o.txHash = hashes::sha256dHex("order:" + std::to_string(o.id));
   o.date = now;
   o.mine = mine;
-  o.shopItem = *offer != 0;
-  o.stockQuantity = std::string(offer) == "STOCK" ? 100 : 0;
+  o.shopItem = offer != Offer::None;
+  o.stockQuantity = offer == Offer::Stock ? 100 : 0;
   return o;
 }
 
 // Orders on the lake market, a gold draw, a stock offer and a held token.
 void marketOrders(GameState& state, std::int64_t now) {
-  state.orders.push_back(order(state, "TOKEN-SELL", "", "salmon", 3, 2500, false, now));
-  state.orders.push_back(order(state, "TOKEN-BUY", "", "salmon", 1, 2200, true, now));
-  state.orders.push_back(order(state, "TOKEN-SELL", "", "trout", 5, 3000, false, now));
-  state.orders.push_back(order(state, "TOKEN-SELL", "GOLD", "golden-carp", 1, 10000, false, now));
-  state.orders.push_back(order(state, "TOKEN-SELL", "STOCK", "sea-chest", 10, 50000, false, now));
+  state.orders.push_back(order(state, OrderType::TokenSell, Offer::None, "salmon", 3, 2500, false, now));
+  state.orders.push_back(order(state, OrderType::TokenBuy, Offer::None, "salmon", 1, 2200, true, now));
+  state.orders.push_back(order(state, OrderType::TokenSell, Offer::None, "trout", 5, 3000, false, now));
+  state.orders.push_back(order(state, OrderType::TokenSell, Offer::Gold, "golden-carp", 1, 10000, false, now));
+  state.orders.push_back(order(state, OrderType::TokenSell, Offer::Stock, "sea-chest", 10, 50000, false, now));
   state.tokens.push_back({"fishcoin-1", "Fish coin", "FISH", "icons/bitcoin-cash.png", 25, 0});
 }
 

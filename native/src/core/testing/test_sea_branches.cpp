@@ -14,8 +14,8 @@ namespace w = bcr::world;
 
 VehicleState& boat(GameState& s, const std::string& label, const std::string& place) {
   VehicleState& v = worldsim::addVehicle(s, label, place);
-  v.weapons = {{"cannon-mk1", 1, 1}};
-  v.hullPlates = {{"hull-plate-mk1", 1, 0}};
+  v.weapons = {{"cannon-mk1", 1, AmmoType::ArmorPiercing}};
+  v.hullPlates = {{"hull-plate-mk1", 1, AmmoType::AntiInfantry}};
   worldsim::refit(s, v);
   v.health = v.maxHealth;
   return v;
@@ -54,10 +54,10 @@ void cities(GameState& s, std::int64_t now) {
 }
 
 json fightOn(Context& c, const std::string& vehicle, bool playerWins, json sunk, json spoils, int rounds) {
-  const std::string& profession = c.requireSession().state.profession;
-  const std::string other = profession == "PIRATE" ? "FISHERMAN" : "PIRATE";
+  const Profession profession = c.requireSession().state.profession;
+  const Profession other = profession == Profession::Pirate ? Profession::Fisherman : Profession::Pirate;
   return queueBattle(c, {{"vehicle", vehicle},
-                         {"winner", playerWins ? profession : other},
+                         {"winner", toString(playerWins ? profession : other)},
                          {"sunk", std::move(sunk)},
                          {"spoils", std::move(spoils)},
                          {"rounds", rounds}});
@@ -66,10 +66,10 @@ json fightOn(Context& c, const std::string& vehicle, bool playerWins, json sunk,
 // The player's side of the sea test: a profession, home and purse, the four
 // city stores with the parts to fit, and the built cities.
 void seaBranchesHome(GameState& s, bool pirate, std::int64_t now) {
-  s.profession = pirate ? "PIRATE" : "FISHERMAN";
+  s.profession = pirate ? Profession::Pirate : Profession::Fisherman;
   s.home = "AL";
   s.canGoToSea = true;
-  s.ecoSystem = 2;
+  s.ecoSystem = EcoSystem::Sea;
   s.ores = {5000, 2000, 1000, 500};
   s.balanceSat = std::max<std::int64_t>(s.balanceSat, 10'000'000);
   s.vehicles.clear();
@@ -93,7 +93,7 @@ void seaBranchesHome(GameState& s, bool pirate, std::int64_t now) {
 // fights and the tests find its boats by those numbers.
 void seaBranchesFleet(GameState& s, std::int64_t now) {
   VehicleState& first = boat(s, "Sea Breeze", "AL");
-  first.expansionPlates = {{"cargo-plate-mk1", 1, 0}};
+  first.expansionPlates = {{"cargo-plate-mk1", 1, AmmoType::AntiInfantry}};
   worldsim::refit(s, first);
   fill(s, "V1", {{"salmon", 3}});
   boat(s, "Gull", "AL");

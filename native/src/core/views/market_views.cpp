@@ -30,7 +30,7 @@ std::string marketItems(const std::string& location, const std::string& asset) {
   });
 }
 
-std::string shopOffer(const std::string& offer) {
+std::string shopOffer(Offer offer) {
   return withState([&](const GameState& s) {
     const auto record = records::shopOffer(s, offer);
     return record ? record->dump() : std::string();
