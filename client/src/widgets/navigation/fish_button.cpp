@@ -47,13 +47,22 @@ void FishButton::paintEvent(QPaintEvent*) {
   painter.translate(margin, margin);
   CustomTimerPainter(m_value, QColor(0, 0, 0, 31), QColor(0xFF9CE89Eu)).paint(painter, QSizeF(side, side));
   const bool ready = globalStateContainer().value(fishCoolDownProvider);
-  const QImage fish = ShellImages::image(ready ? QStringLiteral("assets/icons/fish-it-active.png")
-                                               : QStringLiteral("assets/icons/fish-it-disabled.png"));
+  const QImage& fish = fishPicture(ready);
   if (fish.isNull()) return;
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSize fitted = fish.size().scaled(QSize(85, 85), Qt::KeepAspectRatio);
-  painter.drawImage(
-      QRectF((side - fitted.width()) / 2.0, (side - fitted.height()) / 2.0, fitted.width(), fitted.height()), fish);
+  painter.drawImage(QPointF((side - fish.width()) / 2.0, (side - fish.height()) / 2.0), fish);
+}
+
+// The fish scaled once for each state: the ring repaints the button every
+// step of the cooldown, and scaling the picture smoothly each time cost more
+// than drawing the ring.
+const QImage& FishButton::fishPicture(bool ready) {
+  QImage& fitted = ready ? m_readyFish : m_waitingFish;
+  if (fitted.isNull()) {
+    const QImage fish = ShellImages::image(ready ? QStringLiteral("assets/icons/fish-it-active.png")
+                                                 : QStringLiteral("assets/icons/fish-it-disabled.png"));
+    if (!fish.isNull()) fitted = fish.scaled(QSize(85, 85), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return fitted;
 }
 
 void FishButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -52,8 +53,11 @@ class FishButton : public QWidget {
   void catchFishes();
   void resetAnimation();
   void stepRing();
+  const QImage& fishPicture(bool ready);
 
   QTimer m_ringTimer;
   QElapsedTimer m_ringClock;
   double m_value = 0.0;
+  QImage m_readyFish;
+  QImage m_waitingFish;
 };
