@@ -27,7 +27,7 @@
 #include "widgets/game/sea_map/sea_map.h"
 #include "widgets/moduls/inventory/inventory_list.h"
 #include "widgets/navigation/active_menu.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace BoatItemActions {
 

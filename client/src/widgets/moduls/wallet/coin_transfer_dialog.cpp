@@ -12,11 +12,11 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/form_field.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/pattern_filter_validator.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/moduls/wallet/wallet_actions.h"
 #include "widgets/moduls/wallet/wallet_cells.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "widgets/game/control_center/facility_info_panel.h"
 #include "widgets/game/help_widgets/facility_price.h"
 #include "widgets/game/sea_map/decoration/sea_objects.h"
+#include "widgets/kit/navigator.h"
 #include "widgets/navigation/active_menu.h"
-#include "widgets/navigation/navigator.h"
 
 namespace {
 
