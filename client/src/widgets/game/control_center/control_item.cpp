@@ -6,7 +6,7 @@
 
 #include "helper/theme.h"
 #include "widgets/game/control_center/facility_card.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/facility_commands.h"
 #include "widgets/game/control_center/facility_info_panel.h"
-#include "widgets/game/help_widgets/auto_size_label.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/auto_size_label.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 
