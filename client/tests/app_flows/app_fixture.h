@@ -18,10 +18,10 @@
 #include "models/providers/global_state.h"
 #include "models/providers/preferences.h"
 #include "my_app.h"
+#include "shell_hooks.h"
 #include "support/routes.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
-#include "widgets/common_widgets/shell_hooks.h"
 #include "widgets/kit/navigator.h"
 
 // The whole client over the stand-in library in a fresh data folder, with

@@ -1,4 +1,4 @@
-#include "widgets/common_widgets/shell_hooks.h"
+#include "shell_hooks.h"
 
 #include <QCoreApplication>
 
