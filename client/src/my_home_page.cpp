@@ -13,6 +13,7 @@
 #include "models/providers/error_provider.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/global_state.h"
+#include "models/providers/page_location_cells.h"
 #include "progress_dialog.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/common_widgets/chat_button.h"
@@ -21,7 +22,6 @@
 #include "widgets/common_widgets/passphrase_dialog.h"
 #include "widgets/kit/count_badge.h"
 #include "widgets/kit/navigator.h"
-#include "widgets/navigation/active_menu.h"
 #include "widgets/pages/spashscreen.h"
 
 namespace {

@@ -35,7 +35,6 @@
 #include "widgets/game/sea_map/decoration/sea_objects.h"
 #include "widgets/game/sea_map/sea_map.h"
 #include "widgets/kit/modal_route.h"
-#include "widgets/navigation/active_menu.h"
 
 using nlohmann::json;
 using namespace std::chrono_literals;
