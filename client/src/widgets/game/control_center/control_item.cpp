@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "helper/theme.h"
+#include "models/providers/world_loop_provider.h"
 #include "widgets/game/control_center/facility_card.h"
 #include "widgets/kit/plain_label.h"
 

@@ -87,13 +87,6 @@ QVBoxLayout* columnOf(QWidget* widget, int spacing = 0) {
 
 }  // namespace
 
-std::optional<Facility> facilityOf(const WorldCity& city, Type type) {
-  if (!city.facilities) return std::nullopt;
-  for (const Facility& facility : *city.facilities)
-    if (facility.type == type) return facility;
-  return std::nullopt;
-}
-
 FacilityCard* makeFacilityCard(Type type, const QString& cityCode, const QString& cityLabel,
                                std::optional<Facility> facility, QWidget* parent) {
   switch (type) {
@@ -321,17 +314,3 @@ void FacilityCard::updateWorldData(bool wasBuilt) {
 }
 
 std::optional<std::int64_t> FacilityCard::worldLevel() const { return worldFacilityLevel(m_cityCode, m_family.type); }
-
-std::optional<Facility> worldFacility(const QString& cityCode, Type type) {
-  const auto& world = globalStateContainer().value(worldLoopProvider);
-  if (!world || !world->cities) return std::nullopt;
-  for (const WorldCity& city : *world->cities)
-    if (city.base && city.base->code == cityCode) return facilityOf(city, type);
-  return std::nullopt;
-}
-
-std::optional<std::int64_t> worldFacilityLevel(const QString& cityCode, Type type) {
-  const std::optional<Facility> facility = worldFacility(cityCode, type);
-  if (facility && facility->base && facility->base->level) return facility->base->level;
-  return std::nullopt;
-}
