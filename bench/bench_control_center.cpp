@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "bench_app.h"
 #include "api/backend.h"
+#include "bench_app.h"
 #include "models/providers/global_state.h"
 #include "models/providers/world_loop_provider.h"
 #include "my_app.h"
@@ -18,8 +18,8 @@
 #include "widgets/game/control_center/control_item.h"
 #include "widgets/game/control_center/facility_card.h"
 #include "widgets/game/control_center/world_control.h"
-#include "widgets/navigation/modal_route.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/modal_route.h"
+#include "widgets/kit/navigator.h"
 
 namespace {
 

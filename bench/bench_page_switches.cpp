@@ -17,16 +17,16 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
-#include "bench_app.h"
 #include "api/backend.h"
+#include "bench_app.h"
+#include "models/backend/a_loop.h"
 #include "models/providers/backend_isolate.h"
 #include "models/providers/fetch_data_api.h"
-#include "models/backend/a_loop.h"
 #include "models/providers/global_state.h"
 #include "my_app.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
+#include "widgets/kit/navigator.h"
 #include "widgets/kit/shared_palette_style.h"
-#include "widgets/navigation/navigator.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "helper/guard.h"
 #include "models/providers/preferences.h"
 #include "my_app.h"
-#include "widgets/common_widgets/shell_hooks.h"
+#include "shell_hooks.h"
 #include "widgets/kit/shell_images.h"
 
 int main(int argc, char** argv) {

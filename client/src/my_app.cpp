@@ -7,16 +7,16 @@
 #include "api/resource_fetch_install.h"
 #include "app_actions.h"
 #include "backgroundaudio.h"
-#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "helper/internal_image_cache.h"
 #include "helper/string_helper.h"
 #include "helper/theme.h"
+#include "models/providers/global_state.h"
 #include "models/providers/preferences.h"
-#include "notification_audio.h"
-#include "widgets/kit/shared_palette_style.h"
 #include "my_home_page.h"
-#include "widgets/navigation/navigator.h"
+#include "notification_audio.h"
+#include "widgets/kit/navigator.h"
+#include "widgets/kit/shared_palette_style.h"
 
 MyApp::MyApp(const QString& title, QWidget* parent)
     : QWidget(parent), m_navigator(new Navigator(this)), m_home(nullptr) {

@@ -8,7 +8,7 @@
 
 #include "widgets/kit/loading_image.h"
 #include "widgets/kit/modal_timing.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 namespace {
 

@@ -3,7 +3,11 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <utility>
+
+#include "helper/string_helper.h"
+#include "models/backend/a_loop.h"
 
 namespace {
 
@@ -69,4 +73,13 @@ qint64 CurrencyHelper::amountFromText(const QString& text, bool inSatoshi) {
       __builtin_add_overflow(amount, *decimals, &amount))
     return 0;
   return amount;
+}
+
+CurrencyHelper::FractionAmount CurrencyHelper::fractionOf(double fraction, const Wallet& wallet, bool inSatoshi) {
+  const qint64 satoshi = wallet.balanceInSatoshi.value_or(0);
+  const qint64 amount =
+      fraction == 1.0 ? satoshi : static_cast<qint64>(std::llround(fraction * static_cast<double>(satoshi)));
+  if (inSatoshi) return {amount, QString::number(amount)};
+  const double coins = wallet.balance.value_or(0.0);
+  return {amount, StringHelper::shortestDecimal(fraction == 1.0 ? coins : fraction * coins)};
 }

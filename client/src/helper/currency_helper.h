@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+struct Wallet;
+
 class CurrencyHelper {
  public:
   // "250,000,000 Sat" while the `showSatoshi` preference is on; otherwise in
@@ -29,6 +31,16 @@ class CurrencyHelper {
   // empty text, a text that is no number ("." or "1.2.3") and an amount
   // beyond 64 bits give 0.
   static qint64 amountFromText(const QString& text, bool inSatoshi);
+  // The amount and field text a fraction button of the coin transfer sets:
+  // `fraction` of the wallet's balance (1.0 is "Set all"), the satoshi
+  // rounded half away from zero; the text the satoshi in decimal
+  // (`inSatoshi`) or that fraction of the coin balance in its shortest exact
+  // form.
+  struct FractionAmount {
+    qint64 amount = 0;
+    QString text;
+  };
+  static FractionAmount fractionOf(double fraction, const Wallet& wallet, bool inSatoshi);
 
   // Where `getStringValue` reads the `showSatoshi` preference. The preferences
   // install it when their store opens; until then it answers the preference's

@@ -11,18 +11,18 @@
 #include <functional>
 #include <memory>
 
+#include "app_layout.h"
+#include "helper/dialog_hooks.h"
 #include "models/providers/backend_isolate.h"
 #include "models/providers/fetch_data_api.h"
-#include "app_layout.h"
 #include "models/providers/global_state.h"
-#include "helper/dialog_hooks.h"
 #include "models/providers/preferences.h"
 #include "my_app.h"
+#include "shell_hooks.h"
 #include "support/routes.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
-#include "widgets/common_widgets/shell_hooks.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 // The whole client over the stand-in library in a fresh data folder, with
 // its own preference store and a fast poll.

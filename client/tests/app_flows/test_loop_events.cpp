@@ -1,9 +1,9 @@
 #include <QLabel>
 
 #include "app_fixture.h"
-#include "widgets/common_widgets/custom_snackbar.h"
 #include "models/providers/game_data_provider.h"
-#include "widgets/navigation/active_menu.h"
+#include "models/providers/page_location_cells.h"
+#include "widgets/common_widgets/custom_snackbar.h"
 #include "widgets/navigation/app_bar_item.h"
 #include "widgets/navigation/top_bar_actions.h"
 

@@ -6,9 +6,9 @@
 
 #include "app_fixture.h"
 #include "helper/worker_threads.h"
+#include "models/providers/chat_cells.h"
 #include "models/providers/chat_provider.h"
-#include "widgets/moduls/chat/chat_cells.h"
-#include "widgets/navigation/active_menu.h"
+#include "models/providers/page_location_cells.h"
 #include "widgets/navigation/fish_button.h"
 #include "widgets/pages/settings.h"
 

@@ -4,8 +4,8 @@
 // (see SharedPaletteStyle); the heap over such a loop is measured in
 // bench/bench_page_switches.cpp.
 #include "app_fixture.h"
+#include "models/providers/page_location_cells.h"
 #include "widgets/kit/shared_palette_style.h"
-#include "widgets/navigation/active_menu.h"
 #include "widgets/navigation/top_bar_actions.h"
 
 namespace {

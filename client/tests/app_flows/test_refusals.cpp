@@ -2,8 +2,8 @@
 #include <QPlainTextEdit>
 
 #include "app_fixture.h"
+#include "models/providers/chat_cells.h"
 #include "models/providers/chat_message_provider.h"
-#include "widgets/moduls/chat/chat_cells.h"
 
 TEST_F(AppTest, ARefusedChatMessageIsReportedAndKeptInTheField) {
   loginFirstRun();

@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "models/providers/global_state.h"
 #include "helper/completion.h"
+#include "models/providers/global_state.h"
 #include "support/routes.h"
 #include "support/stand_in_fixture.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 struct BattleData;
 

@@ -15,15 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "fake_control.h"
-#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
 #include "models/game/world_loop.h"
 #include "models/providers/error_provider.h"
+#include "models/providers/global_state.h"
 #include "models/providers/world_loop_provider.h"
 #include "support/record_of.h"
 #include "support/shell_window.h"
 #include "support/wait_until.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 class BoatsTest : public FakeLibraryTest {
  protected:

@@ -9,15 +9,15 @@
 #include "models/codes.h"
 #include "models/providers/chat_provider.h"
 #include "models/providers/event_count_provider.h"
+#include "models/providers/page_location_cells.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
-#include "widgets/kit/shell_strings.h"
 #include "widgets/common_widgets/radial_menu/radial_menu_detail.h"
 #include "widgets/game/control_center/boat_info_widget.h"
 #include "widgets/game/control_center/boat_item.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/sea_map/sea_map.h"
+#include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/inventory/inventory_list.h"
-#include "widgets/navigation/active_menu.h"
 
 namespace {
 

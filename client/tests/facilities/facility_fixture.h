@@ -11,7 +11,7 @@
 
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 // The stand-in library in a fresh folder and a 1100 x 650 window with the
 // root navigator, for the facility screens and dialogs. Answers the tests

@@ -8,9 +8,9 @@
 #include "widgets/common_widgets/assign_work/assign_work_dialog.h"
 #include "widgets/common_widgets/assign_work/assign_work_dialog_item.h"
 #include "widgets/common_widgets/assign_work/work_items_grid.h"
+#include "widgets/kit/auto_size_label.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/game/help_widgets/auto_size_label.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "facilities/facility_fixture.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/game/control_center/world_control_dialog.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "widgets/game/control_center/facility_commands.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/game/sea_map/sea_map.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "facilities/facility_fixture.h"
 #include "widgets/common_widgets/add_facility_dialog.h"
-#include "widgets/kit/dialog_card.h"
 #include "widgets/common_widgets/dismantle_facility_dialog.h"
 #include "widgets/common_widgets/facility_dialog_parts.h"
 #include "widgets/common_widgets/upgrade_facility_dialog.h"
 #include "widgets/game/help_widgets/facility_price.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/dialog_card.h"
+#include "widgets/kit/modal_route.h"
 
 namespace {
 

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "facilities/facility_fixture.h"
-#include "support/routes.h"
 #include "models/game/factory_items.h"
+#include "support/routes.h"
 #include "widgets/common_widgets/add_facility_dialog.h"
 #include "widgets/common_widgets/assign_work/assign_work_dialog.h"
-#include "widgets/kit/dialog_card.h"
 #include "widgets/common_widgets/dismantle_facility_dialog.h"
 #include "widgets/common_widgets/radial_menu/radial_geometry.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
@@ -26,7 +25,8 @@
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/facility_card.h"
 #include "widgets/game/control_center/world_control.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/dialog_card.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/pages/control_center.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/control_center/world_control.h"
 #include "widgets/game/control_center/world_control_dialog.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace {
 

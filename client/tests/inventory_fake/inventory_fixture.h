@@ -21,7 +21,7 @@
 #include "support/hook_recorder.h"
 #include "support/shell_window.h"
 #include "support/wait_until.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 class InventoryFakeTest : public FakeLibraryTest {
  protected:

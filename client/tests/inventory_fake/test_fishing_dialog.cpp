@@ -8,10 +8,10 @@
 #include "models/providers/fetch_data_api.h"
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/common_widgets/autorelease_dialog.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/moduls/fishing/fishing_actions.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

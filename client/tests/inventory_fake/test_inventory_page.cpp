@@ -6,18 +6,18 @@
 #include <QScrollBar>
 
 #include "inventory_fixture.h"
-#include "models/providers/game_data_provider.h"
 #include "models/providers/event_count_provider.h"
 #include "models/providers/fetch_data_api.h"
+#include "models/providers/game_data_provider.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/quantity_editor.h"
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/moduls/inventory/inventory_actions.h"
 #include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/moduls/inventory/inventory_list.h"
-#include "widgets/navigation/modal_route.h"
 #include "widgets/pages/inventory.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "widgets/common_widgets/fish_quantity_dialog.h"
 #include "widgets/kit/dialog_card.h"
 #include "widgets/kit/fitted_text.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/kit/tight_label.h"
 #include "widgets/moduls/inventory/drop_dialog.h"
 #include "widgets/moduls/inventory/meld_dialogs.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

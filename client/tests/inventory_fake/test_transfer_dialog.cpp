@@ -7,7 +7,7 @@
 #include "models/providers/transfer_cells.h"
 #include "widgets/common_widgets/boat_inventory_transfer/boat_inventory_transfer_dialog.h"
 #include "widgets/common_widgets/boat_inventory_transfer/transfer_actions.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace {
 

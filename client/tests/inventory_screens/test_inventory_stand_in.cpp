@@ -5,22 +5,22 @@
 #include <QScrollBar>
 
 #include "app_flows/app_fixture.h"
+#include "models/providers/achievement_data_provider.h"
+#include "models/providers/autorelease_data_provider.h"
 #include "models/providers/game_data_provider.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/inventory_data_provider.h"
+#include "models/providers/meld_data_provider.h"
+#include "models/providers/page_location_cells.h"
+#include "widgets/common_widgets/autorelease_dialog.h"
 #include "widgets/common_widgets/boat_inventory_transfer/boat_inventory_transfer_dialog.h"
+#include "widgets/common_widgets/boat_inventory_transfer/transfer_quantity_dialog.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/kit/sticky_section_list.h"
-#include "models/providers/achievement_data_provider.h"
-#include "models/providers/autorelease_data_provider.h"
-#include "models/providers/meld_data_provider.h"
-#include "widgets/common_widgets/autorelease_dialog.h"
-#include "widgets/common_widgets/boat_inventory_transfer/transfer_quantity_dialog.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/moduls/inventory/drop_dialog.h"
 #include "widgets/moduls/inventory/meld_dialogs.h"
 #include "widgets/moduls/market/listing_form.h"
-#include "widgets/navigation/active_menu.h"
 #include "widgets/navigation/top_bar_actions.h"
 
 namespace {

@@ -7,7 +7,10 @@
 // the client, and on a file that sits in no layer. It also fails on folders
 // that include each other in a loop: a folder holds the units of one layer, so
 // the folders follow the same order as the layers (the top level aside, where
-// the system's layout keeps units of several layers side by side).
+// the system's layout keeps units of several layers side by side). Inside
+// widgets/ the subfolders are layers of their own; the screens' bodies (game/
+// and moduls/) share a rank and neither includes the other: where one opens
+// the other it goes through the navigation cells or a dialog hook.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,19 +41,30 @@ using Layers = std::vector<Layer>;
 
 // The order, bottom up. The cell container, the preferences and the loaders
 // that write cells (the loop worker, the view loaders) live with the state
-// cells; the sounds the screens share sit at the top level beside them.
+// cells; the sounds the screens share sit at the top level beside them. The
+// widgets follow in their subfolders: the page selector's cells, the team's
+// kit (with the router, the modal route, the tooltip bubble and the shared
+// labels), the dialogs and widgets the game names (the progress strip among
+// them), the screens' bodies, the top bar, the pages; the app files on top
+// also do the wiring (the dialog hooks, the screens' connections).
 const Layers kLayers = {
     {"records", 0, Lane::Client, {"models/"}},
     {"helper", 1, Lane::Client, {"helper/"}},
     {"api", 2, Lane::Client, {"api/"}},
     {"state", 3, Lane::Client, {"models/providers/", "backgroundaudio", "notification_audio", "native_sound"}},
-    {"widgets", 4, Lane::Client, {"widgets/", "progress_dialog"}},
-    {"app", 5, Lane::Client, {"my_app", "my_home_page", "app_layout", "app_actions", "main"}},
+    {"navigation cells", 4, Lane::Client, {"widgets/bloc_navigation_bloc/"}},
+    {"kit", 5, Lane::Client, {"widgets/kit/"}},
+    {"common widgets", 6, Lane::Client, {"widgets/common_widgets/", "progress_dialog"}},
+    {"game", 7, Lane::Client, {"widgets/game/"}},
+    {"moduls", 7, Lane::Client, {"widgets/moduls/"}},
+    {"navigation", 8, Lane::Client, {"widgets/navigation/"}},
+    {"pages", 9, Lane::Client, {"widgets/pages/"}},
+    {"app", 10, Lane::Client, {"my_app", "my_home_page", "app_layout", "app_actions", "shell_hooks", "main"}},
     {"spritecore", 0, Lane::Engine, {"spritecore/"}},
     {"mapforge", 1, Lane::Engine, {"mapforge/"}},
 };
 
-// The lowest client layer that may include the engine.
+// The lowest client layer that may include the engine: the widgets' bottom.
 constexpr int kEngineUsersFrom = 4;
 
 const Layer* layerOf(const std::string& path) {
@@ -101,6 +115,8 @@ std::optional<std::string> fault(const Layer& from, const Layer& to) {
     return std::nullopt;
   }
   if (to.rank > from.rank) return std::string("goes up from ") + from.name + " to " + to.name;
+  if (to.rank == from.rank && &to != &from)
+    return std::string("goes sideways from ") + from.name + " to " + to.name + ", which shares its rank";
   return std::nullopt;
 }
 
@@ -184,18 +200,26 @@ TEST(ClientLayers, NoIncludeGoesUpALayer) {
 // The check itself: a small tree with one include of each kind.
 TEST(ClientLayers, CheckFindsEveryKindOfFault) {
   const std::vector<include_order::Case> cases = {
-      {"helper/a.cpp", "models/game/record.h", false},          // down
-      {"models/providers/b.h", "backgroundaudio.h", false},     // same layer, other folder
-      {"widgets/c.cpp", "mapforge/map/map.h", false},           // a screen uses the engine
-      {"mapforge/map/d.h", "spritecore/sprite.h", false},       // down inside the engine
-      {"api/e.cpp", "QString", false},                          // not a file of the tree
-      {"helper/f.cpp", "api/backend.h", true},                  // up
-      {"models/providers/g.cpp", "widgets/list.h", true},       // up to the screens
-      {"models/providers/k.cpp", "progress_dialog.h", true},    // state up to a widget
-      {"models/l.cpp", "my_app.h", true},                       // up to the app
-      {"models/providers/h.cpp", "spritecore/sprite.h", true},  // the engine below the screens
-      {"spritecore/i.cpp", "helper/guard.h", true},             // the engine into the client
-      {"loose.cpp", "helper/guard.h", true},                    // a file outside every layer
+      {"helper/a.cpp", "models/game/record.h", false},                        // down
+      {"models/providers/b.h", "backgroundaudio.h", false},                   // same layer, other folder
+      {"widgets/game/c.cpp", "mapforge/map/map.h", false},                    // a screen uses the engine
+      {"mapforge/map/d.h", "spritecore/sprite.h", false},                     // down inside the engine
+      {"api/e.cpp", "QString", false},                                        // not a file of the tree
+      {"helper/f.cpp", "api/backend.h", true},                                // up
+      {"models/providers/g.cpp", "widgets/kit/list.h", true},                 // up to the screens
+      {"models/providers/k.cpp", "progress_dialog.h", true},                  // state up to a widget
+      {"models/l.cpp", "my_app.h", true},                                     // up to the app
+      {"models/providers/h.cpp", "spritecore/sprite.h", true},                // the engine below the screens
+      {"spritecore/i.cpp", "helper/guard.h", true},                           // the engine into the client
+      {"loose.cpp", "helper/guard.h", true},                                  // a file outside every layer
+      {"widgets/loose/q.cpp", "widgets/kit/list.h", true},                    // a widgets folder of no rank
+      {"widgets/pages/r.cpp", "widgets/game/map/map.h", false},               // down the widgets
+      {"widgets/kit/s.cpp", "widgets/bloc_navigation_bloc/nav.h", false},     // the kit reads the page cells
+      {"widgets/kit/t.cpp", "widgets/navigation/bar.h", true},                // the kit up to the top bar
+      {"widgets/common_widgets/u.cpp", "widgets/moduls/chat/cells.h", true},  // a named dialog up to a screen
+      {"widgets/game/v.cpp", "widgets/moduls/inventory/list.h", true},        // sideways: game to moduls
+      {"widgets/moduls/w.cpp", "widgets/game/sea_map/menus.h", true},         // and moduls to game
+      {"widgets/navigation/x.cpp", "shell_hooks.h", true},                    // the wiring is the app's
   };
   include_order::expectFlagsExactlyTheFaults(cases, layerViolations, true);
 }
@@ -207,6 +231,8 @@ TEST(ClientLayers, FolderCheckFindsALoopThatUnitsHide) {
       {"api", 2, Lane::Client, {"api/"}},
       {"state", 3, Lane::Client, {"models/providers/", "api/loader"}},
       {"widgets", 4, Lane::Client, {"widgets/"}},
+      {"kit", 5, Lane::Client, {"widgets/kit/", "widgets/navigation/navigator"}},
+      {"navigation", 8, Lane::Client, {"widgets/navigation/"}},
   };
   const std::vector<include_order::Case> cases = {
       {"api/loader.cpp", "models/providers/cells.h", true},  // api/ -> providers/
@@ -214,6 +240,11 @@ TEST(ClientLayers, FolderCheckFindsALoopThatUnitsHide) {
       {"models/providers/m.cpp", "api/backend.h", true},     // another way back
       {"widgets/n.cpp", "models/providers/cells.h", false},  // down, no way back
       {"widgets/list/o.cpp", "widgets/p.h", false},          // inside one folder of the table
+      // The router kept in the top bar's folder: the kit reaches navigation/
+      // for it while the top bar builds on the kit.
+      {"widgets/kit/route.cpp", "widgets/navigation/navigator.h", true},
+      {"widgets/navigation/bar.cpp", "widgets/kit/button.h", true},
+      {"widgets/navigation/pill.cpp", "widgets/n.h", false},  // down to a folder outside the loop
   };
   include_order::expectFlagsExactlyTheFaults(
       cases, [&](const fs::path& root) { return folderLoops(root, layers); }, true);

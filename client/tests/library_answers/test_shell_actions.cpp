@@ -25,7 +25,7 @@
 #include "support/wait_until.h"
 #include "widgets/common_widgets/battle_aftermath_actions.h"
 #include "widgets/game/sea_map/sea_map.h"
-#include "widgets/moduls/chat/chat_cells.h"
+#include "models/providers/chat_cells.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
 #include "widgets/moduls/fishing/fishing_actions.h"
 #include "widgets/moduls/market/market_detail_actions.h"

@@ -17,14 +17,14 @@
 #include "helper/dialog_hooks.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/global_state.h"
+#include "shell_hooks.h"
 #include "support/routes.h"
 #include "support/shell_window.h"
-#include "support/table_clicks.h"
 #include "support/stand_in_fixture.h"
+#include "support/table_clicks.h"
 #include "support/wait_until.h"
-#include "widgets/common_widgets/shell_hooks.h"
-#include "widgets/navigation/modal_route.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/modal_route.h"
+#include "widgets/kit/navigator.h"
 
 class MarketTest : public StandInTest {
  protected:

@@ -15,7 +15,7 @@
 #include "support/shell_window.h"
 #include "support/wait_until.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace {
 

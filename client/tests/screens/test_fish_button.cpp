@@ -3,8 +3,8 @@
 
 #include "helper/dialog_hooks.h"
 #include "native_sound.h"
+#include "shell_hooks.h"
 #include "support/shell_window.h"
-#include "widgets/common_widgets/shell_hooks.h"
 #include "widgets/navigation/fish_button.h"
 
 class FishButtonTest : public ShellWindowTest {

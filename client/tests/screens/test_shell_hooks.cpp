@@ -5,11 +5,11 @@
 #include "helper/compute_helper.h"
 #include "helper/dialog_hooks.h"
 #include "helper/worker_threads.h"
+#include "shell_hooks.h"
 #include "support/refused_threads.h"
 #include "support/shell_window.h"
-#include "widgets/common_widgets/shell_hooks.h"
-#include "widgets/kit/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
+#include "widgets/kit/snack_data.h"
 
 namespace {
 QString slowAnswer(const QStringList& argument) {

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app_flows/app_fixture.h"
+#include "models/providers/page_location_cells.h"
 #include "models/providers/shop_data_provider.h"
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/moduls/shop/shop_cells.h"
 #include "widgets/moduls/shop/shop_list.h"
 #include "widgets/moduls/shop/shop_list_item.h"
-#include "widgets/navigation/active_menu.h"
 #include "widgets/navigation/top_bar_actions.h"
 
 class ShopTest : public AppTest {

@@ -3,8 +3,8 @@
 #include <QLatin1String>
 #include <QString>
 
-#include "widgets/navigation/modal_route.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/modal_route.h"
+#include "widgets/kit/navigator.h"
 
 // The route on top of the root navigator, or null when none is open.
 inline ModalRoute* topRoute() {

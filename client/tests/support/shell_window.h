@@ -16,7 +16,7 @@
 
 #include "support/wait_until.h"
 #include "widgets/kit/dialog_card.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 // Points the preference store at a temporary folder for one test and opens
 // it there, so tests never touch the user's own settings.

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "helper/currency_helper.h"
+#include "models/backend/a_loop.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/wallet_data_provider.h"
 #include "wallet_screens/qr_decoder.h"
@@ -30,7 +32,7 @@ TEST_P(FractionButtons, SetTheAmountAndTheFieldText) {
   Wallet wallet;
   wallet.balanceInSatoshi = c.inSatoshi ? 1001 : 10000000;
   wallet.balance = c.inSatoshi ? 0.00001001 : 0.1;
-  const WalletActions::FractionAmount set = WalletActions::fractionOf(c.fraction, wallet, c.inSatoshi);
+  const CurrencyHelper::FractionAmount set = CurrencyHelper::fractionOf(c.fraction, wallet, c.inSatoshi);
   EXPECT_EQ(set.amount, c.amount);
   EXPECT_EQ(set.text, QString::fromLatin1(c.text));
 }

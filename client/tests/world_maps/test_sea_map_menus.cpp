@@ -20,9 +20,9 @@
 #include "mapforge/util/camera.h"
 #include "mapforge/widgets/game_view.h"
 #include "mapforge/widgets/mapforge_tiled_widget.h"
+#include "models/providers/chat_provider.h"
 #include "models/providers/global_state.h"
 #include "models/providers/map_state_cells.h"
-#include "models/providers/chat_provider.h"
 #include "models/providers/page_location_cells.h"
 #include "spritecore/manual_ticker.h"
 #include "support/shell_window.h"
@@ -34,8 +34,7 @@
 #include "widgets/game/control_center/boat_info_widget.h"
 #include "widgets/game/sea_map/decoration/sea_objects.h"
 #include "widgets/game/sea_map/sea_map.h"
-#include "widgets/navigation/active_menu.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 using nlohmann::json;
 using namespace std::chrono_literals;

@@ -12,9 +12,10 @@
 
 #include <optional>
 
-#include "models/providers/global_state.h"
-#include "models/codes.h"
+#include "helper/boat_route_lenght.h"
+#include "helper/dialog_hooks.h"
 #include "models/backend/a_loop.h"
+#include "models/codes.h"
 #include "models/game/battle_log.h"
 #include "models/game/news_feed.h"
 #include "models/game/world_loop.h"
@@ -22,11 +23,10 @@
 #include "models/providers/event_count_provider.h"
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/game_data_provider.h"
+#include "models/providers/global_state.h"
 #include "models/providers/news_feed_provider.h"
+#include "models/providers/page_location_cells.h"
 #include "models/providers/world_loop_provider.h"
-#include "helper/boat_route_lenght.h"
-#include "helper/dialog_hooks.h"
-#include "widgets/navigation/top_bar_actions.h"
 #include "support/record_of.h"
 #include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
@@ -35,7 +35,7 @@
 #include "widgets/common_widgets/battle_aftermath_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/game/news_feed/news_feed_dialog.h"
-#include "widgets/navigation/active_menu.h"
+#include "widgets/navigation/top_bar_actions.h"
 
 using nlohmann::json;
 

@@ -16,6 +16,17 @@
 // Written together with the page of `navigationProvider`.
 inline const CellDef<Cell<int>> activeMenuProvider = simpleCell("activeMenuProvider", toInt(Page::Home));
 
+// The values of `activeMenuProvider`, one a page button.
+namespace ActiveMenu {
+inline constexpr int home = toInt(Page::Home);
+inline constexpr int market = toInt(Page::Market);
+inline constexpr int inventory = toInt(Page::Inventory);
+inline constexpr int shop = toInt(Page::Shop);
+inline constexpr int wallet = toInt(Page::Wallet);
+inline constexpr int achievements = toInt(Page::Achievements);
+inline constexpr int settings = toInt(Page::Settings);
+}  // namespace ActiveMenu
+
 // The location whose inventory the inventory page shows; absent until the
 // player picks one (the default location is then shown).
 inline const CellDef<Cell<std::optional<QString>>> cityProvider = simpleCell("cityProvider", std::optional<QString>());

@@ -5,8 +5,8 @@
 #include "helper/app_fonts.h"
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
+#include "widgets/kit/navigator.h"
 #include "widgets/kit/shell_images.h"
-#include "widgets/navigation/navigator.h"
 
 namespace {
 // How far the glow and the stars reach above the card.

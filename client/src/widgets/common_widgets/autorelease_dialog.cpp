@@ -6,8 +6,8 @@
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/navigation/modal_route.h"
 
 Completion showAutoReleaseDialog(QWidget* context) {
   auto* frame = new DialogFrame(QSize(600, 500), {}, QMargins(20, 15, 20, 15), QStringLiteral("autoReleaseDialog"));

@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include "models/providers/global_state.h"
+#include "models/providers/chat_cells.h"
 #include "models/providers/chat_message_provider.h"
+#include "models/providers/global_state.h"
 #include "widgets/kit/shell_images.h"
-#include "widgets/moduls/chat/chat_cells.h"
 
 ChatButton::ChatButton(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("chatButton"));

@@ -9,10 +9,10 @@
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/plain_label.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/tight_label.h"
-#include "widgets/game/help_widgets/plain_label.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "helper/completion.h"
-#include "widgets/game/help_widgets/ore_parts.h"
+#include "widgets/kit/ore_parts.h"
 
 class ModalRoute;
 

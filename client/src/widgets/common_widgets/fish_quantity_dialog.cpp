@@ -1,8 +1,8 @@
 #include "widgets/common_widgets/fish_quantity_dialog.h"
 
 #include "widgets/kit/item_dialog.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/navigation/modal_route.h"
 
 Completion showFishQuantityDialog(QWidget* context, const FishingContent& entry) {
   ItemDialog::Parts parts = ItemDialog::build(ItemDialog::quantitySpec(

@@ -8,7 +8,7 @@
 #include "models/providers/error_provider.h"
 #include "models/providers/event_count_provider.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
-#include "widgets/navigation/active_menu.h"
+#include "models/providers/page_location_cells.h"
 
 namespace HomeCityActions {
 

@@ -5,8 +5,8 @@
 
 #include "helper/theme.h"
 #include "widgets/common_widgets/facility_dialog_parts.h"
+#include "widgets/kit/plain_label.h"
 #include "widgets/kit/tight_label.h"
-#include "widgets/game/help_widgets/plain_label.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "widgets/kit/dialog_card.h"
 #include "widgets/kit/loading_image.h"
 #include "widgets/kit/modal_timing.h"
+#include "widgets/kit/navigator.h"
 #include "widgets/kit/tight_label.h"
-#include "widgets/navigation/navigator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "helper/guard.h"
 #include "widgets/kit/image_button.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 namespace DialogRoute {
 

@@ -8,7 +8,7 @@
 
 #include "helper/completion.h"
 #include "widgets/kit/dialog_frame.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 // Opening the game's dialogs as modal routes on the root navigator.
 namespace DialogRoute {

@@ -7,8 +7,8 @@
 #include "helper/guard.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_images.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace ItemDialog {
 

@@ -6,8 +6,8 @@
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/tile_grid.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace OptionGridDialog {
 

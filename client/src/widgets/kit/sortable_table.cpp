@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "helper/guard.h"
-#include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/tooltip_bubble.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ QWidget* SortableTable::makeActions(int row) {
   line->setSpacing(actionSpacing);
   for (RowAction& action : m_actions(row)) {
     auto* button = new ImageButton(action.image, m_look.actionButtonWidth, action.name, cell);
-    ButtonTooltip::attach(button, action.tooltip);
+    TooltipBubble::attach(button, action.tooltip);
     connect(button, &QAbstractButton::clicked, button, [tap = std::move(action.onTap)] {
       guarded("table action", [&] {
         if (tap) tap();

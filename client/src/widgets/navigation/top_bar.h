@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "widgets/navigation/active_menu.h"
+#include "models/providers/page_location_cells.h"
 
 class AppBarItem;
 class FishButton;

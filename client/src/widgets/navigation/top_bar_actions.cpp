@@ -20,9 +20,7 @@
 #include "widgets/common_widgets/info_dialog.h"
 #include "widgets/kit/shell_strings.h"
 #include "models/providers/map_state_cells.h"
-#include "widgets/moduls/inventory/inventory_list.h"
-#include "widgets/moduls/market/market_list.h"
-#include "widgets/navigation/active_menu.h"
+#include "models/providers/page_location_cells.h"
 
 namespace TopBarActions {
 

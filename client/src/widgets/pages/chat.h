@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "widgets/moduls/chat/chat_cells.h"
+#include "models/providers/chat_cells.h"
 
 class CountBadge;
 class ImageButton;

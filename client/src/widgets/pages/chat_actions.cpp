@@ -8,7 +8,7 @@
 #include "models/providers/chat_message_provider.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/game_data_provider.h"
-#include "widgets/moduls/chat/chat_cells.h"
+#include "models/providers/chat_cells.h"
 
 namespace ChatActions {
 

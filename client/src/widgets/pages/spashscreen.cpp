@@ -3,9 +3,9 @@
 #include "backgroundaudio.h"
 #include "models/providers/global_state.h"
 #include "models/providers/preferences.h"
+#include "widgets/kit/navigator.h"
 #include "widgets/kit/plasma_background.h"
 #include "widgets/kit/vector_animation_player.h"
-#include "widgets/navigation/navigator.h"
 #include "widgets/pages/splash_actions.h"
 
 namespace {

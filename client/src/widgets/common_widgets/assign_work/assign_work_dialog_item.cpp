@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "helper/theme.h"
-#include "widgets/game/help_widgets/auto_size_label.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/auto_size_label.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "helper/theme.h"
 #include "widgets/common_widgets/assign_work/work_items_grid.h"
+#include "widgets/kit/plain_label.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/game/help_widgets/plain_label.h"
 
 ResearchItemsList::ResearchItemsList(SharedList<ResearchItems> items, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("researchItemsList"));

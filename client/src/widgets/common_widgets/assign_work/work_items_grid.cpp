@@ -6,11 +6,11 @@
 
 #include <cmath>
 
+#include "helper/theme.h"
 #include "widgets/common_widgets/assign_work/assign_work_dialog.h"
 #include "widgets/common_widgets/assign_work/assign_work_dialog_item.h"
-#include "helper/theme.h"
+#include "widgets/kit/plain_label.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/game/help_widgets/plain_label.h"
 
 WorkItemsGrid::WorkItemsGrid(const std::vector<const WorkItem*>& items, QWidget* parent) : QScrollArea(parent) {
   setObjectName(QStringLiteral("assignWorkGrid"));

@@ -15,10 +15,10 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/glyph.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/tile_flow.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "widgets/kit/item_dialog.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/navigation/modal_route.h"
 
 Completion showTransferQuantityDialog(QWidget* context, const Item& item) {
   ItemDialog::Parts parts = ItemDialog::build(ItemDialog::quantitySpec(

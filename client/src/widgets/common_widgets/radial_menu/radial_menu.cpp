@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "helper/guard.h"
+#include "widgets/kit/modal_route.h"
+#include "widgets/kit/navigator.h"
 #include "widgets/kit/tap_or_hold.h"
-#include "widgets/navigation/modal_route.h"
-#include "widgets/navigation/navigator.h"
 
 using RadialGeometry::Variant;
 

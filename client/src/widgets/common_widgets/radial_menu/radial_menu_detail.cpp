@@ -14,8 +14,8 @@
 #include "helper/theme.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/common_widgets/radial_menu/disc_fit.h"
+#include "widgets/kit/navigator.h"
 #include "widgets/kit/shell_images.h"
-#include "widgets/navigation/navigator.h"
 
 namespace {
 

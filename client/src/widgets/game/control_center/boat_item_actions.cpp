@@ -25,9 +25,8 @@
 #include "widgets/game/control_center/control_center_route.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/sea_map/sea_map.h"
-#include "widgets/moduls/inventory/inventory_list.h"
-#include "widgets/navigation/active_menu.h"
-#include "widgets/navigation/modal_route.h"
+#include "models/providers/page_location_cells.h"
+#include "widgets/kit/modal_route.h"
 
 namespace BoatItemActions {
 

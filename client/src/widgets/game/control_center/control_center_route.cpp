@@ -1,6 +1,6 @@
 #include "widgets/game/control_center/control_center_route.h"
 
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace ControlCenterRoute {
 

@@ -5,8 +5,9 @@
 #include <QVBoxLayout>
 
 #include "helper/theme.h"
+#include "models/providers/world_loop_provider.h"
 #include "widgets/game/control_center/facility_card.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/facility_commands.h"
 #include "widgets/game/control_center/facility_info_panel.h"
-#include "widgets/game/help_widgets/auto_size_label.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/auto_size_label.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 
@@ -136,13 +136,6 @@ QVBoxLayout* facilityProduct(const Facility& facility, Type type, QWidget* face)
 }
 
 }  // namespace
-
-std::optional<Facility> facilityOf(const WorldCity& city, Type type) {
-  if (!city.facilities) return std::nullopt;
-  for (const Facility& facility : *city.facilities)
-    if (facility.type == type) return facility;
-  return std::nullopt;
-}
 
 FacilityCard* makeFacilityCard(Type type, const QString& cityCode, const QString& cityLabel,
                                std::optional<Facility> facility, QWidget* parent) {
@@ -332,17 +325,3 @@ void FacilityCard::updateWorldData(bool wasBuilt) {
 }
 
 std::optional<std::int64_t> FacilityCard::worldLevel() const { return worldFacilityLevel(m_cityCode, m_family.type); }
-
-std::optional<Facility> worldFacility(const QString& cityCode, Type type) {
-  const auto& world = globalStateContainer().value(worldLoopProvider);
-  if (!world || !world->cities) return std::nullopt;
-  for (const WorldCity& city : *world->cities)
-    if (city.base && city.base->code == cityCode) return facilityOf(city, type);
-  return std::nullopt;
-}
-
-std::optional<std::int64_t> worldFacilityLevel(const QString& cityCode, Type type) {
-  const std::optional<Facility> facility = worldFacility(cityCode, type);
-  if (facility && facility->base && facility->base->level) return facility->base->level;
-  return std::nullopt;
-}

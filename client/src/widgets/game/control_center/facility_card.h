@@ -85,10 +85,3 @@ using ResearchItem = FacilityItemOf<Type::RESEARCH_CENTRE>;
 // The card of `type` for a city, of its own class.
 FacilityCard* makeFacilityCard(Type type, const QString& cityCode, const QString& cityLabel,
                                std::optional<Facility> facility, QWidget* parent = nullptr);
-
-// The facility of `type` in `city`, if it has one.
-std::optional<Facility> facilityOf(const WorldCity& city, Type type);
-// The facility of `type` in the city `cityCode` of the world held now, and
-// its level; none when the city or the facility is gone from it.
-std::optional<Facility> worldFacility(const QString& cityCode, Type type);
-std::optional<std::int64_t> worldFacilityLevel(const QString& cityCode, Type type);

@@ -8,12 +8,12 @@
 #include "widgets/common_widgets/confirm_dialog.h"
 #include "widgets/common_widgets/dismantle_facility_dialog.h"
 #include "widgets/common_widgets/event_dialog.h"
-#include "widgets/kit/shell_strings.h"
 #include "widgets/common_widgets/upgrade_facility_dialog.h"
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/facility_family.h"
-#include "widgets/navigation/modal_route.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/modal_route.h"
+#include "widgets/kit/navigator.h"
+#include "widgets/kit/shell_strings.h"
 
 namespace FacilityCommands {
 

@@ -7,8 +7,7 @@
 
 #include "helper/theme.h"
 #include "models/providers/world_loop_provider.h"
-#include "widgets/game/control_center/facility_card.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/plain_label.h"
 #include "widgets/kit/tight_label.h"
 
 namespace {

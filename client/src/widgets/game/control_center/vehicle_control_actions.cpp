@@ -15,7 +15,7 @@
 #include "widgets/kit/shell_strings.h"
 #include "widgets/game/control_center/control_center_route.h"
 #include "widgets/game/control_center/vehicle_control.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace VehicleControlActions {
 

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "models/providers/global_state.h"
 #include "helper/theme.h"
+#include "models/providers/global_state.h"
 #include "models/providers/world_loop_provider.h"
 #include "widgets/game/control_center/control_item.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 

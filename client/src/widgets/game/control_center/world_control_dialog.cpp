@@ -8,13 +8,13 @@
 
 #include "helper/theme.h"
 #include "models/providers/world_loop_provider.h"
-#include "widgets/kit/dialog_frame.h"
-#include "widgets/kit/dialog_route.h"
-#include "widgets/kit/image_button.h"
 #include "widgets/game/control_center/facility_actions.h"
 #include "widgets/game/control_center/vehicle_control.h"
 #include "widgets/game/control_center/world_control.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/dialog_frame.h"
+#include "widgets/kit/dialog_route.h"
+#include "widgets/kit/image_button.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "helper/theme.h"
-#include "widgets/game/help_widgets/ore_parts.h"
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/ore_parts.h"
+#include "widgets/kit/plain_label.h"
 
 namespace {
 constexpr int iconWidth = 30;

@@ -13,11 +13,11 @@
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/tile_flow.h"
 #include "widgets/moduls/fishing/fishing_actions.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

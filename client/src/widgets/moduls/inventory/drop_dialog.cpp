@@ -4,10 +4,10 @@
 
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/kit/item_dialog.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/inventory/inventory_actions.h"
 #include "widgets/moduls/inventory/inventory_cells.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

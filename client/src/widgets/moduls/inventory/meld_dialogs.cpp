@@ -5,12 +5,12 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/item_dialog.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/option_grid_dialog.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/tile_grid.h"
 #include "widgets/moduls/inventory/inventory_cells.h"
-#include "widgets/navigation/modal_route.h"
 
 Completion showMeldOptionsDialog(QWidget* context, const SharedList<Meld>& melds) {
   OptionGridDialog::Spec spec{QStringLiteral("meldOptions"), appString(QStringLiteral("meld_options_dialog_header")),

@@ -15,10 +15,10 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/fitted_text.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/market/market_confirm.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/form_field.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/quantity_editor.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "widgets/moduls/market/listing_form.h"
 #include "widgets/moduls/market/market_confirm.h"
 #include "widgets/moduls/market/market_detail_cells.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace MarketDetailActions {
 

@@ -17,9 +17,9 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/form_field.h"
 #include "widgets/kit/list_scroll_bar.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/moduls/shop/shop_actions.h"
 #include "widgets/moduls/shop/shop_cells.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/shop/shop_cells.h"
 #include "widgets/moduls/shop/shop_order_dialog.h"
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 namespace ShopActions {
 

@@ -12,11 +12,10 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/form_field.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/pattern_filter_validator.h"
 #include "widgets/kit/shell_images.h"
-#include "widgets/moduls/wallet/wallet_actions.h"
 #include "widgets/moduls/wallet/wallet_cells.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 
@@ -114,7 +113,7 @@ Completion showWalletPaymentDialog(QWidget* context) {
                                    dialogName + QString::fromLatin1(spec.name), card);
     ButtonTooltip::attach(button, QString::fromLatin1(spec.caption));
     QObject::connect(button, &QAbstractButton::clicked, field, [field, &amount, inSatoshi, f = spec.fraction] {
-      const WalletActions::FractionAmount set = WalletActions::fractionOf(f, latestWallet(), inSatoshi);
+      const CurrencyHelper::FractionAmount set = CurrencyHelper::fractionOf(f, latestWallet(), inSatoshi);
       amount.set(set.amount);
       field->setText(set.text);
     });

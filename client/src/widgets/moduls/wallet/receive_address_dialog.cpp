@@ -10,9 +10,9 @@
 #include "widgets/kit/dialog_frame.h"
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/qr_code_view.h"
 #include "widgets/kit/shell_strings.h"
-#include "widgets/navigation/modal_route.h"
 
 Completion showReceiveAddressDialog(QWidget* context, const QString& address) {
   const QString name = QStringLiteral("receiveAddressDialog");

@@ -10,6 +10,7 @@
 #include "widgets/kit/dialog_route.h"
 #include "widgets/kit/form_field.h"
 #include "widgets/kit/image_button.h"
+#include "widgets/kit/modal_route.h"
 #include "widgets/kit/option_grid_dialog.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/kit/quantity_editor.h"
@@ -17,7 +18,6 @@
 #include "widgets/kit/shell_strings.h"
 #include "widgets/kit/tile_grid.h"
 #include "widgets/moduls/wallet/wallet_cells.h"
-#include "widgets/navigation/modal_route.h"
 
 namespace {
 

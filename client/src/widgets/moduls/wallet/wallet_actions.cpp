@@ -99,15 +99,6 @@ void transferChosen(QWidget* context, const SharedList<TokenBalance>& tokens,
 
 }  // namespace
 
-FractionAmount fractionOf(double fraction, const Wallet& wallet, bool inSatoshi) {
-  const qint64 satoshi = wallet.balanceInSatoshi.value_or(0);
-  const qint64 amount =
-      fraction == 1.0 ? satoshi : static_cast<qint64>(std::llround(fraction * static_cast<double>(satoshi)));
-  if (inSatoshi) return {amount, QString::number(amount)};
-  const double coins = wallet.balance.value_or(0.0);
-  return {amount, StringHelper::shortestDecimal(fraction == 1.0 ? coins : fraction * coins)};
-}
-
 QString coinTransfer(const QStringList& result) {
   return facade().Wallet.wCoinTransferTx(result.value(1), result.value(2));
 }

@@ -22,16 +22,6 @@
 
 namespace WalletActions {
 
-// The amount and field text a fraction button of the coin transfer sets:
-// `fraction` of the balance (1.0 is "Set all"), the satoshi rounded half away
-// from zero; the text the satoshi in decimal (`inSatoshi`) or that fraction of
-// the coin balance in its shortest exact form.
-struct FractionAmount {
-  qint64 amount = 0;
-  QString text;
-};
-FractionAmount fractionOf(double fraction, const Wallet& wallet, bool inSatoshi);
-
 // The coin transfer: its dialog over `context`, then on "success"
 // `wCoinTransferTx` on a worker behind the wait dialog, then "Coin transfer
 // successful" or the error.

@@ -8,6 +8,7 @@
 #include "models/providers/event_count_provider.h"
 #include "models/providers/fetch_data_api.h"
 #include "models/providers/global_state.h"
+#include "models/providers/page_location_cells.h"
 #include "models/providers/world_loop_provider.h"
 #include "widgets/bloc_navigation_bloc/navigation_bloc.h"
 #include "widgets/game/control_center/boat_info_widget.h"
@@ -18,8 +19,7 @@
 #include "widgets/game/control_center/facility_info_panel.h"
 #include "widgets/game/help_widgets/facility_price.h"
 #include "widgets/game/sea_map/decoration/sea_objects.h"
-#include "widgets/navigation/active_menu.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 namespace {
 

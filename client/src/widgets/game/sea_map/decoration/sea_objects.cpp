@@ -4,21 +4,21 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "models/providers/global_state.h"
 #include "helper/app_fonts.h"
 #include "mapforge/base/game_controller.h"
 #include "mapforge/base/rpg_game.h"
 #include "mapforge/util/camera.h"
 #include "models/providers/error_provider.h"
+#include "models/providers/global_state.h"
 #include "models/providers/map_state_cells.h"
-#include "widgets/common_widgets/radial_menu/radial_menu.h"
-#include "widgets/common_widgets/radial_menu/radial_menu_cells.h"
 #include "spritecore/animation.h"
 #include "spritecore/image_asset_loader.h"
 #include "spritecore/images.h"
+#include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_cells.h"
 #include "widgets/game/lake_map/map_resize.h"
 #include "widgets/game/sea_map/change_proffesion.h"
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 namespace {
 

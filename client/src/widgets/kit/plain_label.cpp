@@ -1,4 +1,4 @@
-#include "widgets/game/help_widgets/plain_label.h"
+#include "widgets/kit/plain_label.h"
 
 #include <QAbstractScrollArea>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "widgets/game/help_widgets/ore_parts.h"
+#include "widgets/kit/ore_parts.h"
 
 std::vector<OrePart> positiveOres(std::int64_t al, std::int64_t cu, std::int64_t fe, std::int64_t ti) {
   std::vector<OrePart> parts;

@@ -1,4 +1,4 @@
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

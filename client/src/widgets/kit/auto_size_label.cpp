@@ -1,4 +1,4 @@
-#include "widgets/game/help_widgets/auto_size_label.h"
+#include "widgets/kit/auto_size_label.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "widgets/common_widgets/shell_hooks.h"
+#include "shell_hooks.h"
 
 #include <QCoreApplication>
 
-#include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
+#include "models/providers/global_state.h"
 #include "models/providers/preferences.h"
 #include "notification_audio.h"
 #include "widgets/common_widgets/achievement_dialog.h"
@@ -11,12 +11,12 @@
 #include "widgets/common_widgets/event_dialog.h"
 #include "widgets/common_widgets/home_city_dialog.h"
 #include "widgets/common_widgets/info_dialog.h"
-#include "widgets/kit/snack_data.h"
 #include "widgets/common_widgets/wait_dialog.h"
 #include "widgets/game/control_center/world_control_dialog.h"
 #include "widgets/game/news_feed/news_feed_dialog.h"
+#include "widgets/kit/navigator.h"
+#include "widgets/kit/snack_data.h"
 #include "widgets/moduls/fishing/fishing-dialog.h"
-#include "widgets/navigation/navigator.h"
 
 void installShellHooks() {
   DialogHooks& hooks = dialogHooks();

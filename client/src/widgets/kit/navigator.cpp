@@ -1,4 +1,4 @@
-#include "widgets/navigation/navigator.h"
+#include "widgets/kit/navigator.h"
 
 #include <QApplication>
 #include <QEvent>

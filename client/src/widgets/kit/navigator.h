@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "widgets/navigation/modal_route.h"
+#include "widgets/kit/modal_route.h"
 
 // The root navigator: a stack of modal overlay routes over one window. Routes
 // are pushed on top; each closes itself (`ModalRoute::close`), wherever it lies in
