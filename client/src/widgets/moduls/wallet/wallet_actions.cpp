@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "api/backend.h"
@@ -12,7 +11,6 @@
 #include "helper/dialog_hooks.h"
 #include "helper/explorer_link.h"
 #include "helper/guard.h"
-#include "helper/string_helper.h"
 #include "models/backend/envelope_reader.h"
 #include "models/backend/token_balance.h"
 #include "models/providers/error_provider.h"
