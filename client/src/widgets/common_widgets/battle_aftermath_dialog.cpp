@@ -181,9 +181,6 @@ Completion showBattleAftermathDialog(QWidget* context, const BattleData& battle)
   globalStateContainer().watchAcquire(frame, winnerSetProvider).set(won);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
-  // The card's own padding keeps the content off its edges; the column
-  // needs every line of the card's height.
-  column->setContentsMargins(0, 0, 0, 0);
 
   column->addWidget(
       DialogCard::makeHeader(BattleAftermathActions::header(appString(QStringLiteral("battle_aftermath_header")),

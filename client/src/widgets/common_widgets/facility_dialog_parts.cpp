@@ -93,9 +93,6 @@ Completion openFacilityDialog(QWidget* context, FacilityDialogContent content,
   auto* frame = new DialogFrame(QSize(panelWidth, content.height), {}, QMargins(20, 20, 20, 15), content.name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn();
-  // The card's own padding keeps the content off its edges; a second one
-  // on the column would leave four ore chips no room side by side.
-  column->setContentsMargins(0, 0, 0, 0);
   // Title and explanation stand at line height 1.0, as the card's look has them.
   column->addWidget(new TightLabel(content.title, Theme::headerFont(), DialogCard::textColor(),
                                    content.name + QStringLiteral("Title"), card));

@@ -15,7 +15,9 @@ DialogFrame::DialogFrame(QSize cardSize, QMargins overflow, QMargins padding, co
 QVBoxLayout* DialogFrame::makeColumn(int spacing) {
   if (auto* existing = qobject_cast<QVBoxLayout*>(m_card->layout())) return existing;
   auto* column = new QVBoxLayout(m_card);
-  column->setContentsMargins(m_card->contentsMargins());
+  // The card's contents margins already hold its padding and shadow: the
+  // layout fills the rect inside them and adds none of its own.
+  column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(spacing);
   return column;
 }

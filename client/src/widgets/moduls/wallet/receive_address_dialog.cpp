@@ -19,9 +19,6 @@ Completion showReceiveAddressDialog(QWidget* context, const QString& address) {
   auto* frame = new DialogFrame(QSize(525, 450), {}, QMargins(20, 15, 20, 15), name);
   DialogCard* card = frame->card();
   QVBoxLayout* column = frame->makeColumn(6);
-  // The card's own padding already keeps the content off its edges: the
-  // code and the close button need every line of the card's height.
-  column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(DialogCard::makeHeader(appString(QStringLiteral("wallet_scan_qr_dialog")),
                                            name + QStringLiteral("Header"), card));
   QLabel* shown = DialogCard::makeText(address, 16, QFont::Normal, name + QStringLiteral("Text"), card, true);
