@@ -18,14 +18,6 @@ void FacilityTest::TearDown() {
   StandInTest::TearDown();
 }
 
-std::vector<std::vector<std::string>> FacilityTest::callsOf(const char* symbol) {
-  std::vector<std::vector<std::string>> found;
-  const nlohmann::json log = control({{"cmd", "calls"}});
-  for (const auto& call : log["calls"])
-    if (call["symbol"] == symbol) found.push_back(call["args"].get<std::vector<std::string>>());
-  return found;
-}
-
 void FacilityTest::clearCalls() { control({{"cmd", "calls"}, {"clear", true}}); }
 
 void FacilityTest::clickInTop(const QString& name) const {

@@ -38,8 +38,6 @@ class FacilityTest : public StandInTest {
   static void inject(const char* symbol, const nlohmann::json& answer, int times = 1000) {
     StandInTest::inject(symbol, answer, times);
   }
-  // The arguments of every call of `symbol` since the last `clearCalls`.
-  static std::vector<std::vector<std::string>> callsOf(const char* symbol);
   static void clearCalls();
 
   // Clicks the widget named `name` inside the top route.

@@ -29,7 +29,7 @@ class ControlCenterDialog : public FacilityTest {
 
 TEST_F(ControlCenterDialog, ReadsTheWorldAndSwitchesPagesByItsLinks) {
   Completion closed = showControlCenterDialog(window());
-  EXPECT_EQ(callsOf("M58").size(), 1u);
+  EXPECT_EQ(callArgs("M58").size(), 1u);
   ASSERT_NE(inDialog<WorldControl>("worldControl"), nullptr);
   EXPECT_EQ(inDialog("citiesLink"), nullptr);
   clickInTop("shipsLink");

@@ -105,9 +105,9 @@ class FacilityCards : public FacilityTest {
   }
   // The refresh ran: the world was read, the map told, the options read again.
   void expectRefreshed(const char* optionsSymbol) {
-    ASSERT_TRUE(waitUntil([] { return !callsOf("M58").empty(); }));
+    ASSERT_TRUE(waitUntil([] { return !callArgs("M58").empty(); }));
     EXPECT_TRUE(globalStateContainer().value(localIsDirtyProvider));
-    EXPECT_FALSE(callsOf(optionsSymbol).empty());
+    EXPECT_FALSE(callArgs(optionsSymbol).empty());
   }
 
   std::unique_ptr<WorldControl> m_page;
@@ -226,13 +226,13 @@ TEST_F(FacilityCards, ADisabledCommandOpensNothingAndCallsNothing) {
   tapEntry(factory, "dismantle");
   settle();
   EXPECT_EQ(routeCount(), 0);
-  EXPECT_TRUE(callsOf("M64").empty());
-  EXPECT_TRUE(callsOf("M58").empty());
+  EXPECT_TRUE(callArgs("M64").empty());
+  EXPECT_TRUE(callArgs("M58").empty());
   // Auto work still refreshes with both flags off, and switches nothing.
   tapEntry(factory, "autoWork");
   expectRefreshed("M60");
-  EXPECT_TRUE(callsOf("M67").empty());
-  EXPECT_TRUE(callsOf("M68").empty());
+  EXPECT_TRUE(callArgs("M67").empty());
+  EXPECT_TRUE(callArgs("M68").empty());
 }
 
 TEST_F(FacilityCards, UpgradeClosesItsDialogCallsTheLibraryAndRefreshes) {
@@ -241,7 +241,7 @@ TEST_F(FacilityCards, UpgradeClosesItsDialogCallsTheLibraryAndRefreshes) {
   ASSERT_NE(top(), nullptr);
   EXPECT_EQ(top()->findChild<QLabel*>("upgradeFacilityDialogCurrentLevel")->text(), "Level 3");
   clickInTop("upgradeFacilityDialogYes");
-  EXPECT_EQ(callsOf("M63"), (std::vector<std::vector<std::string>>{{"AL", "factory"}}));
+  EXPECT_EQ(callArgs("M63"), (std::vector<std::vector<std::string>>{{"AL", "factory"}}));
   expectRefreshed("M60");
   EXPECT_EQ(routeCount(), 0);
 }
@@ -252,11 +252,11 @@ TEST_F(FacilityCards, ARefusalIsShownAsTheLibrarysTextAndStillRefreshes) {
   tapEntry(card(0, "AL"), "dismantle");
   EXPECT_EQ(top()->findChild<QLabel*>("dismantleFacilityDialogName")->text(), "AL mine");
   clickInTop("dismantleFacilityDialogYes");
-  EXPECT_EQ(callsOf("M64"), (std::vector<std::vector<std::string>>{{"AL", "mine"}}));
+  EXPECT_EQ(callArgs("M64"), (std::vector<std::vector<std::string>>{{"AL", "mine"}}));
   EXPECT_TRUE(globalStateContainer().value(errorFlagProvider));
   EXPECT_EQ(globalStateContainer().value(errorProvider).errorDescription, QString::fromStdString(refusal));
   expectRefreshed("M60");
-  EXPECT_TRUE(callsOf("M59").empty());  // no city options: the mine is still there
+  EXPECT_TRUE(callArgs("M59").empty());  // no city options: the mine is still there
 }
 
 TEST_F(FacilityCards, ClosingWithoutConfirmingStillRefreshes) {
@@ -264,7 +264,7 @@ TEST_F(FacilityCards, ClosingWithoutConfirmingStillRefreshes) {
   ASSERT_NE(top()->findChild<QWidget*>("confirmDialog"), nullptr);
   clickInTop("confirmDialogNo");
   expectRefreshed("M60");
-  EXPECT_TRUE(callsOf("M70").empty());
+  EXPECT_TRUE(callArgs("M70").empty());
 }
 
 TEST_F(FacilityCards, BuildingAFactoryPlaysItsSoundAndShowsTheNotice) {
@@ -281,12 +281,12 @@ TEST_F(FacilityCards, BuildingAFactoryPlaysItsSoundAndShowsTheNotice) {
     ASSERT_NE(top(), nullptr) << c.word;
     EXPECT_EQ(top()->findChild<QLabel*>("addFacilityDialogName")->text(), QString("Cudworth ") + c.word);
     clickInTop("addFacilityDialogYes");
-    EXPECT_EQ(callsOf("M62"), (std::vector<std::vector<std::string>>{{"CU", c.word}}));
+    EXPECT_EQ(callArgs("M62"), (std::vector<std::vector<std::string>>{{"CU", c.word}}));
     ASSERT_NE(top()->findChild<QWidget*>("eventDialog"), nullptr) << c.word;
     EXPECT_EQ(top()->findChild<QLabel*>("eventDialogHeader")->text(), "Facility build complete");
     EXPECT_EQ(m_sounds, c.sound ? QStringList{"facility_built.mp3"} : QStringList{}) << c.word;
     // The card now holds the facility's options, and the refresh read the city's.
-    EXPECT_FALSE(callsOf("M60").empty());
+    EXPECT_FALSE(callArgs("M60").empty());
     expectRefreshed("M59");
     top()->close();
     settle();
@@ -297,11 +297,11 @@ TEST_F(FacilityCards, AssignWorkFetchesTheProductsAndSendsTheChosenCode) {
   inject("M66", json::array({{{"code", "prod-cannon"}, {"label", "Cannon"}, {"tier", 1}, {"workRequired", 10}}}));
   inject("M69", std::string("OK"));
   tapEntry(card(1, "AL"), "assignWork");
-  EXPECT_EQ(callsOf("M66").size(), 1u);
+  EXPECT_EQ(callArgs("M66").size(), 1u);
   ASSERT_NE(top()->findChild<QWidget*>("assignWorkItem_prod-cannon"), nullptr);
   QTest::mouseClick(top()->findChild<QWidget*>("assignWorkItem_prod-cannon"), Qt::LeftButton, {}, QPoint(5, 5));
   clickInTop("assignWorkDialogConfirm");
-  EXPECT_EQ(callsOf("M69"), (std::vector<std::vector<std::string>>{{"AL", "prod-cannon"}}));
+  EXPECT_EQ(callArgs("M69"), (std::vector<std::vector<std::string>>{{"AL", "prod-cannon"}}));
   expectRefreshed("M60");
 }
 
@@ -369,8 +369,8 @@ TEST_F(FacilityCards, ASuccessfulDismantleTurnsTheCardIntoABuildOffer) {
     }
     inject("M58", dismantled);
     clickInTop("dismantleFacilityDialogYes");
-    EXPECT_EQ(callsOf("M64"), (std::vector<std::vector<std::string>>{{"AL", c.word}}));
-    EXPECT_EQ(callsOf("M59"), (std::vector<std::vector<std::string>>{{"AL"}})) << "the build price, read once";
+    EXPECT_EQ(callArgs("M64"), (std::vector<std::vector<std::string>>{{"AL", c.word}}));
+    EXPECT_EQ(callArgs("M59"), (std::vector<std::vector<std::string>>{{"AL"}})) << "the build price, read once";
     expectRefreshed("M60");
     settle();
     FacilityCard* offer = card(c.column, "AL");
@@ -416,8 +416,8 @@ TEST_F(FacilityCards, AutoWorkSwitchesByItsFlags) {
       if (item.name == "autoWork") icon = item.imagePath.section('/', -1);
     EXPECT_EQ(icon, c.icon);
     tapEntry(factory, "autoWork");
-    EXPECT_EQ(callsOf(c.called), (std::vector<std::vector<std::string>>{{"AL"}}));
-    EXPECT_TRUE(callsOf(c.notCalled).empty());
+    EXPECT_EQ(callArgs(c.called), (std::vector<std::vector<std::string>>{{"AL"}}));
+    EXPECT_TRUE(callArgs(c.notCalled).empty());
     EXPECT_EQ(routeCount(), 0) << "no question";
     expectRefreshed("M60");
   }
@@ -445,15 +445,15 @@ TEST_F(FacilityCards, TheResearchCentreAssignsAndCancelsItsOwnWork) {
          json::array({{{"code", "res-fish-radar"}, {"label", "Fish radar"}, {"tier", 1}, {"workRequired", 10}}}));
   inject("M69", std::string("OK"));
   tapEntry(research, "assignWork");
-  EXPECT_EQ(callsOf("M65"), (std::vector<std::vector<std::string>>{{"AL"}}));
-  EXPECT_TRUE(callsOf("M66").empty());
+  EXPECT_EQ(callArgs("M65"), (std::vector<std::vector<std::string>>{{"AL"}}));
+  EXPECT_TRUE(callArgs("M66").empty());
   ASSERT_NE(top(), nullptr);
   EXPECT_NE(top()->findChild<QWidget*>("researchItemsList"), nullptr);
   QWidget* radar = top()->findChild<QWidget*>("assignWorkItem_res-fish-radar");
   ASSERT_NE(radar, nullptr);
   QTest::mouseClick(radar, Qt::LeftButton, {}, QPoint(5, 5));
   clickInTop("assignWorkDialogConfirm");
-  EXPECT_EQ(callsOf("M69"), (std::vector<std::vector<std::string>>{{"AL", "res-fish-radar"}}));
+  EXPECT_EQ(callArgs("M69"), (std::vector<std::vector<std::string>>{{"AL", "res-fish-radar"}}));
   expectRefreshed("M60");
   settle();
 
@@ -466,7 +466,7 @@ TEST_F(FacilityCards, TheResearchCentreAssignsAndCancelsItsOwnWork) {
   EXPECT_EQ(question->text(), appString(QStringLiteral("research_cancel_work")));
   EXPECT_NE(question->text(), appString(QStringLiteral("factory_cancel_work")));
   clickInTop("confirmDialogYes");
-  EXPECT_EQ(callsOf("M70"), (std::vector<std::vector<std::string>>{{"AL", "research-centre"}}));
+  EXPECT_EQ(callArgs("M70"), (std::vector<std::vector<std::string>>{{"AL", "research-centre"}}));
   expectRefreshed("M60");
 }
 

@@ -56,14 +56,24 @@ nlohmann::json StandInTest::playScenario(const char* name) {
   return loaded;
 }
 
-QList<QStringList> StandInTest::callsOf(const char* symbol) {
-  QList<QStringList> found;
+std::vector<std::vector<std::string>> StandInTest::callArgs(const char* symbol) {
+  std::vector<std::vector<std::string>> found;
   for (const auto& call : control({{"cmd", "calls"}}).value("calls", nlohmann::json::array())) {
     if (!call.is_object() || call.value("symbol", "") != symbol) continue;
-    QStringList args;
+    std::vector<std::string> args;
     for (const auto& arg : call.value("args", nlohmann::json::array()))
-      args << QString::fromStdString(arg.is_string() ? arg.get<std::string>() : arg.dump());
-    found << args;
+      args.push_back(arg.is_string() ? arg.get<std::string>() : arg.dump());
+    found.push_back(std::move(args));
+  }
+  return found;
+}
+
+QList<QStringList> StandInTest::callsOf(const char* symbol) {
+  QList<QStringList> found;
+  for (const auto& args : callArgs(symbol)) {
+    QStringList texts;
+    for (const auto& arg : args) texts << QString::fromStdString(arg);
+    found << texts;
   }
   return found;
 }

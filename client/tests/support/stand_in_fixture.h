@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,9 @@ class StandInTest : public ::testing::Test {
   // the new player as is) on a clock that moves only when told; the
   // scenario's answer.
   static nlohmann::json playScenario(const char* name);
-  // The argument lists of every call of the export `symbol`, in order.
+  // The argument lists of every call of the export `symbol`, in order (an
+  // argument that is not a text as its JSON).
+  static std::vector<std::vector<std::string>> callArgs(const char* symbol);
   static QList<QStringList> callsOf(const char* symbol);
   QString dataDir() const { return m_dir.path(); }
 

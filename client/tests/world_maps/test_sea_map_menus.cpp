@@ -144,13 +144,6 @@ class SeaMapMenus : public StandInTest {
     return !globalStateContainer().value(radialMenuOpenProvider) && !openMenu() && (!shown || shown->acceptsTap) &&
            m_map->controller().gameRef->camera().recentreOnClick;
   }
-  static std::vector<std::vector<std::string>> callsOf(const char* symbol) {
-    std::vector<std::vector<std::string>> found;
-    const json log = control({{"cmd", "calls"}});
-    for (const auto& call : log["calls"])
-      if (call["symbol"] == symbol) found.push_back(call["args"].get<std::vector<std::string>>());
-    return found;
-  }
   // Whether `object` is still on the map as far as the commands go: only a
   // world drawing (which renames what it clears "for-delete") took it off.
   static bool keptByTheCommand(const std::shared_ptr<SeaMapObject>& object) {
@@ -294,7 +287,7 @@ TEST_F(SeaMapMenus, AnAcceptedCommandReachesItsCallAndShowsItsAnswer) {
   tapItem(openMenuOf("FE_anchor"), "boatMenuRepair");
   clickInTop("confirmDialogYes");
   ASSERT_TRUE(waitUntil([&] { return top() && top()->findChild<QWidget*>("eventDialogHeader"); }));
-  EXPECT_EQ(callsOf("M73"), (std::vector<std::vector<std::string>>{{"V22"}}));
+  EXPECT_EQ(callArgs("M73"), (std::vector<std::vector<std::string>>{{"V22"}}));
   EXPECT_TRUE(shearwater->shouldRemove());
   clickInTop("eventDialogClose");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("FE_anchor") && !top(); }));
@@ -304,7 +297,7 @@ TEST_F(SeaMapMenus, AnAcceptedCommandReachesItsCallAndShowsItsAnswer) {
   tapItem(openMenuOf("CU_dock"), "addResearchCentre");
   clickInTop("addFacilityDialogYes");
   ASSERT_TRUE(waitUntil([&] { return top() && top()->findChild<QWidget*>("eventDialogHeader"); }));
-  EXPECT_EQ(callsOf("M62"), (std::vector<std::vector<std::string>>{{"CU", "research-centre"}}));
+  EXPECT_EQ(callArgs("M62"), (std::vector<std::vector<std::string>>{{"CU", "research-centre"}}));
   EXPECT_EQ(textInTop("eventDialogHeader"), "Facility build complete");
   EXPECT_TRUE(keptByTheCommand(cudworth));
   clickInTop("eventDialogClose");
@@ -314,7 +307,7 @@ TEST_F(SeaMapMenus, AnAcceptedCommandReachesItsCallAndShowsItsAnswer) {
   const auto factory = object("AL_factory");
   tapItem(openMenuOf("AL_factory"), "autoWork");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("AL_factory"); }));
-  EXPECT_EQ(callsOf("M68"), (std::vector<std::vector<std::string>>{{"AL"}}));
+  EXPECT_EQ(callArgs("M68"), (std::vector<std::vector<std::string>>{{"AL"}}));
   EXPECT_TRUE(keptByTheCommand(factory));
   EXPECT_EQ(top(), nullptr);
 
@@ -338,7 +331,7 @@ TEST_F(SeaMapMenus, AnAcceptedCommandReachesItsCallAndShowsItsAnswer) {
     tapItem(openMenuOf(c.id), c.item);
     clickInTop(c.yes);
     ASSERT_TRUE(waitUntil([&] { return menuEnded(c.id) && !top(); }));
-    EXPECT_EQ(callsOf(c.symbol), (std::vector<std::vector<std::string>>{c.args}));
+    EXPECT_EQ(callArgs(c.symbol), (std::vector<std::vector<std::string>>{c.args}));
     EXPECT_TRUE(facility->shouldRemove());
   }
 
@@ -355,8 +348,8 @@ TEST_F(SeaMapMenus, AnAcceptedCommandReachesItsCallAndShowsItsAnswer) {
   QTest::mouseClick(work, Qt::LeftButton, {}, work->rect().center());
   clickInTop("assignWorkDialogConfirm");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("CU_factory") && !top(); }));
-  EXPECT_EQ(callsOf("M66"), (std::vector<std::vector<std::string>>{{"CU"}}));
-  EXPECT_EQ(callsOf("M69"), (std::vector<std::vector<std::string>>{{"CU", code}}));
+  EXPECT_EQ(callArgs("M66"), (std::vector<std::vector<std::string>>{{"CU"}}));
+  EXPECT_EQ(callArgs("M69"), (std::vector<std::vector<std::string>>{{"CU", code}}));
 }
 
 // The market and inventory items leave the map for their page: the town's
@@ -367,7 +360,7 @@ TEST_F(SeaMapMenus, MarketAndInventoryItemsOpenTheirPageForTheTown) {
   cells.write(cityProviderMarket, std::optional<QString>("FE"));
   tapItem(openMenuOf("AL_home"), "openMarket");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("AL_home"); }));
-  EXPECT_EQ(callsOf("M43"), (std::vector<std::vector<std::string>>{{"AL"}}));
+  EXPECT_EQ(callArgs("M43"), (std::vector<std::vector<std::string>>{{"AL"}}));
   EXPECT_EQ(cells.value(activeMenuProvider), ActiveMenu::market);
   EXPECT_EQ(cells.value(navigationProvider), NavigationEvents::MarketPageClickEvent);
   EXPECT_EQ(cells.value(cityProviderMarket), std::optional<QString>("FE"));
@@ -413,7 +406,7 @@ TEST_F(SeaMapMenus, ARefusalShowsTheErrorDialogAndLeavesTheMapAsItWas) {
   tapItem(menu, "boatMenuEmbark_AL");
   clickInTop("confirmDialogYes");
   ASSERT_TRUE(waitUntil([&] { return textInTop("errorDialogMessage") != "<none>"; }, 10s));
-  EXPECT_EQ(callsOf("M78").size(), 1u);
+  EXPECT_EQ(callArgs("M78").size(), 1u);
   EXPECT_TRUE(keptByTheCommand(shearwater));
   clickInTop("errorDialogClose");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("FE_anchor") && !top(); }));
@@ -432,7 +425,7 @@ TEST_F(SeaMapMenus, ARefusalShowsTheErrorDialogAndLeavesTheMapAsItWas) {
   inject("M74", "No repair needed.");
   tapItem(openMenuOf("FE_anchor"), "boatMenuPayRepair");
   ASSERT_TRUE(errorShown("No repair needed."));
-  EXPECT_TRUE(callsOf("M75").empty());
+  EXPECT_TRUE(callArgs("M75").empty());
   clickInTop("errorDialogClose");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("FE_anchor") && !top(); }));
 
@@ -440,7 +433,7 @@ TEST_F(SeaMapMenus, ARefusalShowsTheErrorDialogAndLeavesTheMapAsItWas) {
   tapItem(openMenuOf("AL_factory"), "dismantle");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("AL_factory"); }));
   EXPECT_EQ(top(), nullptr);
-  EXPECT_TRUE(callsOf("M64").empty());
+  EXPECT_TRUE(callArgs("M64").empty());
   EXPECT_TRUE(object("AL_factory"));
 }
 
@@ -496,5 +489,5 @@ TEST_F(SeaMapMenus, AMenuOpensWhenTheWorldIsDrawnDuringTheGlide) {
   tapItem(tapThenRedraw(QStringLiteral("CU_factory")), "upgrade");
   clickInTop("upgradeFacilityDialogYes");
   ASSERT_TRUE(waitUntil([&] { return menuEnded("CU_factory") && !top(); }));
-  EXPECT_EQ(callsOf("M63"), (std::vector<std::vector<std::string>>{{"CU", "factory"}}));
+  EXPECT_EQ(callArgs("M63"), (std::vector<std::vector<std::string>>{{"CU", "factory"}}));
 }
