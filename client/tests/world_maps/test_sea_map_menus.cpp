@@ -434,7 +434,10 @@ TEST_F(SeaMapMenus, ARefusalShowsTheErrorDialogAndLeavesTheMapAsItWas) {
   ASSERT_TRUE(waitUntil([&] { return menuEnded("AL_factory"); }));
   EXPECT_EQ(top(), nullptr);
   EXPECT_TRUE(callArgs("M64").empty());
-  EXPECT_TRUE(object("AL_factory"));
+  // A world drawing may be under way as the menu ends (old objects go at the
+  // end of one tick, the new ones come with the next): the factory is there
+  // once it has settled.
+  EXPECT_TRUE(waitUntil([&] { return object("AL_factory") != nullptr; }));
 }
 
 // A second map menu never opens over the first: the second object takes
