@@ -2,8 +2,10 @@
 // start of a new `brinecrest` process (fresh data folder, so the first run's
 // licence question comes up) to the moment its window is on the X display.
 // The window maps with its first frame, and the first dialog is pushed in the
-// very next step of its event loop. Needs an X display (run it under
-// `xvfb-run -a bench/bench_cold_start`) and xwininfo.
+// very next step of its event loop. Needs an X display that does not start
+// over when its last client leaves (run it under
+// `xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bench/bench_cold_start`)
+// and xwininfo.
 //
 // The time from the login's Enter to the main layout is measured by
 // bench_login_to_main.

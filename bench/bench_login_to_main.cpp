@@ -3,7 +3,9 @@
 // screen. The program runs its own X server (Xvfb, writing its screen to a
 // file that is read here), starts `brinecrest` on it with a data folder that
 // already holds an account, types the passphrase with xdotool and watches the
-// screen until the top bar of the main layout is drawn.
+// screen until the top bar of the main layout is drawn. A run that fails
+// names the stage and how the client stood then: still running, or ended
+// with its exit code or signal, with the last lines it printed.
 //
 // Needs Xvfb and xdotool (scripts/install-deps.sh installs both). A second
 // benchmark times the library's part alone: the passphrase check and the
@@ -119,8 +121,12 @@ class OwnDisplay {
       if (m_server == 0) {
         const std::string screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
         const std::string folder = (m_folder / "screen").string();
+        // -noreset: by default the server starts over whenever its last
+        // client leaves, and drops whatever connection is still being set
+        // up then; each probe below is such a last client, so a client
+        // starting meanwhile would lose its display and end.
         execlp("Xvfb", "Xvfb", m_name.c_str(), "-screen", "0", screen.c_str(), "-fbdir", folder.c_str(), "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+               "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
       }
       const bool up = waitFor(
@@ -193,23 +199,101 @@ std::optional<double> inLibraryProcess(const fs::path& dataDir, bool create) {
   return seconds;
 }
 
-pid_t startClient(const OwnDisplay& display, const fs::path& dataDir) {
-  const pid_t child = fork();
-  if (child == 0) {
-    setenv("DISPLAY", display.name().c_str(), 1);
-    setenv("BCR_DATA_DIR", dataDir.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("BCR_AUDIO", "null", 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
-    const std::string program = (binFolder() / "brinecrest").string();
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+// The client under measure: started on the display with its output kept in
+// a file, so that a run that fails can say how the client ended and what it
+// printed on its way.
+class ClientProcess {
+ public:
+  ClientProcess(const OwnDisplay& display, const fs::path& dataDir, fs::path output)
+      : m_output(std::move(output)), m_started(Clock::now()) {
+    m_pid = fork();
+    if (m_pid == 0) {
+      setenv("DISPLAY", display.name().c_str(), 1);
+      setenv("BCR_DATA_DIR", dataDir.c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      setenv("BCR_AUDIO", "null", 1);
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      const int kept = open(m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int quiet = kept >= 0 ? kept : open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      const std::string program = (binFolder() / "brinecrest").string();
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
   }
-  return child;
-}
+  ~ClientProcess() {
+    if (m_pid <= 0 || ended()) return;
+    kill(m_pid, SIGKILL);  // the sound layer catches SIGTERM
+    waitpid(m_pid, nullptr, 0);
+  }
+  ClientProcess(const ClientProcess&) = delete;
+  ClientProcess& operator=(const ClientProcess&) = delete;
+
+  // Whether the client has ended by itself (it is then reaped here).
+  bool ended() {
+    if (m_status) return true;
+    if (m_pid <= 0) return true;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+    m_status = status;
+    m_ended = Clock::now();
+    return true;
+  }
+
+  // How the client stands, with the end of what it printed: the cause of a
+  // failed run when the client is at fault.
+  std::string account() {
+    std::string text;
+    if (m_pid <= 0) {
+      text = "the client could not be started";
+    } else if (!ended()) {
+      text = "the client was still running " + seconds(Clock::now() - m_started);
+    } else if (WIFEXITED(*m_status)) {
+      text = "the client had exited with code " + std::to_string(WEXITSTATUS(*m_status)) + " " +
+             seconds(m_ended - m_started);
+    } else if (WIFSIGNALED(*m_status)) {
+      const int signal = WTERMSIG(*m_status);
+      const char* name = strsignal(signal);
+      text = "the client was killed by signal " + std::to_string(signal) + " (" + (name ? name : "?") + ") " +
+             seconds(m_ended - m_started);
+    } else {
+      text = "the client ended " + seconds(m_ended - m_started);
+    }
+    const std::string printed = lastLines(4);
+    return text + (printed.empty() ? "; it printed nothing" : "; it printed: " + printed);
+  }
+
+ private:
+  static std::string seconds(Clock::duration span) {
+    const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(span).count() / 100;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s after it started";
+  }
+  // The last `count` lines of the client's output, joined by " | ".
+  std::string lastLines(std::size_t count) const {
+    std::vector<std::string> lines;
+    if (FILE* file = std::fopen(m_output.c_str(), "r")) {
+      std::array<char, 512> line{};
+      while (std::fgets(line.data(), static_cast<int>(line.size()), file)) {
+        std::string text = line.data();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (text.empty()) continue;
+        lines.push_back(std::move(text));
+        if (lines.size() > count) lines.erase(lines.begin());
+      }
+      std::fclose(file);
+    }
+    std::string joined;
+    for (const std::string& text : lines) joined += (joined.empty() ? "" : " | ") + text;
+    return joined;
+  }
+
+  fs::path m_output;
+  Clock::time_point m_started;
+  Clock::time_point m_ended;
+  pid_t m_pid = -1;
+  std::optional<int> m_status;
+};
 
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -273,32 +357,36 @@ void BM_LoginEnterToMainLayout(benchmark::State& state) {
     state.SkipWithError("the account could not be made");
     return;
   }
+  int run = 0;
   for (auto _ : state) {
-    const pid_t client = startClient(display, dataDir);
+    ClientProcess client(display, dataDir, display.folder() / ("client-" + std::to_string(++run) + ".log"));
     std::string id;
     std::optional<Rect> window;
     ScreenFile screen(display.screenFile());
     const char* failure = nullptr;
     Clock::time_point start;
     Clock::time_point end;
+    // Each wait ends early when the client has ended by itself.
+    const auto waitForClient = [&](const auto& condition) {
+      return waitFor([&] { return client.ended() || condition(); }, 60s) && !client.ended();
+    };
     if (!screen.valid()) {
       failure = "the screen file cannot be read";
-    } else if (!waitFor([&] { return (window = clientWindow(display, id)).has_value(); }, 60s)) {
+    } else if (!waitForClient([&] { return (window = clientWindow(display, id)).has_value(); })) {
       failure = "the client window never showed";
-    } else if (!waitFor([&] { return loginDialogShown(screen, *window); }, 60s)) {
+    } else if (!waitForClient([&] { return loginDialogShown(screen, *window); })) {
       failure = "the login dialog never showed";
     } else if (!display.run("xdotool windowfocus --sync " + id + " type --delay 2 " + passphrase)) {
       failure = "the passphrase could not be typed";
     } else {
       start = Clock::now();
       display.run("xdotool key Return");
-      if (!waitFor([&] { return mainLayoutShown(screen, *window); }, 60s)) failure = "the main layout never showed";
+      if (!waitForClient([&] { return mainLayoutShown(screen, *window); })) failure = "the main layout never showed";
       end = Clock::now();
     }
-    kill(client, SIGKILL);  // the sound layer catches SIGTERM
-    waitpid(client, nullptr, 0);
     if (failure) {
-      state.SkipWithError(failure);
+      const std::string cause = std::string(failure) + " (run " + std::to_string(run) + "): " + client.account();
+      state.SkipWithError(cause.c_str());
       return;
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());

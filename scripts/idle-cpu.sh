@@ -20,7 +20,7 @@ client="$build/bin/brinecrest"
 [ -x "$client" ] || { echo "no client at $client: build the brinecrest target first" >&2; exit 1; }
 
 if [ -z "${BCR_IDLE_ON_XVFB:-}" ]; then
-  BCR_IDLE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build" "$seconds"
+  BCR_IDLE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$build" "$seconds"
 fi
 
 passphrase="idle-secret"
