@@ -253,8 +253,7 @@ void GameStore::addAddress(std::int64_t walletId, const std::string& address) {
 GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
   return reading(m_folder, [&] {
     std::optional<CheckedGame> checked = std::exchange(m_checked, std::nullopt);
-    if (checked && checked->playerId == playerId && checked->saves == m_saves &&
-        checked->dataVersion == dataVersion()) {
+    if (checked && checked->playerId == playerId && checked->dataVersion == dataVersion()) {
       return std::move(checked->game);
     }
     m_saved.clear();
@@ -265,12 +264,13 @@ GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
 }
 
 void GameStore::checkGame(std::int64_t playerId) {
+  const std::int64_t version = reading(m_folder, [&] { return dataVersion(); });  // before: a later change is seen
   SavedGame game = loadGame(playerId);
-  m_checked = CheckedGame{playerId, reading(m_folder, [&] { return dataVersion(); }), m_saves, std::move(game)};
+  m_checked = CheckedGame{playerId, version, std::move(game)};
 }
 
 // Changes only when another connection (another program) commits to the
-// database; this one's own commits go through saved().
+// database; this one's saves go through saved(), which drops the checked game.
 std::int64_t GameStore::dataVersion() {
   SqliteStatement query(m_db, "PRAGMA data_version");
   return query.step() ? query.intColumn(0) : 0;
@@ -380,7 +380,7 @@ void GameStore::write(const GameSave& save) {
 }
 
 void GameStore::saved(GameSave&& save) {
-  ++m_saves;
+  m_checked.reset();  // the game saved is newer than the one checked
   for (const std::int64_t id : save.dropped) m_saved.erase(id);
   for (auto& [chunk, id] : save.chunks) m_saved[id] = std::move(chunk);
 }

@@ -121,10 +121,10 @@ class GameStore {
   // The form a save was read in: this one, read strictly, or an older one
   // brought up to it, whose missing fields take their defaults.
   enum class Form { Current, Older };
+  // The game checkGame() read, with the database's data version then.
   struct CheckedGame {
     std::int64_t playerId = 0;
     std::int64_t dataVersion = 0;
-    std::uint64_t saves = 0;
     SavedGame game;
   };
 
@@ -139,7 +139,6 @@ class GameStore {
   // is one of these (the same piece, not a copy) is not written again.
   std::unordered_map<std::int64_t, std::shared_ptr<const void>> m_saved;
   std::int64_t m_nextChunkId = 1;
-  std::uint64_t m_saves = 0;  // saves recorded by saved()
   std::size_t m_gameReads = 0;
   std::optional<CheckedGame> m_checked;
 };
