@@ -125,6 +125,59 @@ TEST_F(GameStoreTest, AGameSavedByTheFirstFormOpensWithNothingLost) {
   expectFixtureState(reopened.loadGame(1).state);
 }
 
+// Only a save of an older form takes defaults for what it lacks, as it is
+// brought up to the current form; what the migration writes then reads back
+// as the current form, strictly.
+TEST_F(GameStoreTest, AFirstFormGameLackingFieldsOpensWithTheirDefaults) {
+  copyFirstForm();
+  sqlValue(database(),
+           "UPDATE GAME_STATE SET STATE = json_remove(STATE, '$.fishCaught', '$.vehicles[0].crewCount', "
+           "'$.wallet.sentAway', '$.inventories[0].items[0].id') WHERE PLAYER_ID = 1");
+  const GameState defaults;
+  for (int open = 0; open < 2; ++open) {
+    GameStore store(m_dir);
+    const GameState state = store.loadGame(1).state;
+    EXPECT_EQ(state.fishCaught, defaults.fishCaught);
+    ASSERT_FALSE(state.vehicles.empty());
+    EXPECT_EQ(state.vehicles[0].crewCount, VehicleState().crewCount);
+    EXPECT_EQ(state.wallet.sentAway, defaults.wallet.sentAway);
+    ASSERT_FALSE(state.inventories.empty());
+    EXPECT_EQ(state.inventories[0].items.front().id, StoredItem().id);
+    EXPECT_EQ(state.balanceSat, readJson(kFirstForm / "expected_state.json").at("balanceSat"));
+  }
+}
+
+// A login checks the saved game, then loads it: it is read from the
+// database once, unless it was saved since, by this store or by another
+// program.
+TEST_F(GameStoreTest, ALoadAfterACheckReadsTheGameOnceUnlessSavedSince) {
+  GameState state;
+  for (std::int64_t id = 1; id <= 40; ++id) state.transactions.push_back(transaction(id));
+  GameStore store(m_dir);
+  store.createAccount(account(), {"bchtest:address"}, state, 10);
+  const std::size_t reads = store.gameReads();
+
+  store.checkGame(1);
+  GameStore::SavedGame game = store.loadGame(1);
+  EXPECT_EQ(store.gameReads(), reads + 1);
+  EXPECT_EQ(json(game.state), json(state));
+  store.loadGame(1);
+  EXPECT_EQ(store.gameReads(), reads + 2) << "a check is used once";
+
+  store.checkGame(1);
+  state.xp = 77;
+  store.saveGame(1, state, 11);
+  game = store.loadGame(1);
+  EXPECT_EQ(store.gameReads(), reads + 4);
+  EXPECT_EQ(game.state.xp, 77);
+
+  store.checkGame(1);
+  sqlValue(database(), "UPDATE GAME_STATE SET SIM_TIME = 99");
+  game = store.loadGame(1);
+  EXPECT_EQ(store.gameReads(), reads + 6);
+  EXPECT_EQ(game.simTime, 99);
+}
+
 TEST_F(GameStoreTest, AMigrationThatFailsOnTheWayLeavesTheFirstFormWhole) {
   copyFirstForm();
   const std::string before = sqlValue(database(), "SELECT STATE FROM GAME_STATE WHERE PLAYER_ID = 1");

@@ -68,6 +68,43 @@ TEST_F(AccountFlow, APassedCheckLetsOnlyThatPassphraseLogIn) {
   EXPECT_EQ(call("M36"), "1");
 }
 
+// The check before a login reads the saved game to report damage early; the
+// login then starts from that reading instead of reading it again.
+TEST_F(AccountFlow, AReturningLoginReadsTheSavedGameOnce) {
+  login();
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "market-branches"}}).value("ok", false));
+  const json saved = state();
+  control({{"cmd", "reopen"}});
+  EXPECT_EQ(envelope(call("M13", kPassphrase)).at("errorDescription"), "");
+  EXPECT_EQ(envelope(call("M14", kPassphrase, "")).at("errorDescription"), "");
+  const json dump = control({{"cmd", "dump"}});
+  EXPECT_EQ(dump.at("gameReads"), 1);
+  EXPECT_EQ(dump.at("state"), saved);
+}
+
+// Whatever the game saves reads back as it was: games with boats, cities,
+// fights, stores full of items, orders of every kind, draws, tokens and long
+// wallet histories, each after a stretch of simulated time.
+TEST_F(AccountFlow, EverySavedGameReadsBackUnchanged) {
+  freezeClock(11);
+  login();
+  for (const char* scenario : {"at-sea", "market-branches", "shop-wallet-branches", "inventory-branches",
+                               "sea-branches", "sea-branches-pirate", "market-orders", "tier-6-full",
+                               "meld-3-of-10", "three-addresses"}) {
+    ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", scenario}}).value("ok", false)) << scenario;
+    control({{"cmd", "event"}, {"kind", "payment"}, {"amount", 2750}});
+    control({{"cmd", "event"}, {"kind", "battle"}, {"vehicle", "V1"}});  // refused where there is no V1
+    for (int step = 0; step < 6; ++step) {
+      control({{"cmd", "clock"}, {"advance", 300}});
+      loop();
+    }
+    const json saved = state();
+    control({{"cmd", "reopen"}});
+    ASSERT_EQ(envelope(call("M14", kPassphrase, "")).at("errorDescription"), "") << scenario;
+    EXPECT_EQ(state(), saved) << scenario;
+  }
+}
+
 TEST_F(AccountFlow, FirstRunChecksPassphraseAndUserName) {
   struct Case {
     const char* passphrase;

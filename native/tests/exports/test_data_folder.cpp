@@ -146,6 +146,120 @@ INSTANTIATE_TEST_SUITE_P(
                Told::Shared}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A saved game damaged into other valid JSON, in its document or in one of
+// its pieces (a bit flipped in a key, a hand edit), is not loaded with
+// defaults in place of what it held: the login reports it as damaged and
+// nothing is written over it, also by the commands that follow.
+struct SaveDamage {
+  const char* name;
+  const char* sql;
+};
+
+void PrintTo(const SaveDamage& d, std::ostream* out) { *out << d.name; }
+
+class DamagedSave : public DataFolder, public ::testing::WithParamInterface<SaveDamage> {
+ protected:
+  // Every row of the game data, as text.
+  std::string storedGame() {
+    std::string rows;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+    for (const char* sql : {"SELECT PLAYER_ID || ':' || SIM_TIME || ':' || STATE FROM GAME_STATE ORDER BY PLAYER_ID",
+                            "SELECT ID || ':' || PLAYER_ID || ':' || ROWS FROM GAME_ROWS ORDER BY ID"}) {
+      sqlite3_stmt* statement = nullptr;
+      EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK);
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        rows += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows += '\n';
+      }
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+  }
+};
+
+// The pieces of the stored lists, told apart by their keys.
+#define BCR_ITEMS_PIECE "(SELECT MIN(ID) FROM GAME_ROWS WHERE ROWS LIKE '[{\"code\":%')"
+#define BCR_TRANSACTIONS_PIECE "(SELECT MIN(ID) FROM GAME_ROWS WHERE ROWS LIKE '%\"hash\"%\"tokenTicker\"%')"
+#define BCR_ORDERS_PIECE "(SELECT MIN(ID) FROM GAME_ROWS WHERE ROWS LIKE '%\"assetCode\"%')"
+
+TEST_P(DamagedSave, IsReportedAndNothingIsWrittenOverIt) {
+  login();
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "at-sea"}}).value("ok", false));
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "market-branches"}}).value("ok", false));
+  control({{"cmd", "reopen"}});
+  const std::string before = storedGame();
+  change(GetParam().sql);
+  if (HasFatalFailure()) return;
+  const std::string damaged = storedGame();
+  ASSERT_NE(damaged, before) << "the damage changed nothing";
+  const std::string expected = text(Told::Damaged);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(envelope(call("M13", kPassphrase)).at("errorDescription"), expected);
+    EXPECT_EQ(envelope(call("M14", kPassphrase, "")).at("errorDescription"), expected);
+    call("M15");
+    call("M6", call("M8"), "1000");
+  }
+  EXPECT_EQ(control({{"cmd", "dump"}}).at("loggedIn"), false);
+  control({{"cmd", "reopen"}});
+  EXPECT_EQ(storedGame(), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSave,
+    ::testing::Values(
+        SaveDamage{"RenamedKey", "UPDATE GAME_STATE SET STATE = replace(STATE, '\"balanceSat\"', '\"balanceSbt\"')"},
+        SaveDamage{"RenamedKeyOfABoat",
+                   "UPDATE GAME_STATE SET STATE = json_remove(json_set(STATE, '$.vehicles[0].crewCounu', "
+                   "json_extract(STATE, '$.vehicles[0].crewCount')), '$.vehicles[0].crewCount')"},
+        SaveDamage{"RenamedKeyOfAStore",
+                   "UPDATE GAME_STATE SET STATE = json_remove(json_set(STATE, '$.inventories[1].codd', "
+                   "json_extract(STATE, '$.inventories[1].code')), '$.inventories[1].code')"},
+        SaveDamage{"RenamedKeyInAPiece",
+                   "UPDATE GAME_ROWS SET ROWS = replace(ROWS, '\"quantity\"', '\"quantitx\"') "
+                   "WHERE ID = " BCR_ITEMS_PIECE},
+        SaveDamage{"MissingKey", "UPDATE GAME_STATE SET STATE = json_remove(STATE, '$.fishCaught')"},
+        SaveDamage{"MissingKeyInAPiece",
+                   "UPDATE GAME_ROWS SET ROWS = json_remove(ROWS, '$[0].value') WHERE ID = " BCR_TRANSACTIONS_PIECE},
+        SaveDamage{"UnknownKey", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.bonusSat', 5)"},
+        SaveDamage{"UnknownKeyInAPiece",
+                   "UPDATE GAME_ROWS SET ROWS = json_set(ROWS, '$[0].note', 'x') WHERE ID = " BCR_ORDERS_PIECE},
+        SaveDamage{"UnknownStoredList",
+                   "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.storedLists.\"/tokens\"', json('[]'))"},
+        SaveDamage{"StoredListNotNamed",
+                   "UPDATE GAME_STATE SET STATE = json_remove(STATE, '$.storedLists.\"/orders\"')"},
+        SaveDamage{"NegativeBalance", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.balanceSat', -5)"},
+        SaveDamage{"NegativeQuantity",
+                   "UPDATE GAME_ROWS SET ROWS = json_set(ROWS, '$[0].quantity', -3) WHERE ID = " BCR_ITEMS_PIECE},
+        SaveDamage{"NegativeOre", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.ores.fe', -1)"},
+        SaveDamage{"UnknownItem",
+                   "UPDATE GAME_ROWS SET ROWS = json_set(ROWS, '$[0].code', 'salmoo') WHERE ID = " BCR_ITEMS_PIECE},
+        SaveDamage{"UnknownStore", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.inventories[0].code', '')"},
+        SaveDamage{"UnknownProfession", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.profession', 'SAILOR')"},
+        SaveDamage{"TextForANumber", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.xp', '12')"},
+        SaveDamage{"FractionForAWholeNumber", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.xp', 1.5)"},
+        SaveDamage{"TruthForANumber",
+                   "UPDATE GAME_ROWS SET ROWS = json_set(ROWS, '$[0].value', json('true')) "
+                   "WHERE ID = " BCR_TRANSACTIONS_PIECE},
+        SaveDamage{"NullForAText", "UPDATE GAME_STATE SET STATE = json_set(STATE, '$.home', json('null'))"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#undef BCR_ITEMS_PIECE
+#undef BCR_TRANSACTIONS_PIECE
+#undef BCR_ORDERS_PIECE
+
+// The login reuses the game its check read only while nothing changed it:
+// damage done between the two is still found.
+TEST_F(DataFolder, DamageAfterThePassedCheckIsFoundAtTheLogin) {
+  login();
+  control({{"cmd", "reopen"}});
+  ASSERT_EQ(envelope(call("M13", kPassphrase)).at("errorDescription"), "");
+  change("UPDATE GAME_STATE SET STATE = json_set(STATE, '$.balanceSat', -5)");
+  EXPECT_EQ(envelope(call("M14", kPassphrase, "")).at("errorDescription"), text(Told::Damaged));
+  EXPECT_EQ(control({{"cmd", "dump"}}).at("loggedIn"), false);
+}
+
 TEST_F(DataFolder, AWrongPassphraseIsStillOnlyAWrongPassphrase) {
   login();
   control({{"cmd", "reopen"}});

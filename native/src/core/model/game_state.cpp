@@ -205,7 +205,8 @@ void to_json(json& out, const GameState& s) {
 }
 
 // Reads what is there and keeps the defaults for the rest, so that data saved
-// by an older build still loads. A value of the wrong kind throws.
+// by an older form still loads (the store reads the current form strictly). A
+// value of the wrong kind throws.
 void from_json(const json& in, GameState& s) {
   const GameState defaults;
   s.profession = in.value("profession", defaults.profession);

@@ -18,10 +18,12 @@
 #include "core/model/world_state.h"
 
 // The player's game data as the library keeps it. It is saved as JSON by
-// state-changing calls (see store/game_store.h), so a later rule adds a field
-// here and a line to the JSON mapping, nothing else. The lists that grow with
-// the player's history are ChunkedLists, saved in pieces of their own (see
-// stored_lists.h).
+// state-changing calls (see store/game_store.h), and a save of the current
+// form must read back key for key: a later rule that adds a field here and a
+// line to the JSON mapping also raises the store's form version, so that
+// saves without the field are read as an older form, with its default. The
+// lists that grow with the player's history are ChunkedLists, saved in pieces
+// of their own (see stored_lists.h).
 namespace bcr {
 
 inline constexpr const char* kLakeHome = "SAT-LAKE";

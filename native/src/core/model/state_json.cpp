@@ -11,7 +11,9 @@
 #include "core/model/world_state.h"
 
 // Each record is written with all its fields; a field a save lacks keeps the
-// record's default (nlohmann's "with default" rule, here out of line).
+// record's default (nlohmann's "with default" rule, here out of line). The
+// store takes such defaults only from a save of an older form; one of the
+// current form that lacks a field is damaged (GameStore::readGame).
 #define BCR_STATE_JSON(Type, ...)                                                           \
   void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {              \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \

@@ -231,10 +231,11 @@ std::string testConnection(const std::string& passphrase) {
     return envelopeOk("");
   }
   // A saved game that does not read back is reported here, where the player
-  // still stands at the form, not after the login has begun.
+  // still stands at the form, not after the login has begun; the game read
+  // is kept for the login that follows.
   secrets::SecretBytes key = unlock(*account, passphrase);
   openWords(*account, key);
-  Core::instance().locked([&](Context& c) { c.openStore().loadGame(account->playerId); });
+  Core::instance().locked([&](Context& c) { c.openStore().checkGame(account->playerId); });
   recentUnlock().remember(*account, passphrase, key);
   return envelopeOk("");
 }

@@ -7,8 +7,10 @@
 #include <system_error>
 #include <type_traits>
 #include <unordered_set>
+#include <utility>
 
 #include "core/base/data_dir.h"
+#include "core/model/saved_checks.h"
 #include "core/model/stored_lists.h"
 #include "core/store/store_failure.h"
 
@@ -150,7 +152,7 @@ void GameStore::upgrade() {
     while (games.step()) players.push_back(games.intColumn(0));
     for (const std::int64_t player : players) {
       std::int64_t simTime = 0;
-      const GameState state = readGame(player, simTime);
+      const GameState state = readGame(player, simTime, Form::Older);
       writeRows(prepareSave(player, state, simTime));
     }
     static_assert(kSchemaVersion == 2, "the statement below names the version");
@@ -250,41 +252,86 @@ void GameStore::addAddress(std::int64_t walletId, const std::string& address) {
 
 GameStore::SavedGame GameStore::loadGame(std::int64_t playerId) {
   return reading(m_folder, [&] {
+    std::optional<CheckedGame> checked = std::exchange(m_checked, std::nullopt);
+    if (checked && checked->playerId == playerId && checked->dataVersion == dataVersion()) {
+      return std::move(checked->game);
+    }
     m_saved.clear();
     SavedGame game;
-    game.state = readGame(playerId, game.simTime);
+    game.state = readGame(playerId, game.simTime, Form::Current);
     return game;
   });
+}
+
+void GameStore::checkGame(std::int64_t playerId) {
+  const std::int64_t version = reading(m_folder, [&] { return dataVersion(); });  // before: a later change is seen
+  SavedGame game = loadGame(playerId);
+  m_checked = CheckedGame{playerId, version, std::move(game)};
+}
+
+// Changes only when another connection (another program) commits to the
+// database; this one's saves go through saved(), which drops the checked game.
+std::int64_t GameStore::dataVersion() {
+  SqliteStatement query(m_db, "PRAGMA data_version");
+  return query.step() ? query.intColumn(0) : 0;
 }
 
 // The game data as saved: the document, and the rows of the chunks it names,
 // which become the chunks the database is known to hold. A stored list the
 // document does not name by chunks is read from the document itself (the
 // first form kept every list there).
-GameState GameStore::readGame(std::int64_t playerId, std::int64_t& simTime) {
+//
+// A save of the current form must read back as exactly what it was written
+// from: the document and each chunk are written again from what was read and
+// compared with what is stored, so that a key renamed, dropped or added, or
+// a value that reads as another (1.5 as 1, true as 1) is found, at every
+// depth; the stored lists must all be named by chunks. Either form is then
+// checked for amounts below zero and unknown codes (saved_checks.h).
+GameState GameStore::readGame(std::int64_t playerId, std::int64_t& simTime, Form form) {
+  ++m_gameReads;
+  const bool strict = form == Form::Current;
+  const auto damaged = [&] { return StoreFailure(StoreFailure::Kind::Damaged, m_folder); };
   SqliteStatement query(m_db, "SELECT STATE, SIM_TIME FROM GAME_STATE WHERE PLAYER_ID = ?");
   query.bind(1, playerId);
-  if (!query.step()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
-  const json document = json::parse(query.textColumn(0));
+  if (!query.step()) throw damaged();
+  json document = json::parse(query.textColumn(0));
   simTime = query.intColumn(1);
   GameState state = document.get<GameState>();
-  if (!document.contains(kStoredLists)) return state;
-  const json& lists = document.at(kStoredLists);
+  if (!document.contains(kStoredLists)) {
+    if (strict) throw damaged();
+    checkSavedGame(state);
+    return state;
+  }
+  const json lists = std::move(document.at(kStoredLists));
+  document.erase(kStoredLists);
+  if (strict && (!lists.is_object() || json(state) != document)) throw damaged();
   SqliteStatement rows(m_db, "SELECT ROWS FROM GAME_ROWS WHERE ID = ? AND PLAYER_ID = ?");
+  std::size_t named = 0;
   forEachStoredList(state, [&](const std::string& place, auto& list) {
     using List = std::decay_t<decltype(list)>;
-    if (!lists.contains(place)) return;
+    if (!lists.contains(place)) {
+      if (strict) throw damaged();
+      return;
+    }
+    if (strict && !list.empty()) throw damaged();
+    ++named;
+    const std::vector<std::int64_t> ids = chunkIdsOf(lists.at(place));
+    if (strict && chunkIdRuns(ids) != lists.at(place)) throw damaged();
     std::vector<typename List::ChunkPtr> chunks;
-    for (const std::int64_t id : chunkIdsOf(lists.at(place))) {
-      if (!rows.reset().bind(1, id).bind(2, playerId).step()) throw StoreFailure(StoreFailure::Kind::Damaged, m_folder);
+    for (const std::int64_t id : ids) {
+      if (!rows.reset().bind(1, id).bind(2, playerId).step()) throw damaged();
+      const json stored = json::parse(rows.textColumn(0));
       auto chunk = std::make_shared<typename List::Chunk>();
-      chunk->rows = json::parse(rows.textColumn(0)).get<std::vector<typename List::value_type>>();
+      chunk->rows = stored.get<std::vector<typename List::value_type>>();
+      if (strict && json(chunk->rows) != stored) throw damaged();
       chunk->id = id;
       m_saved[chunk->id] = chunk;
       chunks.push_back(std::move(chunk));
     }
     list.adopt(std::move(chunks));
   });
+  if (strict && named != lists.size()) throw damaged();
+  checkSavedGame(state);
   return state;
 }
 
@@ -333,6 +380,7 @@ void GameStore::write(const GameSave& save) {
 }
 
 void GameStore::saved(GameSave&& save) {
+  m_checked.reset();  // the game saved is newer than the one checked
   for (const std::int64_t id : save.dropped) m_saved.erase(id);
   for (auto& [chunk, id] : save.chunks) m_saved[id] = std::move(chunk);
 }

@@ -71,7 +71,19 @@ class GameStore {
     GameState state;
     std::int64_t simTime = 0;
   };
+  // The saved game. A save of this form is read as this form writes it: a
+  // key missing or unknown, a value of another kind or out of its range, or a
+  // code the game does not know is a StoreFailure (damaged), and nothing is
+  // written. Only a save of an older form takes defaults, while it is brought
+  // up to this one. The game checkGame() kept is taken when nothing was
+  // saved since, by this store or another program; else it is read now.
   SavedGame loadGame(std::int64_t playerId);
+  // Reads the saved game as loadGame() does, to report a damaged one early
+  // (the login's check), and keeps it for the loadGame() that follows: a
+  // login reads the game once.
+  void checkGame(std::int64_t playerId);
+  // How many times the game data was read from the database.
+  std::size_t gameReads() const { return m_gameReads; }
 
   // A save in three steps, so that the disk write can run while others read
   // the game: prepareSave() (under the core's lock) turns the game data into
@@ -106,8 +118,19 @@ class GameStore {
  private:
   void writeAccount(const AccountRecord& account, const std::vector<std::string>& addresses, const GameState& state,
                     std::int64_t simTime);
+  // The form a save was read in: this one, read strictly, or an older one
+  // brought up to it, whose missing fields take their defaults.
+  enum class Form { Current, Older };
+  // The game checkGame() read, with the database's data version then.
+  struct CheckedGame {
+    std::int64_t playerId = 0;
+    std::int64_t dataVersion = 0;
+    SavedGame game;
+  };
+
   void upgrade();
-  GameState readGame(std::int64_t playerId, std::int64_t& simTime);
+  GameState readGame(std::int64_t playerId, std::int64_t& simTime, Form form);
+  std::int64_t dataVersion();
   void writeRows(const GameSave& save);
   void writeChat(const std::vector<ChatLine>& lines);
   std::filesystem::path m_folder;
@@ -116,6 +139,8 @@ class GameStore {
   // is one of these (the same piece, not a copy) is not written again.
   std::unordered_map<std::int64_t, std::shared_ptr<const void>> m_saved;
   std::int64_t m_nextChunkId = 1;
+  std::size_t m_gameReads = 0;
+  std::optional<CheckedGame> m_checked;
 };
 
 }  // namespace bcr

@@ -63,6 +63,7 @@ json status(const json& command) {
 json dump() {
   return locked([](Context& c) {
     json out{{"ok", true}, {"now", c.now()}, {"dataDir", c.dataDir.string()}, {"loggedIn", c.session.has_value()}};
+    if (c.store) out["gameReads"] = c.store->gameReads();
     if (c.session) {
       const Session& s = *c.session;
       out["session"] = {{"playerId", s.playerId},      {"userName", s.userName},
