@@ -191,4 +191,20 @@ TEST_F(BattleReportTest, AReportWithoutALogOpensEmptyAndClosesOnlyByItsCross) {
   EXPECT_EQ(routeCount(), 0);
 }
 
+// A name too long for its spoils card is cut in its middle, so two parts
+// that differ at their end stay apart.
+TEST(BattleSpoilsItemLabel, ALongNameKeepsItsEnd) {
+  const QString cannon = QStringLiteral("Reinforced long-barrelled deck cannon Mk");
+  QStringList shown;
+  for (const QString& label : {cannon + "1", cannon + "2"}) {
+    BattleSpoilsItem item(label, QString(), 2, 3);
+    item.show();
+    item.resize(140, 84);
+    shown << item.findChild<QLabel*>(QStringLiteral("battleSpoilsLabel"))->text();
+    EXPECT_TRUE(shown.last().contains(QChar(0x2026))) << shown.last().toStdString();
+    EXPECT_TRUE(shown.last().endsWith(label.right(3))) << shown.last().toStdString();
+  }
+  EXPECT_NE(shown[0], shown[1]);
+}
+
 }  // namespace

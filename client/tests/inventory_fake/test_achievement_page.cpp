@@ -12,7 +12,9 @@
 #include "widgets/moduls/achievement/achievement_actions.h"
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/achievement/achievement_list.h"
+#include "app_layout.h"
 #include "widgets/pages/achievement.h"
+#include "widgets/pages/page_frame.h"
 
 namespace {
 
@@ -169,6 +171,38 @@ TEST_F(AchievementPageTest, TheInfoBarKeepsAchievementsAndMeldsApartAndFollowsRe
   click("achievementInfoCard_goldClose");
   EXPECT_EQ(bar->cardCount(), 1);
   EXPECT_EQ(cells().value(infoAchItemsProvider)->front().type, true);
+}
+
+// In the page's own side column at 1100 x 650 the ingredient table keeps its
+// headings and quantities whole; a long ingredient name gives up its middle.
+TEST_F(AchievementPageTest, TheIngredientTableKeepsItsHeadingsAndQuantitiesAtTheSmallestWindow) {
+  const std::string salmon = "Extraordinarily long named golden deep sea salmon ";
+  show(Json::array({achievement(1, "gold", "Gold medal", true)}),
+       Json::array({meld("gold", 1, 0, false, false,
+                         Json::array({{{"label", salmon + "7"}, {"availableQuantity", 1234}, {"requiredQuantity", 5678}},
+                                      {{"label", salmon + "8"}, {"availableQuantity", 1}, {"requiredQuantity", 3}}}))}));
+  // The page as the main layout frames it, under the top bar.
+  auto* frame = new PageFrame(
+      new Achievement, [](QWidget* side) -> QWidget* { return new AchievementInfoBar(side); },
+      QStringLiteral("achievementFrame"), window());
+  frame->setGeometry(0, AppLayout::topBarHeight, 1100, 650 - AppLayout::topBarHeight);
+  frame->show();
+  cells().read(infoAchItemsProvider).addItemCode("gold", true);
+  const auto cell = [&](int row, int column) {
+    return find<FittedText>(QStringLiteral("meldInfoCard_goldCell_%1_%2").arg(row).arg(column));
+  };
+  ASSERT_TRUE(waitUntil([&] { return cell(2, 2) != nullptr && cell(2, 2)->isVisible() && cell(0, 1)->width() > 0; }));
+  EXPECT_EQ(cell(0, 0)->lines(), QStringList{"Fish"});
+  EXPECT_EQ(cell(0, 1)->lines(), QStringList{"Available"});
+  EXPECT_EQ(cell(0, 2)->lines(), QStringList{"Required"});
+  EXPECT_EQ(cell(1, 1)->lines(), QStringList{"1234"});
+  EXPECT_EQ(cell(1, 2)->lines(), QStringList{"5678"});
+  const QStringList seven = cell(1, 0)->lines();
+  const QStringList eight = cell(2, 0)->lines();
+  ASSERT_EQ(seven.size(), 1);
+  EXPECT_TRUE(seven.front().contains(QChar(0x2026))) << "too long for the side column: " << seven.front().toStdString();
+  EXPECT_TRUE(seven.front().endsWith(QLatin1Char('7'))) << seven.front().toStdString();
+  EXPECT_NE(seven, eight);
 }
 
 }  // namespace

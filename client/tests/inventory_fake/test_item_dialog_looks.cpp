@@ -1,8 +1,8 @@
 // How the item dialogs and cards of the inventory look: the meld options'
 // intro inside its area and two-line option names, picture and bold label
 // in one row (meld, recycle, equip), the recycle editor's sizes, the
-// quantity dialogs' buttons at the bottom right, names that fade out
-// instead of shrinking, and justified information cards.
+// quantity dialogs' buttons at the bottom right, names that keep their size
+// and their end instead of shrinking, and justified information cards.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -141,32 +141,36 @@ TEST_F(ItemDialogLooks, TheQuantityDialogsHaveTheirButtonsAtTheBottomRight) {
   }
 }
 
-// The darkest ink in columns [from, to) of the lower part of `tile`.
-int darkest(const QImage& picture, int from, int to) {
+// The darkest ink in rows [from, to) of `picture`, away from the card's border.
+int darkestRows(const QImage& picture, int from, int to) {
   int dark = 255;
-  for (int x = from; x < to; ++x)
-    for (int y = picture.height() / 2; y < picture.height() - 12; ++y)
-      dark = std::min(dark, qGray(picture.pixel(x, y)));
+  for (int y = from; y < to; ++y)
+    for (int x = 20; x < picture.width() - 20; ++x) dark = std::min(dark, qGray(picture.pixel(x, y)));
   return dark;
 }
 
-TEST_F(ItemDialogLooks, LongNamesOfReleaseAndTransferCardsFadeOutInsteadOfShrinking) {
+TEST_F(ItemDialogLooks, LongNamesOfReleaseAndTransferCardsKeepTheirSizeTheirEndAndTheirCount) {
   AutoReleaseData kind;
   kind.Code = QStringLiteral("salmon");
-  kind.Label = QStringLiteral("Atlantic salmon of the northern rivers");
+  kind.Label = QStringLiteral("Atlantic salmon of the northern rivers and the western fjords");
   kind.IsAutoReleaseSet = false;
   AutoReleaseItem release(kind, {});
-  TransferListItem transfer(QStringLiteral("salmon"), QStringLiteral("Atlantic salmon of the northern rivers"),
-                            QStringLiteral("AL"), 12, {}, QString());
+  TransferListItem transfer(QStringLiteral("salmon"), kind.Label.value(), QStringLiteral("AL"), 12, {}, QString());
   for (PictureTile* tile : {static_cast<PictureTile*>(&release), static_cast<PictureTile*>(&transfer)}) {
-    EXPECT_TRUE(tile->look().fade) << tile->objectName().toStdString();
+    const std::string name = tile->objectName().toStdString();
+    EXPECT_TRUE(tile->look().keepSize) << name;
     tile->resize(140, 80);
+    const TextFit::Fitted shown = tile->shownLabel();
+    // No shrinking: the Part's size on the lines the card holds, the name
+    // cut in its middle, the count after it whole.
+    EXPECT_EQ(shown.font.pixelSize(), 12) << name;
+    ASSERT_FALSE(shown.lines.isEmpty()) << name;
+    EXPECT_TRUE(shown.lines.last().contains(QChar(0x2026))) << shown.lines.join('|').toStdString();
+    EXPECT_TRUE(shown.lines.last().endsWith(tile == &transfer ? QStringLiteral("fjords (12)") : QStringLiteral("fjords")))
+        << shown.lines.join('|').toStdString();
+    // and painted so, under the picture
     const QImage picture = tile->grab().toImage();
-    // Full ink in the middle of the name, hardly any at its end: a fade, no ellipsis.
-    const int middle = darkest(picture, 50, 90);
-    const int end = darkest(picture, tile->width() - 20, tile->width() - 16);
-    EXPECT_LT(middle, 150) << tile->objectName().toStdString();
-    EXPECT_GT(end, middle + 60) << tile->objectName().toStdString();
+    EXPECT_LT(darkestRows(picture, picture.height() / 2, picture.height() - 8), 150) << name;
   }
 }
 

@@ -118,6 +118,39 @@ TEST_F(TransferDialogTest, ANullSideLeavesTheAreaEmptyAndAnEmptySideSaysSo) {
 
 }  // namespace
 
+// At 1100 x 650 a name too long for its card is cut in its middle: two
+// names that differ at their end stay apart, and the count after a name
+// stays whole; a single unit shows no count.
+TEST_F(TransferDialogTest, LongNamesKeepTheirEndAndTheirCountOnTheCards) {
+  const auto named = [](const std::string& code, const std::string& label, int quantity) {
+    Json j = item(code, quantity, 1, "EQUIPMENT");
+    j["Label"] = label;
+    return j;
+  };
+  const std::string cannon = "Reinforced long-barrelled deck cannon of the navy ";
+  open(boat(1), city(Json::array({named("cannon-mk1", cannon + "Mk1", 2), named("cannon-mk2", cannon + "Mk2", 1),
+                                  named("scrap-metal", "Scrap metal from the wreck of the old harbour crane", 2),
+                                  named("motor-boat", "Motor boat", 1)})));
+  const auto shown = [&](const QString& code) {
+    auto* tile = find<PictureTile>(QStringLiteral("transferItem_AL_") + code);
+    EXPECT_NE(tile, nullptr) << code.toStdString();
+    EXPECT_TRUE(tile && waitUntil([&] { return tile->width() > 60; })) << "laid out";
+    return tile ? tile->shownLabel().lines : QStringList();
+  };
+  const QStringList mk1 = shown("cannon-mk1");
+  const QStringList mk2 = shown("cannon-mk2");
+  const QStringList scrap = shown("scrap-metal");
+  ASSERT_FALSE(mk1.isEmpty());
+  ASSERT_FALSE(mk2.isEmpty());
+  ASSERT_FALSE(scrap.isEmpty());
+  EXPECT_TRUE(mk1.last().contains(QChar(0x2026))) << "the name is too long for the card: " << mk1.join('|').toStdString();
+  EXPECT_NE(mk1, mk2);
+  EXPECT_TRUE(mk1.last().endsWith(QStringLiteral("Mk1 (2)"))) << mk1.join('|').toStdString();
+  EXPECT_TRUE(mk2.last().endsWith(QStringLiteral("Mk2"))) << mk2.join('|').toStdString();
+  EXPECT_TRUE(scrap.last().endsWith(QStringLiteral("crane (2)"))) << scrap.join('|').toStdString();
+  EXPECT_EQ(shown("motor-boat").join(' '), QStringLiteral("Motor boat"));
+}
+
 TEST(TransferTitles, ShowTheQuantityAboveOne) {
   EXPECT_EQ(TransferActions::title("Salmon", 1), QStringLiteral("Salmon"));
   EXPECT_EQ(TransferActions::title("Salmon", 0), QStringLiteral("Salmon"));

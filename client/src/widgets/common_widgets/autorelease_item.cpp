@@ -12,7 +12,7 @@ PictureTile::Look releaseLook(bool set) {
   look.pictureSide = 35;
   look.bold = true;
   look.largest = 12;
-  look.fade = true;
+  look.keepSize = true;
   if (set) {
     look.badge = QStringLiteral("assets/icons/auto-release-active.png");
     look.badgeSide = 30;

@@ -5,6 +5,7 @@
 #include "helper/app_fonts.h"
 #include "helper/theme.h"
 #include "widgets/kit/shell_images.h"
+#include "widgets/kit/text_fit.h"
 
 namespace {
 
@@ -25,14 +26,12 @@ QLabel* makeText(const QString& text, Qt::Alignment alignment, const QString& ob
 }
 
 // Sets `full` into `label` at 12 px, or 11 px when that fits and 12 does not;
-// what still does not fit ends in an ellipsis.
+// what still does not fit is cut in its middle, so the end of a name stays.
 void fitInto(QLabel* label, const QString& full) {
-  const int width = label->width();
-  QFont font = AppFonts::font(AppFonts::baloo, fullTextSize, QFont::Bold);
-  if (QFontMetrics(font).horizontalAdvance(full) > width)
-    font = AppFonts::font(AppFonts::baloo, smallestTextSize, QFont::Bold);
-  label->setFont(font);
-  label->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, width));
+  const TextFit::Fitted fitted = TextFit::fit(full, AppFonts::font(AppFonts::baloo, fullTextSize, QFont::Bold),
+                                              fullTextSize, smallestTextSize, label->width(), 1, label->height() + 4);
+  label->setFont(fitted.font);
+  label->setText(fitted.lines.value(0));
   label->setToolTip(label->text() == full ? QString() : full);
 }
 

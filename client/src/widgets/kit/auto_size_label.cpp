@@ -53,7 +53,7 @@ void AutoSizeLabel::fit() const {
   m_fittedWidth = width;
   // Only the number of lines limits the height here.
   const TextFit::Fitted fitted = TextFit::fit(text(), font(), m_maxPixelSize, m_minPixelSize, qMax(1, width),
-                                              m_maxLines, std::numeric_limits<qreal>::max());
+                                              m_maxLines, std::numeric_limits<qreal>::max(), TextFit::Cut::End);
   m_pixelSize = fitted.font.pixelSize();
   m_lines = fitted.lines;
 }

@@ -3,8 +3,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 #include "helper/theme.h"
-#include "widgets/kit/text_fit.h"
 
 FittedText::FittedText(const QString& text, QFont font, int largest, int smallest, int maxLines,
                        const QString& objectName, QWidget* parent)
@@ -19,8 +20,22 @@ FittedText::FittedText(const QString& text, QFont font, int largest, int smalles
   setMinimumHeight(smallest + 4);
 }
 
+int FittedText::widthAt(int pixelSize) const {
+  QFont font = m_font;
+  font.setPixelSize(pixelSize);
+  return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(m_text))) + 1;
+}
+
+QSize FittedText::sizeHint() const {
+  return m_whole ? QSize(widthAt(m_largest), minimumHeight()) : QWidget::sizeHint();
+}
+
+QSize FittedText::minimumSizeHint() const {
+  return m_whole ? QSize(widthAt(m_smallest), minimumHeight()) : QWidget::minimumSizeHint();
+}
+
 QStringList FittedText::lines() const {
-  return TextFit::fit(m_text, m_font, m_largest, m_smallest, width(), m_maxLines, height() / 1.2).lines;
+  return TextFit::fit(m_text, m_font, m_largest, m_smallest, width(), m_maxLines, height() / 1.2, m_cut).lines;
 }
 
 namespace {
@@ -61,7 +76,7 @@ void drawJustified(QPainter& painter, const QString& line, const QRectF& box) {
 
 void FittedText::paintEvent(QPaintEvent*) {
   const TextFit::Fitted fitted =
-      TextFit::fit(m_text, m_font, m_largest, m_smallest, width(), m_maxLines, height() / 1.2);
+      TextFit::fit(m_text, m_font, m_largest, m_smallest, width(), m_maxLines, height() / 1.2, m_cut);
   QPainter painter(this);
   painter.setFont(fitted.font);
   painter.setPen(m_colour);

@@ -1,7 +1,5 @@
 #include "widgets/kit/picture_tile.h"
 
-#include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,37 +14,17 @@
 namespace {
 
 constexpr int shadow = Theme::smallCardShadowOffset;
+// Lines stand 1.2 pixel sizes apart.
+constexpr qreal lineSpacing = 1.2;
 
 void drawLines(QPainter& painter, const TextFit::Fitted& fitted, const QRectF& box, Qt::Alignment alignment) {
   painter.setFont(fitted.font);
-  const qreal lineHeight = fitted.font.pixelSize() > 0 ? fitted.font.pixelSize() * 1.2 : 14;
+  const qreal lineHeight = fitted.font.pixelSize() > 0 ? fitted.font.pixelSize() * lineSpacing : 14;
   const qreal top = box.center().y() - fitted.lines.size() * lineHeight / 2;
   for (int i = 0; i < fitted.lines.size(); ++i) {
     painter.drawText(QRectF(box.left(), top + i * lineHeight, box.width(), lineHeight), alignment | Qt::AlignVCenter,
                      fitted.lines[i]);
   }
-}
-
-// `text` on one line in `box`: as `alignment` says when it fits, else from
-// the box's start, fading out over the box's last `fadeWidth` px.
-void drawFading(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, Qt::Alignment alignment) {
-  constexpr qreal fadeWidth = 16;
-  painter.setFont(font);
-  if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) {
-    painter.drawText(box, alignment | Qt::AlignVCenter, text);
-    return;
-  }
-  const QColor ink = painter.pen().color();
-  QColor clear = ink;
-  clear.setAlpha(0);
-  QLinearGradient fade(box.right() - fadeWidth, 0, box.right(), 0);
-  fade.setColorAt(0, ink);
-  fade.setColorAt(1, clear);
-  painter.save();
-  painter.setClipRect(box);
-  painter.setPen(QPen(QBrush(fade), 1));
-  painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-  painter.restore();
 }
 
 }  // namespace
@@ -68,13 +46,54 @@ QRectF PictureCard::frame(QSize size) const {
   return QRectF(1, 1 + over, size.width() - shadow - 2 - over, size.height() - shadow - 2 - over);
 }
 
+qreal PictureCard::radiusFor(const QRectF& frame) const {
+  return std::min<qreal>(m_look.radius, std::min(frame.width(), frame.height()) / 2);
+}
+
+PictureCard::Boxes PictureCard::boxes(const QRectF& frame, qreal radius) const {
+  const QRectF inner =
+      frame.adjusted(m_look.inset + radius / 4, m_look.inset, -m_look.inset - radius / 4, -m_look.inset);
+  const qreal pictureHeight = inner.height() * m_look.pictureShare;
+  const qreal textHeight = inner.height() - pictureHeight;
+  Boxes boxes;
+  boxes.picture = m_look.labelOnTop ? QRectF(inner.left(), inner.top() + textHeight, inner.width(), pictureHeight)
+                                    : QRectF(inner.left(), inner.top(), inner.width(), pictureHeight);
+  const QRectF text = m_look.labelOnTop ? QRectF(inner.left(), inner.top(), inner.width(), textHeight)
+                                        : QRectF(inner.left(), inner.top() + pictureHeight, inner.width(), textHeight);
+  if (m_look.pictureSide > 0) {
+    const qreal side = std::min<qreal>(m_look.pictureSide, boxes.picture.height());
+    boxes.picture =
+        QRectF(boxes.picture.center().x() - side / 2, boxes.picture.center().y() - side / 2, side, side);
+  }
+  const qreal labelWidth = text.width() * m_look.labelShare;
+  boxes.label = QRectF(text.left() + m_look.labelIndent, text.top(), labelWidth - m_look.labelIndent, text.height());
+  boxes.number = QRectF(text.left() + labelWidth, text.top(), text.width() - labelWidth, text.height());
+  return boxes;
+}
+
+TextFit::Fitted PictureCard::fitLabel(const QRectF& box) const {
+  const QFont font = AppFonts::font(AppFonts::baloo, m_look.largest, m_look.bold ? QFont::Bold : QFont::Normal);
+  if (m_look.keepSize) {
+    const int lines = std::max(1, static_cast<int>(box.height() / (m_look.largest * lineSpacing)));
+    return TextFit::fit(m_label, font, m_look.largest, m_look.largest, box.width(), lines, box.height() / lineSpacing,
+                        TextFit::Cut::Middle, m_look.kept);
+  }
+  return TextFit::fit(m_label, font, m_look.largest, m_look.smallest, box.width(), m_look.maxLines, box.height(),
+                      TextFit::Cut::Middle, m_look.kept);
+}
+
+TextFit::Fitted PictureCard::shownLabel(QSize size) const {
+  const QRectF frame = this->frame(size);
+  return fitLabel(boxes(frame, radiusFor(frame)).label);
+}
+
 void PictureCard::paint(QPainter& p, QSize size) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setOpacity(m_look.opacity);
   const QRectF frame = this->frame(size);
   QPainterPath outline;
-  const qreal radius = std::min<qreal>(m_look.radius, std::min(frame.width(), frame.height()) / 2);
+  const qreal radius = radiusFor(frame);
   outline.addRoundedRect(frame, radius, radius);
   p.fillPath(outline.translated(shadow, shadow), Theme::color(Theme::cardShadow));
   p.fillPath(outline, m_look.fill);
@@ -92,41 +111,19 @@ void PictureCard::paint(QPainter& p, QSize size) {
 }
 
 void PictureCard::paintInside(QPainter& p, const QRectF& frame, qreal radius) {
-  const QRectF inner =
-      frame.adjusted(m_look.inset + radius / 4, m_look.inset, -m_look.inset - radius / 4, -m_look.inset);
-  const qreal pictureHeight = inner.height() * m_look.pictureShare;
-  const qreal textHeight = inner.height() - pictureHeight;
-  QRectF pictureBox = m_look.labelOnTop ? QRectF(inner.left(), inner.top() + textHeight, inner.width(), pictureHeight)
-                                        : QRectF(inner.left(), inner.top(), inner.width(), pictureHeight);
-  const QRectF textBox = m_look.labelOnTop
-                             ? QRectF(inner.left(), inner.top(), inner.width(), textHeight)
-                             : QRectF(inner.left(), inner.top() + pictureHeight, inner.width(), textHeight);
-  if (m_look.pictureSide > 0) {
-    const qreal side = std::min<qreal>(m_look.pictureSide, pictureBox.height());
-    pictureBox = QRectF(pictureBox.center().x() - side / 2, pictureBox.center().y() - side / 2, side, side);
-  }
-  m_picture.draw(p, pictureBox);
+  const Boxes boxes = this->boxes(frame, radius);
+  m_picture.draw(p, boxes.picture);
 
   p.setPen(Theme::color(Theme::accent));
-  const QFont font = AppFonts::font(AppFonts::baloo, m_look.largest, m_look.bold ? QFont::Bold : QFont::Normal);
-  const qreal labelWidth = textBox.width() * m_look.labelShare;
-  const QRectF labelBox(textBox.left() + m_look.labelIndent, textBox.top(), labelWidth - m_look.labelIndent,
-                        textBox.height());
   const Qt::Alignment alignment =
       m_look.number.isEmpty() && m_look.labelShare >= 1.0 ? Qt::AlignHCenter : Qt::AlignLeft;
-  if (m_look.fade) {
-    drawFading(p, m_label, font, labelBox, alignment);
-  } else {
-    drawLines(p,
-              TextFit::fit(m_label, font, m_look.largest, m_look.smallest, labelBox.width(), m_look.maxLines,
-                           labelBox.height()),
-              labelBox, alignment);
-  }
+  drawLines(p, fitLabel(boxes.label), boxes.label, alignment);
   if (!m_look.number.isEmpty()) {
-    const QRectF numberBox(textBox.left() + labelWidth, textBox.top(), textBox.width() - labelWidth, textBox.height());
-    drawLines(
-        p, TextFit::fit(m_look.number, font, m_look.largest, m_look.smallest, numberBox.width(), 1, numberBox.height()),
-        numberBox, Qt::AlignRight);
+    const QFont font = AppFonts::font(AppFonts::baloo, m_look.largest, m_look.bold ? QFont::Bold : QFont::Normal);
+    drawLines(p,
+              TextFit::fit(m_look.number, font, m_look.largest, m_look.smallest, boxes.number.width(), 1,
+                           boxes.number.height()),
+              boxes.number, Qt::AlignRight);
   }
   if (!m_look.corner.isEmpty()) {
     p.setFont(AppFonts::font(AppFonts::baloo, 12, QFont::Bold));

@@ -4,8 +4,9 @@
 // achievements, melds, auto-release kinds, catches, transfer items): a
 // rounded card with a thin border and a small shadow, a picture scaled down
 // to fit its share of the card, and a text part: the label (shrinking to fit,
-// then cut with an ellipsis), optionally a number right of it, a small text at
-// the top left and a badge over the top-right corner. A tap runs the card's
+// then cut with an ellipsis in its middle, so that the end of a name stays,
+// and a count after it kept whole), optionally a number right of it, a small
+// text at the top left and a badge over the top-right corner. A tap runs the card's
 // action. One widget per card, so a grid of a thousand stays light.
 
 #include <QColor>
@@ -17,6 +18,7 @@
 
 #include "widgets/kit/fitted_picture.h"
 #include "widgets/kit/tap_gesture.h"
+#include "widgets/kit/text_fit.h"
 
 class ImageButton;
 class QPainter;
@@ -35,11 +37,12 @@ class PictureCard {
     int largest = 13;                   // label font, pixel sizes
     int smallest = 9;
     int maxLines = 1;
-    // One line at `largest`, fading out at the box's end when too long
-    // (instead of shrinking and ending in an ellipsis).
-    bool fade = false;
+    // Always at `largest`, on as many lines as the text part holds, instead
+    // of shrinking first (`smallest` and `maxLines` do not count).
+    bool keepSize = false;
     bool bold = false;
     double labelShare = 1.0;  // of the text row's width; the number takes the rest
+    QString kept;             // follows the label (a count, " (3)") and is never cut
     QString number;           // right of the label, right-aligned
     QString corner;           // at the top left ("T2")
     QString badge;            // picture over the top-right corner
@@ -55,6 +58,9 @@ class PictureCard {
   void paint(QPainter& painter, QSize size);
   // The card's outline within a widget of `size` (the badge stands out of it).
   QRectF frame(QSize size) const;
+  // The label (with what is kept after it) as painted on a widget of
+  // `size`: its lines and their font.
+  TextFit::Fitted shownLabel(QSize size) const;
   // The "i" button (30 px, "assets/buttons/information-i.png") at the top-left
   // corner of the card that `card` paints; its taps do not reach the card.
   ImageButton* addInfoButton(QWidget* card, const QString& objectName, std::function<void()> onTap) const;
@@ -63,6 +69,14 @@ class PictureCard {
   const Look& look() const { return m_look; }
 
  private:
+  struct Boxes {
+    QRectF picture;
+    QRectF label;
+    QRectF number;
+  };
+  Boxes boxes(const QRectF& frame, qreal radius) const;
+  qreal radiusFor(const QRectF& frame) const;
+  TextFit::Fitted fitLabel(const QRectF& box) const;
   void paintInside(QPainter& painter, const QRectF& frame, qreal radius);
 
   FittedPicture m_picture;
@@ -82,8 +96,11 @@ class PictureTile : public QWidget {
   // The "i" button (see PictureCard).
   ImageButton* addInfoButton(const QString& objectName, std::function<void()> onTap);
 
-  QString label() const { return m_card.label(); }
+  // The label whole, with what is kept after it.
+  QString label() const { return m_card.label() + m_card.look().kept; }
   const Look& look() const { return m_card.look(); }
+  // The label as painted at the tile's size now.
+  TextFit::Fitted shownLabel() const { return m_card.shownLabel(size()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -152,10 +152,10 @@ void BoatEquipmentList::resizeEvent(QResizeEvent* event) {
   fitTitle();
 }
 
-// The title in one line of the editor's width, the boat's name cut with an
-// ellipsis when it is longer.
+// The title in one line of the editor's width, cut in its middle with an
+// ellipsis when it is longer, so the end of the boat's name stays.
 void BoatEquipmentList::fitTitle() {
-  m_title->setText(QFontMetrics(m_title->font()).elidedText(m_fullTitle, Qt::ElideRight, std::max(1, width())));
+  m_title->setText(QFontMetrics(m_title->font()).elidedText(m_fullTitle, Qt::ElideMiddle, std::max(1, width())));
 }
 
 void BoatEquipmentList::refresh() {

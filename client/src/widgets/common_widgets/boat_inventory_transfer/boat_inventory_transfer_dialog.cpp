@@ -23,7 +23,7 @@
 namespace {
 
 // Tiles of at most 225 (two to a column in the dialog).
-constexpr TileGrid::Shape transferTiles{115, 1.5625, 8, 6};
+constexpr TileGrid::Shape transferTiles{225, 1.5625, 8, 6};
 
 QLabel* label(const QString& text, int pixelSize, bool bold, bool italic, const QString& objectName, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -40,17 +40,18 @@ QLabel* label(const QString& text, int pixelSize, bool bold, bool italic, const 
   return l;
 }
 
-PictureTile::Look transferLook(qint64 quantity, const QString& label) {
+// The title at 12 on the lines the card holds; a name too long for them is
+// cut in its middle, and the count after it stays whole.
+PictureTile::Look transferLook(qint64 quantity) {
   PictureTile::Look look;
   look.radius = 15;
   look.pictureShare = 0.45;
   look.pictureSide = 30;
   look.largest = 12;
-  look.fade = true;
+  look.keepSize = true;
   look.bold = true;
   look.inset = 4;
-  Q_UNUSED(quantity);
-  Q_UNUSED(label);
+  look.kept = TransferActions::count(quantity);
   return look;
 }
 
@@ -88,8 +89,7 @@ TransferListItem::TransferListItem(const QString& code, const QString& label, co
                                    std::function<void(const QString&, const QString&)> selectItem, const QString& image,
                                    QWidget* parent)
     : PictureTile(
-          QStringLiteral("transferItem_") + location + QLatin1Char('_') + code, image,
-          TransferActions::title(label, quantity), transferLook(quantity, label),
+          QStringLiteral("transferItem_") + location + QLatin1Char('_') + code, image, label, transferLook(quantity),
           [code, location, selectItem] { selectItem(code, location); }, parent),
       m_code(code),
       m_location(location) {}

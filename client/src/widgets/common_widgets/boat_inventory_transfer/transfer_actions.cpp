@@ -111,8 +111,10 @@ const Item* getHoverItem(const Shared<InventoryContent>& boat, const Shared<Inve
   return find(city, *code);
 }
 
-QString title(const QString& label, qint64 quantity) {
-  return quantity > 1 ? label + QStringLiteral(" (") + QString::number(quantity) + QLatin1Char(')') : label;
+QString title(const QString& label, qint64 quantity) { return label + count(quantity); }
+
+QString count(qint64 quantity) {
+  return quantity > 1 ? QStringLiteral(" (") + QString::number(quantity) + QLatin1Char(')') : QString();
 }
 
 QString hoverDescription(const Item& item) {

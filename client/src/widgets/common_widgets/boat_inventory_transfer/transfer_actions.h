@@ -25,8 +25,10 @@ void selectItem(const QString& code, const QString& location, const QString& boa
 const Item* getHoverItem(const Shared<InventoryContent>& boat, const Shared<InventoryContent>& city,
                          const std::optional<QString>& code, const std::optional<QString>& location);
 
-// The card's title: the label, with " (" quantity ")" when above 1.
+// The card's title: the label, with `count(quantity)` after it.
 QString title(const QString& label, qint64 quantity);
+// " (" quantity ")" when above 1, else nothing.
+QString count(qint64 quantity);
 // A description for the hover panel: "#VOL#" as "Volume: " and the volume,
 // "#tier#" as nothing.
 QString hoverDescription(const Item& item);

@@ -13,14 +13,18 @@
 
 namespace {
 
-// One cell of the missing-ingredients table: one line that shrinks a little
-// and is then cut with an ellipsis, so a narrow side column keeps every column.
-FittedText* cell(const QString& text, bool bold, Qt::Alignment alignment, QWidget* parent) {
+// One cell of the missing-ingredients table, named after the card, its row
+// and its column: one line that shrinks a little and is then cut with an
+// ellipsis, so a narrow side column keeps every column. The quantities and
+// their headings (columns 1 and 2) are never cut: the ingredient's name
+// gives up its room first.
+FittedText* cell(const QString& text, bool bold, int row, int column, const QString& card, QWidget* parent) {
   auto* label = new FittedText(text, AppFonts::font(AppFonts::baloo, 11, bold ? QFont::Bold : QFont::Normal), 11, 9, 1,
-                               QString(), parent);
-  label->setAlignment(alignment | Qt::AlignVCenter);
-  label->setColour(Theme::color(Theme::accent));
+                               card + QStringLiteral("Cell_%1_%2").arg(row).arg(column), parent);
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  if (column > 0) label->whole();
+  label->setAlignment((column > 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+  label->setColour(Theme::color(Theme::accent));
   label->setMinimumHeight(14);  // one line of the largest size
   return label;
 }
@@ -38,22 +42,26 @@ QWidget* makeCard(const AchInfoItem& entry, const AchievementActions::InfoCard& 
       2);
   card->column()->addWidget(
       (new FittedText(data.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 6, name + "Description", card))
-          ->justified(),
+          ->justified()
+          ->prose(),
       3);
   if (!table) return card;
   auto* grid = new QGridLayout;
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->setColumnStretch(0, 2);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(2, 1);
-  grid->addWidget(cell(QStringLiteral("Fish"), true, Qt::AlignLeft, card), 0, 0);
-  grid->addWidget(cell(QStringLiteral("Available"), true, Qt::AlignHCenter, card), 0, 1);
-  grid->addWidget(cell(QStringLiteral("Required"), true, Qt::AlignHCenter, card), 0, 2);
+  // The quantities take the room their headings ask for, the names the rest.
+  grid->setColumnStretch(0, 1);
+  grid->setHorizontalSpacing(8);
+  const QStringList headings{QStringLiteral("Fish"), QStringLiteral("Available"), QStringLiteral("Required")};
+  for (int column = 0; column < headings.size(); ++column) {
+    grid->addWidget(cell(headings[column], true, 0, column, name, card), 0, column);
+  }
   int row = 1;
   for (const MeldItemMissingItem& item : *data.missing) {
-    grid->addWidget(cell(item.label.value_or(QString()), false, Qt::AlignLeft, card), row, 0);
-    grid->addWidget(cell(QString::number(item.availableQuantity.value_or(0)), false, Qt::AlignHCenter, card), row, 1);
-    grid->addWidget(cell(QString::number(item.requiredQuantity.value_or(0)), false, Qt::AlignHCenter, card), row, 2);
+    const QStringList texts{item.label.value_or(QString()), QString::number(item.availableQuantity.value_or(0)),
+                            QString::number(item.requiredQuantity.value_or(0))};
+    for (int column = 0; column < texts.size(); ++column) {
+      grid->addWidget(cell(texts[column], false, row, column, name, card), row, column);
+    }
     ++row;
   }
   card->column()->addLayout(grid, 4);

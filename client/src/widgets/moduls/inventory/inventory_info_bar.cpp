@@ -17,7 +17,8 @@ QWidget* makeCard(const InventoryInfoBarItem& item) {
                             2);
   card->column()->addWidget((new FittedText(item.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 8,
                                             QStringLiteral("inventoryInfoDescription_") + item.code, card))
-                                ->justified(),
+                                ->justified()
+                                ->prose(),
                             3);
   return card;
 }

@@ -110,7 +110,7 @@ Completion open(QWidget* context, const Deal& deal) {
   column->addLayout(amounts);
   auto* description = new FittedText(deal.description, AppFonts::font(AppFonts::baloo, 14), 14, 14, 8,
                                      n + QStringLiteral("Description"), card);
-  description->setColour(DialogCard::textColor());
+  description->prose()->setColour(DialogCard::textColor());
   column->addWidget(description, 1);
   column->addWidget(plainLabel(QStringLiteral("Listing placed at: ") + DateText::dateTime(deal.txDate), 14,
                                QFont::Normal, n + QStringLiteral("Placed"), card));

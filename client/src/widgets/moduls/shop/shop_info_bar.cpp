@@ -19,7 +19,7 @@ QWidget* makeOfferCard(const ShopInfoBarItem& item) {
   card->column()->addWidget(label, 2);
   auto* description = new FittedText(item.description, AppFonts::font(AppFonts::baloo, 13), 13, 13, 6,
                                      QStringLiteral("shopInfoDescription_") + item.code, card);
-  description->setAlignment(Qt::AlignJustify);
+  description->prose()->setAlignment(Qt::AlignJustify);
   card->column()->addWidget(description, 3);
   return card;
 }
