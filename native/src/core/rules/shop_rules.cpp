@@ -85,8 +85,8 @@ void checkCheckout(const GameState& state) {
 }
 
 // Hands the paid lines over: items into the home store, a vessel as a new boat
-// anchored at the home city. Boats bought bring their medals, and a motor boat
-// opens the sea.
+// anchored at the home city. Boats bought bring their medals (a motor boat held
+// opens the sea, mayGoToSea).
 void deliver(Change& ch, const ShopOrder& order) {
   GameState& s = ch.next;
   for (const ShopOrderLine& line : order.lines) {
@@ -96,10 +96,7 @@ void deliver(Change& ch, const ShopOrder& order) {
     }
     s.addItem(*s.findLocation(s.home), line.code, 1);
     if (line.code == "boat") gainAchievement(s, ch.events, "rowing-boat");
-    if (line.code == "motor-boat") {
-      s.canGoToSea = true;
-      gainAchievement(s, ch.events, "motor-boat");
-    }
+    if (line.code == "motor-boat") gainAchievement(s, ch.events, "motor-boat");
   }
 }
 

@@ -109,7 +109,6 @@ std::string setHomeCity(const std::string& cityCode) {
     if (!city) throw Refusal("Unknown city " + echo(cityCode) + ".");
     if (!mayGoToSea(s)) throw Refusal("You cannot go to sea yet.");
     s.home = city->code;
-    s.canGoToSea = true;
     s.ores += kStartingOres;
     for (const auto& def : catalogue::cities()) {
       if (!s.findLocation(def.code)) {
