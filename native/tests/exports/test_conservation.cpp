@@ -319,8 +319,8 @@ TEST_F(Conservation, TheWalletCountsWhatLeavesTheGame) {
       case 1: {
         const std::string ticker = "TKN" + std::to_string(issued);
         const std::int64_t supply = 3 + static_cast<std::int64_t>(pick(40));
-        const std::string answer =
-            call("M93", ticker, "Harbour gulls", "", std::to_string(supply), "Feathers of the harbour gulls.", "7000000");
+        const std::string answer = call("M93", ticker, "Harbour gulls", "", std::to_string(supply),
+                                        "Feathers of the harbour gulls.", "7000000");
         if (answer.front() != '{' || call("M93c") != "OK") break;
         m_expected.tokens[ticker] += supply;
         ++issued;

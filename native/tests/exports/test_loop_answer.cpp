@@ -239,7 +239,9 @@ TEST_F(MotorBoatPaths, AMotorBoatBoughtAtTheLakeMarketOpensTheSea) {
 TEST_F(MotorBoatPaths, AMotorBoatRecycledBeforeTheChoiceClosesTheSeaAgain) {
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"held",
-       [this] { set("/inventories/0/items", json::array({{{"id", 900}, {"code", "motor-boat"}, {"quantity", 1}}})); }},
+       [this] {
+         set("/inventories/0/items", json::array({{{"id", 900}, {"code", "motor-boat"}, {"quantity", 1}}}));
+       }},
       {"bought in the shop",
        [this] {
          ASSERT_EQ(envelope(call("M24", "motor-boat", "1")).at("errorDescription"), "");
