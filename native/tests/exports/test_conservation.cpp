@@ -319,9 +319,7 @@ TEST_F(Conservation, TheWalletCountsWhatLeavesTheGame) {
       case 1: {
         const std::string ticker = "TKN" + std::to_string(issued);
         const std::int64_t supply = 3 + static_cast<std::int64_t>(pick(40));
-        using F6 = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*);
-        const auto make = reinterpret_cast<F6>(lib().symbol("M93"));
-        const std::string answer = make(ticker.c_str(), "Harbour gulls", "", std::to_string(supply).c_str(),
+        const std::string answer = call("M93", ticker, "Harbour gulls", "", std::to_string(supply),
                                         "Feathers of the harbour gulls.", "7000000");
         if (answer.front() != '{' || call("M93c") != "OK") break;
         m_expected.tokens[ticker] += supply;

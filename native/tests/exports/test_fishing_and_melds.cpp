@@ -266,8 +266,10 @@ TEST_F(FishingAndMelds, AMeldUsesItsIngredientsDeliversItsProductAndReachesTheLi
   EXPECT_EQ(info.at("InventoryItems")[0].at("RqQuantity"), 3);
   EXPECT_EQ(info.at("InventoryItems")[0].at("Quantity"), 3);
   EXPECT_EQ(envelope(call("M37", "boat")).at("errorDescription"), "Missing ingredients: 2 Scrap metal.");
+  EXPECT_EQ(envelope(call("M37", "cannon-mk2")).at("errorDescription"),
+            "Missing ingredients: 1 Cannon Mk1, 10 Scrap metal.");
   EXPECT_EQ(envelope(call("M37", "motor-boat")).at("errorDescription"),
-            "Missing ingredients: 1 Rowing boat, 7 Salmon.");
+            "Motor boat is made only before you move to the sea: it is of no use there.");
   EXPECT_EQ(envelope(call("M37", "kraken")).at("errorDescription"), "Unknown meld.");
   const json before = state();
   for (const char* quantity : {"2", "0", "", "one", "-1"}) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "support/record_kinds.h"
 #include "support/stand_in_test.h"
 
@@ -234,12 +237,35 @@ TEST_F(MotorBoatPaths, AMotorBoatBoughtAtTheLakeMarketOpensTheSea) {
 }
 
 TEST_F(MotorBoatPaths, AMotorBoatRecycledBeforeTheChoiceClosesTheSeaAgain) {
-  set("/inventories/0/items", json::array({{{"id", 900}, {"code", "motor-boat"}, {"quantity", 1}}}));
-  EXPECT_EQ(loop().at("canGoToSee"), true);
-  EXPECT_EQ(call("M40", "SAT-LAKE", "motor-boat", "1"), "OK");
-  EXPECT_EQ(call("M35", "motor-boat"), "FALSE");
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"held",
+       [this] {
+         set("/inventories/0/items", json::array({{{"id", 900}, {"code", "motor-boat"}, {"quantity", 1}}}));
+       }},
+      {"bought in the shop",
+       [this] {
+         ASSERT_EQ(envelope(call("M24", "motor-boat", "1")).at("errorDescription"), "");
+         ASSERT_EQ(envelope(call("M26")).at("errorDescription"), "");
+       }},
+  };
+  for (const auto& [how, arrange] : ways) {
+    SetUp();
+    arrange();
+    EXPECT_EQ(loop().at("canGoToSee"), true) << how;
+    EXPECT_EQ(call("M40", "SAT-LAKE", "motor-boat", "1"), "OK") << how;
+    EXPECT_EQ(call("M35", "motor-boat"), "FALSE") << how;
+    EXPECT_EQ(loop().at("canGoToSee"), false) << how;
+    EXPECT_EQ(call("M55", "AL"), "You cannot go to sea yet.") << how;
+  }
+}
+
+// A game saved by an earlier build may hold a flag that the sea was open;
+// it loads, and the sea follows the boats held.
+TEST_F(MotorBoatPaths, AnEarlierBuildsStoredFlagDoesNotOpenTheSea) {
+  set("/canGoToSea", true);
   EXPECT_EQ(loop().at("canGoToSee"), false);
   EXPECT_EQ(call("M55", "AL"), "You cannot go to sea yet.");
+  EXPECT_EQ(state().at("canGoToSea"), false) << "saved as the rule answers";
 }
 
 }  // namespace

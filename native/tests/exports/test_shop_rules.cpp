@@ -159,6 +159,42 @@ TEST_F(ShopRules, AMotorBoatOpensTheSea) {
   EXPECT_EQ(loop().at("newAchievementEvents"), json::array({"motor-boat"}));
 }
 
+// The motor boat takes the player to sea and is of no use there: the offer
+// says so before the home-city choice, and after it the shop sells none and
+// no meld makes one, while the vessel is on offer.
+TEST_F(ShopRules, AtSeaTheMotorBoatIsNeitherSoldNorMelded) {
+  EXPECT_EQ(offer("motor-boat").at("CanBuy"), true);
+  EXPECT_NE(offer("motor-boat").at("Description").get<std::string>().find("Once you live at sea it is of no use"),
+            std::string::npos);
+  ASSERT_EQ(refusalOf(add("motor-boat")), "");
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "motor-boat"}}).value("ok", false));
+  ASSERT_EQ(call("M55", "AL"), "OK");
+  ASSERT_EQ(state().at("inventories")[1].at("code"), "AL");
+  set("/inventories/1/items", json::array({{{"id", 900}, {"code", "boat"}, {"quantity", 1}},
+                                           {{"id", 901}, {"code", "salmon"}, {"quantity", 10}}}));
+
+  EXPECT_FALSE(cart().contains("Items")) << "the motor boat left the open order";
+  EXPECT_EQ(offer("motor-boat").at("CanBuy"), false);
+  EXPECT_EQ(offer("vessel").at("CanBuy"), true);
+  const json before = state();
+  EXPECT_EQ(refusalOf(add("motor-boat")), "Motor boat is sold only before you move to the sea: it is of no use there.");
+  const std::string notMade = "Motor boat is made only before you move to the sea: it is of no use there.";
+  EXPECT_EQ(refusalOf(envelope(call("M37", "motor-boat"))), notMade);
+  EXPECT_EQ(refusalOf(envelope(call("M38", "motor-boat", "1"))), notMade);
+  EXPECT_EQ(state(), before);
+  const json options = json::parse(call("M30", "AL", "boat"));
+  const json& melds = options.at("melds");
+  const auto option =
+      std::find_if(melds.begin(), melds.end(), [](const json& m) { return m.at("meldCode") == "motor-boat"; });
+  ASSERT_NE(option, melds.end());
+  EXPECT_EQ(option->at("isEnabled"), false);
+  const json recipes = json::parse(call("M89"));
+  const auto recipe = std::find_if(recipes.begin(), recipes.end(),
+                                   [](const json& m) { return m.at("asset").at("code") == "motor-boat"; });
+  ASSERT_NE(recipe, recipes.end());
+  EXPECT_EQ(recipe->at("isMeldable"), false);
+}
+
 TEST_F(ShopRules, AVesselSailsFromTheHomeCity) {
   ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "at-sea"}}).value("ok", false));
   call("M57");

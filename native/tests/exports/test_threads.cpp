@@ -59,6 +59,34 @@ TEST_F(Threads, EightThreadsCallingAtOnceGetWellFormedAnswers) {
   EXPECT_EQ(json::parse(call("M28", "")).at("Items").size(), 4u);
 }
 
+// While one thread's custom-token forms are refused, every token another
+// thread prices still waits for that thread's confirmation.
+TEST_F(Threads, ARefusedTokenFormLeavesATokenAnotherCallPriced) {
+  login();
+  ASSERT_TRUE(control({{"cmd", "set"}, {"pointer", "/balanceSat"}, {"value", 1'000'000'000'000}}).value("ok", false));
+  constexpr int kTokens = 150;
+  std::atomic<bool> done{false};
+  std::atomic<int> refusals{0};
+  std::atomic<int> otherAnswers{0};
+  std::thread refused([&] {
+    while (!done) {
+      const std::string answer = call("M93", "TERN", "Arctic terns", "", "2", "Terns.", "7000000");
+      ++(answer == "The supply must be a whole number from 3 to 7777." ? refusals : otherAnswers);
+    }
+  });
+  while (refusals == 0 && otherAnswers == 0) std::this_thread::yield();
+  int lost = 0;
+  for (int i = 0; i < kTokens; ++i) {
+    const std::string priced = call("M93", "GULL" + std::to_string(i), "Harbour gulls", "", "100", "Gulls.", "7000000");
+    call("M15");  // the poll goes on while the player reads the price
+    if (priced.rfind("{\"TotalCost\"", 0) != 0 || call("M93c") != "OK") ++lost;
+  }
+  done = true;
+  refused.join();
+  EXPECT_EQ(otherAnswers.load(), 0);
+  EXPECT_EQ(lost, 0) << "of " << kTokens << " tokens priced, while " << refusals << " forms were refused";
+}
+
 TEST_F(Threads, ALoginOnAnotherThreadServesEveryThread) {
   ASSERT_EQ(envelope(call("M13", kPassphrase)).at("errorDescription"), "");
   std::string answer;

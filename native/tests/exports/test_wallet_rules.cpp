@@ -28,10 +28,7 @@ class WalletRules : public StandInTest {
 
   std::string makeToken(const std::string& ticker, const std::string& name, const std::string& url,
                         const std::string& supply, const std::string& description, const std::string& award) {
-    using F6 = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*);
-    const auto fn = reinterpret_cast<F6>(lib().symbol("M93"));
-    const char* out = fn(ticker.c_str(), name.c_str(), url.c_str(), supply.c_str(), description.c_str(), award.c_str());
-    return out ? out : "";
+    return call("M93", ticker, name, url, supply, description, award);
   }
   std::string issue(const std::string& ticker, const std::string& supply = "100",
                     const std::string& award = "7000000") {

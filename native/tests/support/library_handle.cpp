@@ -47,6 +47,12 @@ std::string LibraryHandle::call(const char* name, const std::string& a, const st
   return reinterpret_cast<Fn>(symbol(name))(a.c_str(), b.c_str(), c.c_str(), d.c_str());
 }
 
+std::string LibraryHandle::call(const char* name, const std::string& a, const std::string& b, const std::string& c,
+                                const std::string& d, const std::string& e, const std::string& f) const {
+  using Fn = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*);
+  return reinterpret_cast<Fn>(symbol(name))(a.c_str(), b.c_str(), c.c_str(), d.c_str(), e.c_str(), f.c_str());
+}
+
 nlohmann::json LibraryHandle::control(const nlohmann::json& command) const {
   return nlohmann::json::parse(call("BCRSIM_Control", command.dump()));
 }

@@ -18,6 +18,8 @@ class LibraryHandle {
   std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c) const;
   std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c,
                    const std::string& d) const;
+  std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d, const std::string& e, const std::string& f) const;
 
   // Sends one test control command and returns its parsed answer.
   nlohmann::json control(const nlohmann::json& command) const;

@@ -41,6 +41,10 @@ class StandInTest : public ::testing::Test {
                    const std::string& d) {
     return lib().call(name, a, b, c, d);
   }
+  std::string call(const char* name, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d, const std::string& e, const std::string& f) {
+    return lib().call(name, a, b, c, d, e, f);
+  }
 
   nlohmann::json control(const nlohmann::json& command) { return lib().control(command); }
 

@@ -38,6 +38,11 @@ ItemDef describedAs(ItemDef def, std::string description) {
   return def;
 }
 
+ItemDef forTheLake(ItemDef def) {
+  def.rules.lakeOnly = true;
+  return def;
+}
+
 ItemDef withRules(ItemDef def, bool droppable, bool listable, bool bidable, std::int64_t boxCapacity = 0) {
   def.rules.droppable = droppable;
   def.rules.listable = listable;
@@ -104,8 +109,11 @@ const std::vector<ItemDef>& items() {
       withRules(fish("golden-carp", "Golden carp", 4, 0, 150, "A rare golden carp. It weighs nothing in the hold."),
                 false, true, false),
       thing("boat", "Rowing boat", T::Equipment, 1, 300, 25, "A small rowing boat for the lake.", {20, 0, 0, 0}),
-      thing("motor-boat", "Motor boat", T::Equipment, 2, 300, 60, "A motor boat strong enough for the sea.",
-            {60, 20, 0, 0}),
+      // It takes the player to sea, where the harbour gives them a boat of the fleet.
+      forTheLake(thing("motor-boat", "Motor boat", T::Equipment, 2, 300, 60,
+                       "A motor boat that takes you from the lake to the sea. Once you live at sea it is of no use: "
+                       "the shop no longer sells it and no meld makes it.",
+                       {60, 20, 0, 0})),
       // Bought in the shop, it arrives as a boat of its own rather than as an item.
       withRules(thing("vessel", "Vessel", T::Equipment, 3, 0, 100, "A sea-going vessel with room for cargo and crew."),
                 false, false, false),

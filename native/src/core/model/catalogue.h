@@ -22,6 +22,7 @@ struct ItemRules {
   bool bidable = true;           // may be asked for on a market
   Ores recycleYield;             // nothing: it cannot be recycled
   std::int64_t boxCapacity = 0;  // a storage box: the room it adds to a city store
+  bool lakeOnly = false;         // of no use at sea: sold and melded only while the home is the lake
   bool recyclable() const { return recycleYield != Ores{}; }
 };
 

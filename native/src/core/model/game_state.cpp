@@ -145,7 +145,9 @@ bool cargoFlagsChanged(const GameState& before, const GameState& after) {
   return false;
 }
 
-bool mayGoToSea(const GameState& state) { return state.canGoToSea || state.totalHeld("motor-boat") > 0; }
+// The one rule of the way to sea: it stays open once the home is a city, and
+// before that it is open while the player holds a motor boat, however it came.
+bool mayGoToSea(const GameState& state) { return state.home != kLakeHome || state.totalHeld("motor-boat") > 0; }
 
 namespace {
 
@@ -166,7 +168,7 @@ void to_json(json& out, const GameState& s) {
   out = json{{"profession", s.profession},
              {"home", s.home},
              {"ecoSystem", s.ecoSystem},
-             {"canGoToSea", s.canGoToSea},
+             {"canGoToSea", mayGoToSea(s)},  // the rule's answer, so the saved form stays as it was
              {"xp", s.xp},
              {"balanceSat", s.balanceSat},
              {"ores", s.ores},
@@ -212,7 +214,8 @@ void from_json(const json& in, GameState& s) {
   s.profession = in.value("profession", defaults.profession);
   s.home = in.value("home", defaults.home);
   s.ecoSystem = in.value("ecoSystem", defaults.ecoSystem);
-  s.canGoToSea = in.value("canGoToSea", defaults.canGoToSea);
+  // "canGoToSea" is not read: the way to sea follows from the home and the
+  // boats held (mayGoToSea), whatever an earlier build stored there.
   s.xp = in.value("xp", defaults.xp);
   s.balanceSat = in.value("balanceSat", defaults.balanceSat);
   s.ores = in.value("ores", defaults.ores);

@@ -73,7 +73,6 @@ struct GameState {
   Profession profession = Profession::Fisherman;
   std::string home = kLakeHome;
   EcoSystem ecoSystem = EcoSystem::Lake;
-  bool canGoToSea = false;
   std::int64_t xp = 0;
   std::int64_t balanceSat = 0;
   Ores ores;

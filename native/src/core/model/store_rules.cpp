@@ -30,8 +30,14 @@ std::vector<Shortfall> missingIngredients(const GameState& state, const catalogu
   return missing;
 }
 
+bool obtainableHere(const GameState& state, const std::string& code) {
+  const catalogue::ItemDef* def = catalogue::findItem(code);
+  return !def || !def->rules.lakeOnly || state.home == kLakeHome;
+}
+
 bool meldPossible(const GameState& state, const catalogue::MeldDef& meld) {
-  return state.meldCount < state.maxMeldCount && missingIngredients(state, meld).empty();
+  return obtainableHere(state, meld.productCode) && state.meldCount < state.maxMeldCount &&
+         missingIngredients(state, meld).empty();
 }
 
 std::int64_t unitsThatFit(const InventoryLocation& location, const std::string& code, std::int64_t quantity) {

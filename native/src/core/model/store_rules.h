@@ -31,7 +31,12 @@ struct Shortfall {
 // The ingredients of a recipe still short at the home location, in recipe order.
 std::vector<Shortfall> missingIngredients(const GameState& state, const catalogue::MeldDef& meld);
 
-// True when the recipe can be made now: nothing missing and melds left today.
+// True when the item may be bought in the shop or melded where the player
+// lives: an item for the lake (the motor boat) only while the home is the lake.
+bool obtainableHere(const GameState& state, const std::string& code);
+
+// True when the recipe can be made now: its product obtainable here, nothing
+// missing and melds left today.
 bool meldPossible(const GameState& state, const catalogue::MeldDef& meld);
 
 // The meld count starts again each simulated day: the day of a time.

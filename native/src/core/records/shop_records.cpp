@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/ledger.h"
+#include "core/model/store_rules.h"
 
 namespace bcr::records {
 
@@ -49,7 +50,7 @@ Json shopItem(const catalogue::ShopOffer& offer, const GameState& state) {
 }  // namespace
 
 bool offerAvailable(const GameState& state, const catalogue::ShopOffer& offer) {
-  if (hasCode(state.wallet.withdrawnOffers, offer.code)) return false;
+  if (hasCode(state.wallet.withdrawnOffers, offer.code) || !stores::obtainableHere(state, offer.code)) return false;
   return offer.code != catalogue::kVesselOffer || catalogue::findCity(state.home) != nullptr;
 }
 

@@ -12,8 +12,9 @@ namespace bcr::records {
 // ShopContent: the coin-priced and the ore-priced offers.
 Json shop(const GameState& state);
 
-// Whether an offer is open to the player now: not withdrawn, and a vessel
-// only for a player with a home city, where it is delivered.
+// Whether an offer is open to the player now: not withdrawn, an item for the
+// lake only while the home is the lake, and a vessel only for a player with a
+// home city, where it is delivered.
 bool offerAvailable(const GameState& state, const catalogue::ShopOffer& offer);
 
 // The open order's sums, satoshi: the lines' prices, the fee (0 without

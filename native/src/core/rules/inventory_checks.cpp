@@ -19,6 +19,9 @@ std::string placeLabel(const GameState& state, const std::string& code) {
 std::optional<std::string> meldRefused(const GameState& state, const std::string& code) {
   const catalogue::MeldDef* recipe = catalogue::findMeld(code);
   if (!recipe) return "Unknown meld.";
+  if (!stores::obtainableHere(state, recipe->productCode)) {
+    return itemLabel(recipe->productCode) + " is made only before you move to the sea: it is of no use there.";
+  }
   const std::vector<stores::Shortfall> missing = stores::missingIngredients(state, *recipe);
   if (!missing.empty()) {
     std::string text = "Missing ingredients: ";

@@ -16,7 +16,8 @@ std::string itemLabel(const std::string& code);
 std::string placeLabel(const GameState& state, const std::string& code);
 
 // The refusal of a meld, or nothing when it can be made now:
-// "Unknown meld.", "Missing ingredients: 2 Salmon, 1 Trout.",
+// "Unknown meld.", "Motor boat is made only before you move to the sea: it is
+// of no use there.", "Missing ingredients: 2 Salmon, 1 Trout.",
 // "Meld limit reached (10/10).".
 std::optional<std::string> meldRefused(const GameState& state, const std::string& code);
 

@@ -4,6 +4,7 @@
 #include "core/base/envelope.h"
 #include "core/model/ledger.h"
 #include "core/model/progress.h"
+#include "core/model/store_rules.h"
 #include "core/model/world_catalogue.h"
 #include "core/records/shop_records.h"
 #include "core/rules/inventory_checks.h"
@@ -33,7 +34,11 @@ const ShopOffer& offerOf(const std::string& code, PriceKind kind, const std::str
   throw Refusal("Unknown shop item " + world::echo(code) + ".");
 }
 
+// Refuses an offer that cannot be bought now; one for the lake says why.
 void requireAvailable(const GameState& state, const ShopOffer& offer, const char* notAvailable) {
+  if (!stores::obtainableHere(state, offer.code)) {
+    throw Refusal(itemLabel(offer.code) + " is sold only before you move to the sea: it is of no use there.");
+  }
   if (!records::offerAvailable(state, offer)) throw Refusal(itemLabel(offer.code) + notAvailable);
 }
 
@@ -77,16 +82,15 @@ void checkCheckout(const GameState& state) {
   ledger::requireFunds(state, records::cartSums(order).amountToPay);
   for (const ShopOrderLine& line : order.lines) {
     const ShopOffer* offer = catalogue::findShopOffer(line.code, PriceKind::Coin);
-    if (!offer || !records::offerAvailable(state, *offer)) {
-      throw Refusal(itemLabel(line.code) + " is no longer available.");
-    }
+    if (!offer) throw Refusal(itemLabel(line.code) + " is no longer available.");
+    requireAvailable(state, *offer, " is no longer available.");
   }
   requireRoomAtHome(state, deliveryHundredths(order));
 }
 
 // Hands the paid lines over: items into the home store, a vessel as a new boat
-// anchored at the home city. Boats bought bring their medals, and a motor boat
-// opens the sea.
+// anchored at the home city. Boats bought bring their medals (a motor boat held
+// opens the sea, mayGoToSea).
 void deliver(Change& ch, const ShopOrder& order) {
   GameState& s = ch.next;
   for (const ShopOrderLine& line : order.lines) {
@@ -96,10 +100,7 @@ void deliver(Change& ch, const ShopOrder& order) {
     }
     s.addItem(*s.findLocation(s.home), line.code, 1);
     if (line.code == "boat") gainAchievement(s, ch.events, "rowing-boat");
-    if (line.code == "motor-boat") {
-      s.canGoToSea = true;
-      gainAchievement(s, ch.events, "motor-boat");
-    }
+    if (line.code == "motor-boat") gainAchievement(s, ch.events, "motor-boat");
   }
 }
 

@@ -13,8 +13,9 @@
 namespace bcr::rules::market {
 
 // Custom tokens: priced first, then issued on confirmation. A priced token
-// waits for its confirmation (wallet::kTokenDraftSeconds); a refused pricing
-// or confirmation drops it, so a confirmation never issues an older token.
+// waits for its confirmation (wallet::kTokenDraftSeconds). A refused pricing
+// changes nothing, so a token another call priced still waits; a confirmation
+// takes the priced token whatever its outcome, so a refused one drops it.
 
 namespace {
 
@@ -53,37 +54,44 @@ TokenDraft checkedDraft(const GameState& state, const std::string& ticker, const
   return {ticker, name, url, description, *units, *prize, totalCost, 0};
 }
 
-// Runs a command on the priced token; a refusal drops the token as well (and
-// saves only when there was one to drop).
+// Runs a confirmation under the core's lock. A refusal drops the priced token
+// it found, in the same step (saving only when there was one to drop), so no
+// other call can price one in between and lose it.
 template <typename Work>
-std::string onDraft(Work&& work) {
-  try {
-    return rules::change(std::forward<Work>(work), false);
-  } catch (const Refusal&) {
-    Core::instance().locked([](Context& c) {
-      if (c.requireSession().state.wallet.pendingToken.ticker.empty()) return;
-      GameState next = c.requireSession().state;
-      next.wallet.pendingToken = {};
-      c.commitState(std::move(next));
-    });
-    throw;
-  }
+std::string takingDraft(Work&& work) {
+  return Core::instance().locked([&](Context& c) {
+    Change ch{c, c.requireSession().state, {}, c.now()};
+    try {
+      std::string answer = work(ch);
+      commitChange(ch, false);
+      return answer;
+    } catch (const Refusal&) {
+      if (!c.requireSession().state.wallet.pendingToken.ticker.empty()) {
+        GameState dropped = c.requireSession().state;
+        dropped.wallet.pendingToken = {};
+        c.commitState(std::move(dropped));
+      }
+      throw;
+    }
+  });
 }
 
 }  // namespace
 
 std::string makeCustomToken(const std::string& ticker, const std::string& name, const std::string& url,
                             const std::string& supply, const std::string& description, const std::string& award) {
-  return onDraft([&](Change& ch) {
-    TokenDraft draft = checkedDraft(ch.next, ticker, name, url, supply, description, award);
-    draft.pricedAt = ch.now;
-    ch.next.wallet.pendingToken = draft;
-    return "{\"TotalCost\":" + std::to_string(draft.totalCost) + "}";
-  });
+  return rules::change(
+      [&](Change& ch) {
+        TokenDraft draft = checkedDraft(ch.next, ticker, name, url, supply, description, award);
+        draft.pricedAt = ch.now;
+        ch.next.wallet.pendingToken = draft;
+        return "{\"TotalCost\":" + std::to_string(draft.totalCost) + "}";
+      },
+      false);
 }
 
 std::string confirmCustomToken() {
-  return onDraft([](Change& ch) {
+  return takingDraft([](Change& ch) {
     GameState& s = ch.next;
     if (!wallet::draftWaiting(s, ch.now)) throw Refusal("No token to confirm.");
     const TokenDraft draft = s.wallet.pendingToken;

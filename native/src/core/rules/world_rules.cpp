@@ -109,7 +109,9 @@ std::string setHomeCity(const std::string& cityCode) {
     if (!city) throw Refusal("Unknown city " + echo(cityCode) + ".");
     if (!mayGoToSea(s)) throw Refusal("You cannot go to sea yet.");
     s.home = city->code;
-    s.canGoToSea = true;
+    // What only the lake sells leaves the open order: it could not be paid for.
+    std::erase_if(s.wallet.shopOrder.lines,
+                  [&](const ShopOrderLine& line) { return !stores::obtainableHere(s, line.code); });
     s.ores += kStartingOres;
     for (const auto& def : catalogue::cities()) {
       if (!s.findLocation(def.code)) {

@@ -56,7 +56,6 @@ json loadInventoryBranches(Context& c) {
   GameState s = session.state;
   s.profession = Profession::Fisherman;
   s.home = "AL";
-  s.canGoToSea = true;
   s.ecoSystem = EcoSystem::Sea;
   store(s, kLakeHome, 50, 0,
         {{"salmon", 6}, {"trout", 5}, {"carp", 4}, {"scrap-metal", 20}, {"old-anchor", 4}, {"bait", 2}});

@@ -71,7 +71,6 @@ struct Placed {
 
 void stores(GameState& s) {
   s.home = "AL";
-  s.canGoToSea = true;
   s.ecoSystem = EcoSystem::Sea;
   store(s, kLakeHome, 50, {{"salmon", 20}, {"trout", 4}});
   store(s, "AL", 120, {{"salmon", 12}, {"tuna", 6}, {"cannon-mk2", 1}, {"cod", 4}, {"lucky-token", 2}});

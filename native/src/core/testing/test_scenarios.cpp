@@ -33,7 +33,6 @@ void addAddresses(Context& c, Session& s) {
 
 void goToSea(GameState& state, std::int64_t now) {
   state.home = "AL";
-  state.canGoToSea = true;
   state.ecoSystem = EcoSystem::Sea;
   for (const char* city : {"AL", "CU", "FE", "TI"}) {
     if (!state.findLocation(city)) state.inventories.push_back({city, std::string(city) == "AL" ? 120 : 60, {}});
@@ -109,7 +108,6 @@ json loadScenario(Context& c, const std::string& name) {
     InventoryLocation* home = state.findLocation(state.home);
     if (!home) return {{"ok", false}, {"error", "The home location has no store."}};
     const bool motor = name != "rowing-boat";
-    state.canGoToSea = state.canGoToSea || motor;
     state.addItem(*home, motor ? "motor-boat" : "boat", 1);
   } else if (name == "market-orders") {
     marketOrders(state, c.now());

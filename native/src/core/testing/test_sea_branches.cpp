@@ -68,7 +68,6 @@ json fightOn(Context& c, const std::string& vehicle, bool playerWins, json sunk,
 void seaBranchesHome(GameState& s, bool pirate, std::int64_t now) {
   s.profession = pirate ? Profession::Pirate : Profession::Fisherman;
   s.home = "AL";
-  s.canGoToSea = true;
   s.ecoSystem = EcoSystem::Sea;
   s.ores = {5000, 2000, 1000, 500};
   s.balanceSat = std::max<std::int64_t>(s.balanceSat, 10'000'000);
