@@ -276,6 +276,22 @@ std::int64_t GameStore::dataVersion() {
   return query.step() ? query.intColumn(0) : 0;
 }
 
+namespace {
+
+// Whether the document reads back as the game writes it. The way to sea is
+// written as the rule answers it and never read, so an earlier build's
+// stored answer may differ from today's rule without the save being damaged;
+// it must still be there, as a truth value.
+bool sameAsWritten(const GameState& state, const json& document) {
+  json written = state;
+  const auto stored = document.find("canGoToSea");
+  if (stored == document.end() || !stored->is_boolean()) return false;
+  written["canGoToSea"] = *stored;
+  return written == document;
+}
+
+}  // namespace
+
 // The game data as saved: the document, and the rows of the chunks it names,
 // which become the chunks the database is known to hold. A stored list the
 // document does not name by chunks is read from the document itself (the
@@ -304,7 +320,7 @@ GameState GameStore::readGame(std::int64_t playerId, std::int64_t& simTime, Form
   }
   const json lists = std::move(document.at(kStoredLists));
   document.erase(kStoredLists);
-  if (strict && (!lists.is_object() || json(state) != document)) throw damaged();
+  if (strict && (!lists.is_object() || !sameAsWritten(state, document))) throw damaged();
   SqliteStatement rows(m_db, "SELECT ROWS FROM GAME_ROWS WHERE ID = ? AND PLAYER_ID = ?");
   std::size_t named = 0;
   forEachStoredList(state, [&](const std::string& place, auto& list) {
