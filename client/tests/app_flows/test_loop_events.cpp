@@ -1,9 +1,13 @@
 #include <QLabel>
 
+#include "api/backend.h"
 #include "app_fixture.h"
 #include "models/providers/game_data_provider.h"
 #include "models/providers/page_location_cells.h"
+#include "support/qt_print.h"
+#include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/common_widgets/custom_snackbar.h"
+#include "widgets/kit/image_button.h"
 #include "widgets/navigation/app_bar_item.h"
 #include "widgets/navigation/top_bar_actions.h"
 
@@ -49,4 +53,27 @@ TEST_F(AppTest, TheEcosystemSwitchAsksForTheSeaFromTheLake) {
   EXPECT_EQ(callsOf("M76").value(0), QStringList{QStringLiteral("2")});
   EXPECT_EQ(globalStateContainer().value(ecoSystemProvider), 2);
   EXPECT_EQ(globalStateContainer().value(activeMenuProvider), ActiveMenu::home);
+}
+
+// The profession switch reads the world, which the sea map keeps: a session
+// that starts on the lake must read it too, or the switch stays locked.
+TEST_F(AppTest, AReturningPlayerStartingOnTheLakeSeesTheProfessionSwitchTheWorldAllows) {
+  loginFirstRun();
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "at-sea"}}).value("ok", false));
+  Backend::backendFacade().Game.gSetEcoSystem(QStringLiteral("1"));  // the next session starts on the lake
+  restartApp();
+  ASSERT_TRUE(waitUntil([&] { return topIs("passphraseDialogRoute"); }));
+  type("passphraseDialogPassphrase", passphrase);
+  click(inTop<QWidget>("passphraseDialogConfirm"));
+  ASSERT_TRUE(waitUntil([&] { return mainLayoutShown(); }, loadTimeout));
+  EXPECT_EQ(globalStateContainer().value(ecoSystemProvider), 1);
+  auto* profession = find<ImageButton>("professionButton");
+  ASSERT_TRUE(waitUntil([&] { return profession->isVisible(); }));
+  EXPECT_TRUE(waitUntil([&] {
+    return profession->imagePath() == QStringLiteral("images/game/change-profession-to-pirate.png");
+  })) << profession->imagePath().toStdString();
+  EXPECT_EQ(ButtonTooltip::of(profession)->text(), QStringLiteral("Switch to pirate"));
+  EXPECT_NE(find<QWidget>("lakeMap"), nullptr);
+  EXPECT_EQ(find<QWidget>("seaMap"), nullptr) << "the sea map was never shown in this session";
+  shot(QStringLiteral("lake-profession-switch"));
 }

@@ -245,11 +245,11 @@ TEST_F(InventoryBranchesTest, TheAchievementPageShowsWhatWasEarnedAndWhichMeldsC
                       "achievementItem_rowing-boat 0.5 #ffffff ",
                       "achievementItem_motor-boat 0.5 #ffffff ",
                       "achievementItem_first-listing 0.5 #ffffff ",
-                      "meldItem_sea-chest 1 #fccd63 meld-active.png",
-                      "meldItem_cannon-mk2 0.5 #ffffff ",
                       "meldItem_boat 0.5 #ffffff ",
                       "meldItem_fish-platter 0.8 #ffffff meld-active.png",
                       "meldItem_motor-boat 0.5 #ffffff ",
+                      "meldItem_sea-chest 1 #fccd63 meld-active.png",
+                      "meldItem_cannon-mk2 0.5 #ffffff ",
                   }));
   click(QStringLiteral("achievementChip_Achieved"));
   QStringList hidden;

@@ -3,12 +3,17 @@
 // listings, offers, cancels and deals from the screens to the books.
 #include <QLineEdit>
 
+#include "api/backend.h"
 #include "market_fixture.h"
+#include "models/backend/a_loop.h"
+#include "models/providers/game_data_provider.h"
+#include "models/providers/info_bar_holders.h"
 #include "models/providers/fetch_data_api.h"
 #include "models/providers/inventory_data_provider.h"
 #include "models/providers/market_data_provider.h"
 #include "models/providers/shop_data_provider.h"
 #include "widgets/kit/shell_strings.h"
+#include "widgets/moduls/market/market_info_bar.h"
 #include "widgets/moduls/market/market_list_detail.h"
 #include "widgets/moduls/shop/lottery_list_detail.h"
 #include "widgets/moduls/shop/stock_list_detail.h"
@@ -44,6 +49,27 @@ class MarketBranchesTest : public MarketTest {
   }
   static int rows(MarketListDetail* book, const char* type) {
     return book->table(QString::fromLatin1(type))->model()->rowCount();
+  }
+  // The library's next loop answer, taken in as the poll hands it over.
+  static void loopAnswer() {
+    const Shared<ALoop> envelope = aLoopFromJson(Backend::backendFacade().Game.aLoop());
+    ASSERT_TRUE(envelope && envelope->Content);
+    globalStateContainer().read(gameDataProvider).changeGameData(aLoopContentFromJson(*envelope->Content));
+    drainCellReactions();
+  }
+  // The orders pinned to the market's information bar, as "id_bid" or "id_sell".
+  QStringList pinnedCards() const {
+    drainCellReactions();
+    QStringList cards;
+    for (const InfoMarketItem& entry : *globalStateContainer().value(infoMarketItemsProvider)) {
+      const QString key =
+          QString::number(entry.id) + (entry.buyOfferFlag ? QStringLiteral("_bid") : QStringLiteral("_sell"));
+      if (find(QStringLiteral("marketInfoCard_") + key)) cards << key;
+    }
+    return cards;
+  }
+  void withdraw(const char* order) {
+    ASSERT_TRUE(control({{"cmd", "market"}, {"withdraw", m_orders.at(order)}}).value("ok", false)) << order;
   }
   void confirmAndWaitFor(const char* confirmButton, const char* nextRoute) {
     click(QString::fromLatin1(confirmButton));
@@ -139,6 +165,66 @@ TEST_F(MarketBranchesTest, AnOrderGoneBeforeTheConfirmationIsReportedAndStaysLis
   ASSERT_TRUE(waitUntil([] { return lastError().has_value(); }, std::chrono::seconds(10)));
   EXPECT_FALSE(m_window->findChild<QWidget*>(QStringLiteral("sellDialogRoute")));
   EXPECT_NE(find(QStringLiteral("buyTableBid_") + id("withdrawable")), nullptr);
+}
+
+// A trader withdraws a listing and takes the player's offer while the book
+// is open and both are pinned: at the next loop answer they leave the book
+// and the bar, and the orders still open stay where they were.
+TEST_F(MarketBranchesTest, OrdersThatLeftTheMarketLeaveTheOpenBookAndTheInformationBar) {
+  MarketListDetail* book = openBook("salmon", "AL", "OTHER");
+  new MarketInfoBar(m_window.get());
+  const QString listing = id("foreignListing"), own = id("ownBid"), bid = id("foreignBid");
+  for (const QString& info : {"buyTableInfo_" + listing, "sellTableInfo_" + own, "sellTableInfo_" + bid}) click(info);
+  ASSERT_EQ(pinnedCards(), (QStringList{listing + "_sell", own + "_bid", bid + "_bid"}));
+  const QStringList buyRows = tableColumn(book->table(QStringLiteral("TOKEN-SELL")), 2);
+  ASSERT_EQ(buyRows.size(), 3);
+
+  withdraw("foreignListing");
+  withdraw("ownBid");
+  loopAnswer();
+  EXPECT_EQ(find(QStringLiteral("buyTableBid_") + listing), nullptr);
+  EXPECT_EQ(find(QStringLiteral("sellTableCancel_") + own), nullptr);
+  EXPECT_NE(find(QStringLiteral("sellTableBid_") + bid), nullptr);
+  EXPECT_EQ(rows(book, "TOKEN-SELL"), 2);
+  EXPECT_EQ(pinnedCards(), QStringList{bid + "_bid"});
+
+  // The bar alone, with the book closed: the pinned card goes all the same.
+  delete book;
+  withdraw("foreignBid");
+  loopAnswer();
+  EXPECT_EQ(pinnedCards(), QStringList{});
+}
+
+// The player acts on an order a trader removed a moment before any loop
+// answer told the book: the player reads why, and the book is refreshed.
+TEST_F(MarketBranchesTest, ActingOnAnOrderThatLeftTheMarketSaysSoAndRefreshesTheBook) {
+  struct Case {
+    const char* order;
+    const char* table;
+    const char* action;
+  };
+  for (const Case& c : {Case{"foreignListing", "buyTable", "Bid"}, Case{"foreignBid", "sellTable", "Bid"},
+                        Case{"ownListing", "buyTable", "Cancel"}}) {
+    SCOPED_TRACE(c.order);
+    MarketListDetail* book = openBook("salmon", "AL", "OTHER");
+    auto* bar = new MarketInfoBar(m_window.get());
+    const QString table = QString::fromLatin1(c.table);
+    const QString button = table + QString::fromLatin1(c.action) + QLatin1Char('_') + id(c.order);
+    click(table + QStringLiteral("Info_") + id(c.order));
+    ASSERT_EQ(pinnedCards().size(), 1);
+    withdraw(c.order);
+    click(button);
+    ASSERT_TRUE(waitUntil([&] { return topIs("infoDialog"); }));
+    EXPECT_EQ(text(QStringLiteral("infoDialogHeader")), QStringLiteral("Notice"));
+    EXPECT_EQ(text(QStringLiteral("infoDialogMessage")), QStringLiteral("This order is no longer on the market."));
+    EXPECT_FALSE(lastError().has_value());
+    EXPECT_EQ(find(button), nullptr);
+    EXPECT_EQ(pinnedCards(), QStringList{});
+    click(QStringLiteral("infoDialogClose"));
+    ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
+    delete bar;
+    delete book;
+  }
 }
 
 TEST_F(MarketBranchesTest, DrawTicketsAndStocksAreBoughtFromTheirTables) {

@@ -221,7 +221,7 @@ TEST_F(FishingAndMelds, DrawnCatchesComeFromTheWatersFished) {
   EXPECT_LT(caught, 60) << "sometimes nothing bites";
 }
 
-TEST_F(FishingAndMelds, MeldsListInTheirOwnOrderWithTheirStates) {
+TEST_F(FishingAndMelds, MeldsListByTierWithTheirStates) {
   const json melds = json::parse(call("M89"));
   ASSERT_TRUE(record_kinds::matches(melds, record_kinds::kMeldContentList));
   std::vector<std::string> codes;
@@ -237,21 +237,29 @@ TEST_F(FishingAndMelds, MeldsListInTheirOwnOrderWithTheirStates) {
     EXPECT_TRUE(description.ends_with(" #XP#")) << description;
     EXPECT_EQ(description.find("#XP#"), description.size() - 4) << "the experience once: " << description;
   }
-  EXPECT_EQ(melds[0].at("asset").at("description"), "A chest for a sailor's treasures. #XP#");
-  EXPECT_EQ(codes, (std::vector<std::string>{"sea-chest", "boat", "cannon-mk2", "fish-platter", "motor-boat"}));
-  EXPECT_EQ(tiers, (std::vector<std::int64_t>{3, 1, 3, 2, 2}));
-  EXPECT_EQ(melds[0].at("quantity"), 2);
-  EXPECT_EQ(melds[0].at("isMeldable"), true);
-  EXPECT_EQ(melds[0].at("hasMeld"), true);
-  EXPECT_EQ(melds[1].at("quantity"), 0);
-  EXPECT_EQ(melds[1].at("isMeldable"), false);
-  EXPECT_EQ(melds[1].at("missingItems"), json::array({{{"code", "scrap-metal"},
-                                                       {"label", "Scrap metal"},
-                                                       {"availableQuantity", 0},
-                                                       {"requiredQuantity", 2},
-                                                       {"missingQuantity", 2}}}));
-  EXPECT_EQ(melds[3].at("isMeldable"), true);
-  EXPECT_EQ(melds[3].at("missingItems"), json::array());
+  // By tier, lowest first; recipes of one tier in the recipes' own order,
+  // each keeping its place in that order as its id.
+  EXPECT_EQ(codes, (std::vector<std::string>{"boat", "fish-platter", "motor-boat", "sea-chest", "cannon-mk2"}));
+  EXPECT_EQ(tiers, (std::vector<std::int64_t>{1, 2, 2, 3, 3}));
+  std::vector<std::int64_t> ids;
+  for (const auto& meld : melds) ids.push_back(meld.at("asset").at("ID"));
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 4, 5, 1, 3}));
+  const json& seaChest = melds[3];
+  EXPECT_EQ(seaChest.at("asset").at("description"), "A chest for a sailor's treasures. #XP#");
+  EXPECT_EQ(seaChest.at("quantity"), 2);
+  EXPECT_EQ(seaChest.at("isMeldable"), true);
+  EXPECT_EQ(seaChest.at("hasMeld"), true);
+  const json& boat = melds[0];
+  EXPECT_EQ(boat.at("quantity"), 0);
+  EXPECT_EQ(boat.at("isMeldable"), false);
+  EXPECT_EQ(boat.at("missingItems"), json::array({{{"code", "scrap-metal"},
+                                                   {"label", "Scrap metal"},
+                                                   {"availableQuantity", 0},
+                                                   {"requiredQuantity", 2},
+                                                   {"missingQuantity", 2}}}));
+  const json& fishPlatter = melds[1];
+  EXPECT_EQ(fishPlatter.at("isMeldable"), true);
+  EXPECT_EQ(fishPlatter.at("missingItems"), json::array());
 }
 
 TEST_F(FishingAndMelds, AMeldUsesItsIngredientsDeliversItsProductAndReachesTheLimit) {
@@ -288,7 +296,8 @@ TEST_F(FishingAndMelds, AMeldUsesItsIngredientsDeliversItsProductAndReachesTheLi
   EXPECT_EQ(content.at("tier").at("CurrentXP").get<std::int64_t>(), xpBefore + 40 + 40);
   EXPECT_EQ(envelope(call("M37", "sea-chest")).at("errorDescription"), "Meld limit reached (10/10).");
   for (const auto& meld : json::parse(call("M89"))) EXPECT_EQ(meld.at("isMeldable"), false);
-  EXPECT_EQ(json::parse(call("M89"))[3].at("hasMeld"), true);
+  EXPECT_EQ(json::parse(call("M89"))[1].at("asset").at("code"), "fish-platter");
+  EXPECT_EQ(json::parse(call("M89"))[1].at("hasMeld"), true);
   control({{"cmd", "clock"}, {"advance", 86400}});
   EXPECT_EQ(loop().at("meldInfo").at("meldCount"), 0) << "a new day";
   EXPECT_EQ(envelope(call("M38", "sea-chest", "1")).at("errorDescription"), "");

@@ -1,8 +1,11 @@
 // The market through the exports: its views at every location, the two-step
 // submits with every refusal, escrow at the confirmation and delivery a few
 // seconds later, the traders taking the player's orders, draws and stocks.
+#include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "support/record_kinds.h"
 #include "support/stand_in_test.h"
@@ -88,6 +91,29 @@ TEST_F(MarketRules, EveryMarketLocationAnswersAView) {
   EXPECT_EQ(call("M44", "AL", "cod"), "null");
   EXPECT_EQ(call("M44", "TI", "salmon"), "null");
   EXPECT_EQ(call("M44", "X", "salmon"), "null");
+}
+
+// The overview lays its tiles out in the view's order: it must not depend on
+// which orders came and went, or a tile moves between two visits.
+TEST_F(MarketRules, AViewListsItsAssetsByTierThenLabelWhateverTheOrdersCameAndWent) {
+  const auto rankedInOrder = [&](const char* location) {
+    std::vector<std::tuple<std::int64_t, std::string, std::string>> ranks;
+    const json view = json::parse(call("M43", location));
+    for (const auto& item : view.at("items")) {
+      ranks.emplace_back(item.at("assetTier").get<std::int64_t>(), item.at("assetLabel").get<std::string>(),
+                         item.at("assetCode").get<std::string>());
+    }
+    return std::is_sorted(ranks.begin(), ranks.end()) && std::adjacent_find(ranks.begin(), ranks.end()) == ranks.end();
+  };
+  ASSERT_EQ(json::parse(call("M43", "AL")).at("items").size(), 4u);
+  const char* const markets[] = {"SAT-LAKE", "AL", "CU", "FE", "TI"};
+  for (const char* m : markets) EXPECT_TRUE(rankedInOrder(m)) << m << " as set";
+  control({{"cmd", "market"}, {"withdraw", m_ids.at("cannonListing")}});
+  control({{"cmd", "market"}, {"traders", true}});
+  for (int round = 0; round < 12; ++round) {
+    control({{"cmd", "market"}, {"steps", 5}});
+    for (const char* m : markets) EXPECT_TRUE(rankedInOrder(m)) << m << " after round " << round;
+  }
 }
 
 TEST_F(MarketRules, OrdersListEveryTypeInPlacingOrder) {

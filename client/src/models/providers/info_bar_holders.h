@@ -109,6 +109,11 @@ struct MarketInfoBarItem {
   bool buyOfferFlag = false;  // a buy offer or faucet order ("BiddingTx: "), else a sell order ("SellTx: ")
   qint64 price = 0;           // satoshi
   bool openedFromShop = false;
+  // The order book it was pinned from: the asset and the market it is open
+  // at, so the bar can let it go once it has left that market. Empty for the
+  // shop's orders.
+  QString assetCode;
+  QString location;
 };
 
 // A pinned order of an order book: its id and buy-offer flag together are

@@ -104,6 +104,7 @@ TopBar::TopBar(QWidget* parent)
            &cells.read(eventCountProvider), &cells.read(worldLoopProvider)}) {
     watch(this, *cell, [this] { refresh(); });
   }
+  listen(this, cells.read(gameDataProvider), [](const auto&) { TopBarActions::readWorldForSwitch(); });
   refresh();
 }
 

@@ -161,6 +161,17 @@ void switchEcoSystem() {
   });
 }
 
+void readWorldForSwitch() {
+  const auto& answer = cells().value(gameDataProvider);
+  if (!answer || !answer->canGoToSee.value_or(false)) return;
+  // Every world the library answers says whether the switch is allowed.
+  const auto& world = cells().value(worldLoopProvider);
+  if (world && world->canChangeProffesion) return;
+  guarded("world for the profession switch", [] {
+    cells().read(worldLoopProvider).replace(worldLoopFromJson(Backend::backendFacade().Game.gGetWorld()));
+  });
+}
+
 QString getRemaining(qint64 seconds) {
   // Past the last date a calendar holds (100,000,000 days from 1970) there is
   // no moment to name; the bound also keeps the arithmetic below in range.

@@ -19,6 +19,11 @@ void showNewsFeed(QWidget* context);
 void switchProfession(QWidget* context);
 // Lake to sea and back; the home page then shows the other map.
 void switchEcoSystem();
+// Once the sea is open, reads the world when none has been read in this
+// session, so the profession switch shows the world's answer whichever map
+// the session starts on (the sea map keeps it current while it shows). A
+// world that cannot be read is tried again at the next loop answer.
+void readWorldForSwitch();
 
 // The compact time from now to `seconds` later ("4m 10s"): the largest
 // non-zero unit of y, mo, w, d, h, m, s and at most the next three smaller,

@@ -1,6 +1,8 @@
 #include "core/records/market_records.h"
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
 
 #include "core/model/catalogue.h"
 
@@ -97,6 +99,15 @@ Json marketView(const GameState& state, const std::string& location, std::int64_
   for (const auto& m : state.market.marks) {
     if (m.location == location && (isNew(&m, now) || m.lotteryCount > 0)) entry(m.code);
   }
+  // One order whatever the orders' history: by tier, then label, then code,
+  // so a tile stays where the player saw it between two visits.
+  const auto rank = [](const AssetCounts& counts) {
+    const catalogue::ItemDef* def = catalogue::findItem(counts.code);
+    return std::make_tuple(def ? def->tier : 0, def ? std::string_view(def->label) : std::string_view(counts.code),
+                           std::string_view(counts.code));
+  };
+  std::sort(assets.begin(), assets.end(),
+            [&](const AssetCounts& a, const AssetCounts& b) { return rank(a) < rank(b); });
   Json items = Json::array();
   for (const auto& counts : assets) items.push_back(marketViewItem(state, location, counts, now));
   return Json{

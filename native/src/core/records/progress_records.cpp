@@ -68,12 +68,25 @@ Json achievements(const GameState& state) {
 }
 
 Json melds(const GameState& state) {
-  Json out = Json::array();
+  // Each recipe keeps its place in the recipe list as its id; the page gets
+  // them by tier, lowest first, recipes of one tier in that list's order.
+  struct Listed {
+    const catalogue::MeldDef* meld;
+    const catalogue::ItemDef* product;
+    std::int64_t id;
+  };
+  std::vector<Listed> listed;
   std::int64_t id = 1;
   for (const auto& meld : catalogue::melds()) {
     const catalogue::ItemDef* product = catalogue::findItem(meld.productCode);
-    if (!product) continue;
-    out.push_back(Json{{"asset", asset(*product, id++, meld.ecosystem)},
+    if (product) listed.push_back({&meld, product, id++});
+  }
+  std::stable_sort(listed.begin(), listed.end(),
+                   [](const Listed& a, const Listed& b) { return a.product->tier < b.product->tier; });
+  Json out = Json::array();
+  for (const auto& [meldDef, product, listedId] : listed) {
+    const catalogue::MeldDef& meld = *meldDef;
+    out.push_back(Json{{"asset", asset(*product, listedId, meld.ecosystem)},
                        {"hasMeld", hasCode(state.meldsDone, meld.productCode)},
                        {"quantity", state.heldAt(state.home, meld.productCode)},
                        {"isMeldable", stores::meldPossible(state, meld)},

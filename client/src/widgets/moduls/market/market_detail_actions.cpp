@@ -20,6 +20,7 @@
 #include "widgets/common_widgets/confirm_dialog.h"
 #include "widgets/kit/shell_strings.h"
 #include "widgets/moduls/market/accept_dialogs.h"
+#include "widgets/moduls/market/gone_orders.h"
 #include "widgets/moduls/market/listing_form.h"
 #include "widgets/moduls/market/market_confirm.h"
 #include "widgets/moduls/market/market_detail_cells.h"
@@ -134,6 +135,23 @@ void dropOrder(OrderTable table, qint64 orderId) {
   cells().read(infoMarketItemsProvider).removeItemCode(orderId, buyOfferFlagOf(table));
 }
 
+// A submit on order `orderId` of the book of `code` at `location` that the
+// library refused: when the order has left the market meanwhile (a trader
+// withdrew or took it), the book shows the market as it is and the player
+// reads why; any other refusal is reported as it came.
+void refusedOn(const QString& code, const QString& location, qint64 orderId, const QString& refusal) {
+  if (GoneOrders::refreshIfGone(code, location, orderId)) {
+    dialogHooks().showInfoDialog(QStringLiteral("Notice"), QString::fromLatin1(GoneOrders::goneText));
+    return;
+  }
+  raise(refusal);
+}
+
+EnvelopeAnswer submitTake(bool listing, qint64 orderId) {
+  return readEnvelope(listing ? facade().Market.mSubmitTokenSellAccept(id(orderId))
+                              : facade().Market.mSubmitTokenBuyAccept(id(orderId)));
+}
+
 }  // namespace
 
 SortCells sortCellsOf(OrderTable table) {
@@ -219,14 +237,14 @@ void createOffer(QWidget* context, const QString& code, const QString& location,
   });
 }
 
-void cancelOrder(QWidget* context, OrderTable table, qint64 orderId) {
+void cancelOrder(QWidget* context, OrderTable table, const QString& code, const QString& location, qint64 orderId) {
   cells().write(marketIdProvider, orderId);
   const bool listing = table == OrderTable::Buy;
   reported([&] {
     const QString answer = listing ? facade().Market.mSubmitTokenSellCancel(id(orderId))
                                    : facade().Market.mSubmitTokenBuyCancel(id(orderId));
     const QString error = readEnvelope(answer).error;
-    if (!error.isEmpty()) return raise(error);
+    if (!error.isEmpty()) return refusedOn(code, location, orderId, error);
     const QString question =
         appString(listing ? QStringLiteral("market_cancel_token_sell") : QStringLiteral("market_cancel_token_buy"));
     showConfirmDialog(context, question, [table](QWidget*, ModalRoute* dialog) {
@@ -246,8 +264,7 @@ void cancelOrder(QWidget* context, OrderTable table, qint64 orderId) {
 }
 
 std::optional<AcceptedSubmit> submitAccept(bool listing, qint64 orderId) {
-  const EnvelopeAnswer answer = readEnvelope(listing ? facade().Market.mSubmitTokenSellAccept(id(orderId))
-                                                     : facade().Market.mSubmitTokenBuyAccept(id(orderId)));
+  const EnvelopeAnswer answer = submitTake(listing, orderId);
   if (!answer.succeeded()) {
     raise(answer.error);
     return std::nullopt;
@@ -257,18 +274,19 @@ std::optional<AcceptedSubmit> submitAccept(bool listing, qint64 orderId) {
 
 Shared<TokenSaleAcceptTx> dealOf(const AcceptedSubmit& submitted) { return tokenSaleAcceptTxFromJson(submitted.deal); }
 
-void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64 orderId) {
+void acceptOrder(QWidget* context, OrderTable table, const QString& code, const QString& location, qint64 orderId) {
   cells().write(marketIdProvider, orderId);
   const bool listing = table == OrderTable::Buy;
   reported([&] {
-    const std::optional<AcceptedSubmit> submitted = submitAccept(listing, orderId);
-    if (!submitted) return;
+    const EnvelopeAnswer answer = submitTake(listing, orderId);
+    if (!answer.succeeded()) return refusedOn(code, location, orderId, answer.error);
+    const AcceptedSubmit submitted{answer.content};
     const std::optional<MarketViewItem> asset = assetEntry(code);
     const std::optional<MarketItems> taken = order(orderId);
     // Without the asset's entry or the order (the view was reloaded for
     // another location meanwhile) there is nothing to show: no dialog.
     if (!asset || !taken) return;
-    const Shared<TokenSaleAcceptTx> deal = dealOf(*submitted);
+    const Shared<TokenSaleAcceptTx> deal = dealOf(submitted);
     const Completion closed = listing ? showSellDialog(context, false, *deal, *asset, *taken)
                                       : showBuyDialog(context, *asset, *taken, table == OrderTable::Faucet, *deal);
     closed.then([table, orderId](const QVariant& result) {
@@ -280,7 +298,8 @@ void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64
   });
 }
 
-void pinOrder(OrderTable table, const MarketItems& item, const QString& image, const QString& label) {
+void pinOrder(OrderTable table, const MarketItems& item, const QString& code, const QString& location,
+              const QString& image, const QString& label) {
   const bool buyOffer = buyOfferFlagOf(table);
   MarketInfoBarItem card;
   card.id = item.ID.value_or(0);
@@ -291,6 +310,8 @@ void pinOrder(OrderTable table, const MarketItems& item, const QString& image, c
   card.assetLabel = label;
   card.buyOfferFlag = buyOffer;
   card.price = item.price.value_or(0);
+  card.assetCode = code;
+  card.location = location;
   cells().read(infoMarketItemsProvider).addItemCode(card.id, buyOffer, card);
 }
 

@@ -55,13 +55,16 @@ void createListing(QWidget* context, const QString& code, const QString& locatio
 void createOffer(QWidget* context, const QString& code, const QString& location,
                  const Shared<InventoryContent>& inventory, const QString& image, const QString& label);
 
-// Cancel on a row of `table`: the submit, then the question; "yes" confirms,
-// drops the row and puts the id cell back to 0.
-void cancelOrder(QWidget* context, OrderTable table, qint64 id);
-// Bid on a row of `table`: the submit, then the accept dialog over the
-// asset's current market entry and the order; a confirmed deal shows
-// "Transaction complete" and drops the row.
-void acceptOrder(QWidget* context, OrderTable table, const QString& code, qint64 id);
+// Cancel on a row of `table` of the book of `code` at `location`: the submit,
+// then the question; "yes" confirms, drops the row and puts the id cell back
+// to 0.
+void cancelOrder(QWidget* context, OrderTable table, const QString& code, const QString& location, qint64 id);
+// Bid on a row of `table` of the book of `code` at `location`: the submit,
+// then the accept dialog over the asset's current market entry and the
+// order; a confirmed deal shows "Transaction complete" and drops the row.
+// A submit refused for an order that has left the market refreshes the book
+// and says so in a "Notice" (`GoneOrders::goneText`); so does a cancel's.
+void acceptOrder(QWidget* context, OrderTable table, const QString& code, const QString& location, qint64 id);
 
 // An accepted submit of taking an order, its envelope read once: `deal` is
 // the envelope's `Content`, the JSON text of the deal (`TokenSaleAcceptTx`).
@@ -78,7 +81,9 @@ std::optional<AcceptedSubmit> submitAccept(bool listing, qint64 id);
 // report raises.
 Shared<TokenSaleAcceptTx> dealOf(const AcceptedSubmit& submitted);
 
-// Info on a row: pins `order` with the asset's picture and label.
-void pinOrder(OrderTable table, const MarketItems& order, const QString& image, const QString& label);
+// Info on a row of the book of `code` at `location`: pins `order` with the
+// asset's picture and label.
+void pinOrder(OrderTable table, const MarketItems& order, const QString& code, const QString& location,
+              const QString& image, const QString& label);
 
 }  // namespace MarketDetailActions

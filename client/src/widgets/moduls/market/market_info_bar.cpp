@@ -10,12 +10,15 @@
 #include "helper/currency_helper.h"
 #include "helper/date_text.h"
 #include "helper/explorer_link.h"
+#include "helper/guard.h"
 #include "helper/theme.h"
+#include "models/providers/game_data_provider.h"
 #include "models/providers/preferences.h"
 #include "widgets/common_widgets/button_tooltip.h"
 #include "widgets/kit/fitted_text.h"
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_strings.h"
+#include "widgets/moduls/market/gone_orders.h"
 
 namespace {
 
@@ -100,6 +103,10 @@ MarketInfoBar::MarketInfoBar(QWidget* parent)
     : InfoBarPanel(appString(QStringLiteral("market_info_bar")), QStringLiteral("marketInfoBar"), parent) {
   watch(this, cells().read(infoMarketItemsProvider), [this] { refresh(); });
   watch(this, cells().read(chatHiddenProvider), [this] { scrollToNewest(); });
+  // Orders that left their market meanwhile, and later at each loop answer.
+  const auto dropGone = [] { guarded("information bar's gone orders", [] { GoneOrders::dropFromBar(); }); };
+  listen(this, cells().read(gameDataProvider), [dropGone](const auto&) { dropGone(); });
+  dropGone();
   refresh();
   scrollToNewest();
 }

@@ -6,7 +6,9 @@
 // quantity and price ("x5 / 2,200 Sat", redrawn when the display unit
 // changes), when the order was placed, its transaction hash with a button
 // that copies it and one that opens it in the block explorer, and a close
-// cross that unpins it.
+// cross that unpins it. A pinned order of an order book that has left its
+// market (withdrawn or taken by a trader) leaves the bar at the next loop
+// answer.
 
 #include <QString>
 

@@ -9,6 +9,7 @@
 #include "helper/date_text.h"
 #include "helper/guard.h"
 #include "helper/theme.h"
+#include "models/providers/game_data_provider.h"
 #include "models/providers/inventory_data_provider.h"
 #include "models/providers/market_data_provider.h"
 #include "models/providers/preferences.h"
@@ -17,6 +18,7 @@
 #include "widgets/kit/image_button.h"
 #include "widgets/kit/shell_images.h"
 #include "widgets/kit/shell_strings.h"
+#include "widgets/moduls/market/gone_orders.h"
 #include "widgets/moduls/market/market_actions.h"
 #include "widgets/moduls/market/market_detail_cells.h"
 
@@ -127,6 +129,13 @@ MarketListDetail::MarketListDetail(const QString& code, const QString& location,
   watch(this, cells().read(marketDataProvider), redraw);
   watch(this, cells().read(marketItemsProvider), redraw);
   watch(this, cells().read(sharedPrefsProvider), redraw);
+  // The traders withdraw and take orders between two loads: at each loop
+  // answer the orders that have left the market leave the book.
+  if (!m_panes.empty()) {
+    listen(this, cells().read(gameDataProvider), [this](const auto&) {
+      guarded("order book's gone orders", [&] { GoneOrders::dropFromBook(m_code, m_location); });
+    });
+  }
   refresh();
 }
 
@@ -194,17 +203,19 @@ std::vector<RowAction> MarketListDetail::rowActions(OrderTable kind, int row) {
   std::vector<RowAction> actions;
   actions.push_back({name + QStringLiteral("Info_") + QString::number(id), QStringLiteral("Info"),
                      QStringLiteral("assets/buttons/information-i.png"), [self, kind, order] {
-                       if (self) MarketDetailActions::pinOrder(kind, order, self->m_image, self->m_label);
+                       if (self)
+                         MarketDetailActions::pinOrder(kind, order, self->m_code, self->m_location, self->m_image,
+                                                       self->m_label);
                      }});
   if (order.canCancel.value_or(false)) {
     actions.push_back({name + QStringLiteral("Cancel_") + QString::number(id), QStringLiteral("Cancel"),
                        QStringLiteral("assets/buttons/close-x-red.png"), [self, kind, id] {
-                         if (self) MarketDetailActions::cancelOrder(self, kind, id);
+                         if (self) MarketDetailActions::cancelOrder(self, kind, self->m_code, self->m_location, id);
                        }});
   } else {
     actions.push_back({name + QStringLiteral("Bid_") + QString::number(id), QStringLiteral("Bid"),
                        QStringLiteral("assets/buttons/bid.png"), [self, kind, id] {
-                         if (self) MarketDetailActions::acceptOrder(self, kind, self->m_code, id);
+                         if (self) MarketDetailActions::acceptOrder(self, kind, self->m_code, self->m_location, id);
                        }});
   }
   return actions;

@@ -13,6 +13,8 @@
 //
 // It redraws when the market view, the orders, the preferences or one of
 // its sort cells changes; the inventory is read at each redraw, not watched.
+// At each loop answer the orders that have left the market since (the
+// traders withdraw and take orders) leave its tables.
 
 #include <QLabel>
 #include <QString>
