@@ -196,6 +196,26 @@ TEST_F(WorldFights, EachSidesDamageTakenAddsUpToTheHealthItLost) {
   EXPECT_GT(seen.opponentSunk, 0);
 }
 
+// A boat whose crew was killed is repaired in its home port and fires again
+// in its next fight.
+TEST_F(WorldFights, ARepairedBoatFightsWithAFullCrew) {
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "at-sea"}}).value("ok", false));
+  control({{"cmd", "set"}, {"pointer", "/vehicles/0/health"}, {"value", 30}});
+  control({{"cmd", "set"}, {"pointer", "/vehicles/0/crewCount"}, {"value", 0}});
+  ASSERT_EQ(call("M73", "V1"), "OK");
+  advance(1000);
+  ASSERT_EQ(boat("V1").at("health"), boat("V1").at("maxHealth"));
+  EXPECT_EQ(boat("V1").at("crewCount"), 6);
+  const std::string key = sailIntoFight(5);
+  ASSERT_FALSE(key.empty());
+  const json entry = json::parse(call("M16", key));
+  bool fired = false;
+  for (const json& round : entry.at("log").at("rounds")) {
+    if (round.at("actor") == "F") fired = fired || round.at("fired") == true;
+  }
+  EXPECT_TRUE(fired) << entry.dump();
+}
+
 class SeaBranches : public WorldFights {
  protected:
   void SetUp() override {
