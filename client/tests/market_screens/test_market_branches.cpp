@@ -135,7 +135,7 @@ TEST_F(MarketBranchesTest, CancellingOwnOrdersReturnsThemOrKeepsTheRowWhenTheRet
   EXPECT_NE(find(QStringLiteral("buyTableCancel_") + id("fullCancel")), nullptr);
 }
 
-TEST_F(MarketBranchesTest, TakingAListingAndSellingIntoACheapFaucet) {
+TEST_F(MarketBranchesTest, TakingAListingAndARefusedSaleIntoAFaucetBelowTheFee) {
   openBook("salmon", "AL", "OTHER");
   click(QStringLiteral("buyTableBid_") + id("foreignListing"));
   ASSERT_TRUE(waitUntil([&] { return topIs("sellDialog"); }));
@@ -147,13 +147,17 @@ TEST_F(MarketBranchesTest, TakingAListingAndSellingIntoACheapFaucet) {
   click(QStringLiteral("infoDialogClose"));
   ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
 
+  // A faucet kept from an older game pays less than its seller's fee: the
+  // library refuses the sale, and the player reads why instead of a deal.
   openBook("salmon", "AL", "FAUCET");
+  const qsizetype confirmations = callsOf("M54").size();
   click(QStringLiteral("faucetTableBid_") + id("cheapFaucet"));
-  ASSERT_TRUE(waitUntil([&] { return topIs("buyDialog"); }));
-  EXPECT_EQ(text(QStringLiteral("buyDialogHeader")), appString(QStringLiteral("market_buy_dialog_header_faucet")));
-  EXPECT_TRUE(text(QStringLiteral("buyDialogEarn")).startsWith(QStringLiteral("Earn: -")));
-  click(QStringLiteral("buyDialogCancel"));
-  ASSERT_TRUE(waitUntil([&] { return routeCount() == 0; }));
+  ASSERT_TRUE(waitUntil([] { return lastError().has_value(); }));
+  EXPECT_EQ(lastError(), QStringLiteral("This offer pays only 300 satoshi, less than the 500-satoshi network fee, so "
+                                        "selling into it would cost you coins."));
+  EXPECT_EQ(routeCount(), 0) << "no deal dialog";
+  EXPECT_EQ(callsOf("M54").size(), confirmations);
+  EXPECT_NE(find(QStringLiteral("faucetTableBid_") + id("cheapFaucet")), nullptr);
 }
 
 TEST_F(MarketBranchesTest, AnOrderGoneBeforeTheConfirmationIsReportedAndStaysListed) {

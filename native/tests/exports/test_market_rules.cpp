@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "market_totals.h"
 #include "support/record_kinds.h"
 #include "support/stand_in_test.h"
 
@@ -183,6 +184,10 @@ TEST_F(MarketRules, EverySubmitRefusalChangesNothingAndLeavesNothingPending) {
       {"M53", {"@ticketsPlain"}, "Order @ticketsPlain is not an offer."},
       {"M53", {"@ownBid"}, "You cannot take your own order."},
       {"M53", {"@bigFaucet"}, "You hold only 10 Perch at Fengxiang."},
+      {"M53",
+       {"@cheapFaucet"},
+       "This offer pays only 300 satoshi, less than the 500-satoshi network fee, so selling into it would cost you "
+       "coins."},
   };
   const json before = state();
   for (const RefusalCase& c : cases) {
@@ -213,7 +218,7 @@ TEST_F(MarketRules, EverySubmitRefusalChangesNothingAndLeavesNothingPending) {
 TEST_F(MarketRules, FundsAreCheckedAtSubmitAndAgainAtConfirm) {
   control({{"cmd", "set"}, {"pointer", "/balanceSat"}, {"value", 100}});
   EXPECT_EQ(refusal(call("M52", id("foreignListing"))), "Insufficient funds: need 9500 Sat, have 100 Sat.");
-  EXPECT_EQ(refusal(call("M53", id("cheapFaucet"))), "Insufficient funds: need 200 Sat, have 100 Sat.");
+  EXPECT_EQ(refusal(call("M53", id("faucet"))), "") << "a sale that covers its fee needs no coins";
   EXPECT_EQ(refusal(call("M48", "AL", "salmon", "1", "2200")), "Insufficient funds: need 500 Sat, have 100 Sat.");
   control({{"cmd", "set"}, {"pointer", "/balanceSat"}, {"value", 10000}});
   EXPECT_EQ(refusal(call("M52", id("foreignListing"))), "");
@@ -348,10 +353,25 @@ TEST_F(MarketRules, SellingIntoABidOrAFaucetCreditsThePriceLessTheFee) {
   EXPECT_EQ(balance(), start + 5500);
   EXPECT_EQ(newestTransaction().at("TxType"), "RECEIVE") << "a sale's coins come in";
 
-  ASSERT_EQ(refusal(call("M53", id("cheapFaucet"))), "") << "10 salmon left";
+  ASSERT_EQ(refusal(call("M53", id("faucet"))), "") << "10 salmon left";
   ASSERT_EQ(confirm(), "");
-  EXPECT_EQ(balance(), start + 5500 - 200) << "a faucet below the fee costs the difference";
   EXPECT_EQ(held("AL", "salmon"), 0);
+  EXPECT_EQ(balance(), start + 5500) << "the faucet pays later";
+  advance(16);
+  loop();
+  EXPECT_EQ(balance(), start + 5500 + 4500);
+}
+
+// A faucet kept from an older game that pays less than the fee goes back to
+// the book when the traders next step in, its coins with it.
+TEST_F(MarketRules, AFaucetThatCannotPayItsFeeLeavesTheMarket) {
+  const market_totals::Totals before = market_totals::of(state());
+  ASSERT_TRUE(control({{"cmd", "market"}, {"steps", 1}}).value("ok", false));
+  ASSERT_TRUE(isOpen(id("cheapFaucet"))) << "the traders are away";
+  ASSERT_TRUE(control({{"cmd", "market"}, {"traders", true}, {"steps", 1}}).value("ok", false));
+  EXPECT_FALSE(isOpen(id("cheapFaucet")));
+  EXPECT_TRUE(isOpen(id("faucet")));
+  EXPECT_EQ(market_totals::of(state()), before) << "nothing made or lost";
 }
 
 TEST_F(MarketRules, TradersTakeThePlayersOrdersAndAnnounceItOnce) {
@@ -465,6 +485,27 @@ TEST_F(FreshMarket, TradersFaucetsAndTheFirstDrawFollowTheClock) {
   control({{"cmd", "clock"}, {"advance", 3600}});
   const json state = control({{"cmd", "dump"}}).at("state");
   EXPECT_GT(state.at("orders").size(), 10u) << "the traders have been at work";
+}
+
+// The traders' market keeps one or two faucets at each market and places a
+// new one whenever they are gone; however many it places, each pays more
+// than the network fee its seller pays.
+TEST_F(FreshMarket, EveryFaucetPaysMoreThanItsSellersFee) {
+  freezeClock(11);
+  login();
+  call("M15");
+  std::vector<std::int64_t> prices;
+  for (int step = 0; step < 40; ++step) {
+    ASSERT_TRUE(control({{"cmd", "market"}, {"steps", 1}}).value("ok", false));
+    const json orders = state().at("orders");
+    for (const json& o : orders) {
+      if (o.at("type") != "FAUCET") continue;
+      prices.push_back(o.at("price"));
+      ASSERT_TRUE(control({{"cmd", "market"}, {"withdraw", o.at("id")}}).value("ok", false));
+    }
+  }
+  ASSERT_GE(prices.size(), 200u);
+  for (const std::int64_t price : prices) EXPECT_GT(price, 500);
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ class WorldFights : public StandInTest {
     }
     return "";
   }
+  // Sends V1 from AL to CU with drawing seed `seed` and moves the clock on
+  // until the fight met on the way is announced; its key, or "" when none is.
+  std::string sailIntoFight(std::uint64_t seed) {
+    control({{"cmd", "encounters"}, {"chance", 1}, {"percent", 50}});
+    control({{"cmd", "seed"}, {"value", seed}});
+    if (call("M78", "V1", "CU") != "OK") return "";
+    std::string key;
+    for (int i = 0; i < 100 && key.empty(); ++i) {
+      advance(10);
+      key = announced();
+    }
+    return key;
+  }
 };
 
 // One journey AL -> CU that meets an opponent at 50 %, for each of a few seeds:
@@ -65,16 +78,12 @@ TEST_F(WorldFights, AnEncounterIsResolvedHeldAnnouncedOnceAndApplied) {
     std::map<std::string, std::int64_t> damage;
     std::string previous;
     const json& rounds = log.at("rounds");
-    for (std::size_t i = 0; i < rounds.size(); ++i) {
-      const json& round = rounds[i];
+    for (const json& round : rounds) {
       const std::string actor = round.at("actor");
       EXPECT_TRUE(actor == "F" || actor == "P");
       EXPECT_NE(actor, previous) << "the sides take turns";
       previous = actor;
       damage[actor] += round.at("damageDone").get<std::int64_t>();
-      // What the shooter took is the other side's answer to its shot.
-      const bool answered = i + 1 < rounds.size() && rounds[i + 1].at("fired") == true;
-      EXPECT_EQ(round.at("damageTaken"), answered ? rounds[i + 1].at("damageDone").get<std::int64_t>() : 0) << i;
     }
     std::int64_t taken = 0;
     for (const json& round : rounds) taken += round.at("damageTaken").get<std::int64_t>();
@@ -133,6 +142,78 @@ TEST_F(WorldFights, AnEncounterIsResolvedHeldAnnouncedOnceAndApplied) {
   }
   EXPECT_EQ(outcomes, (std::set<std::string>{"won", "lost", "sunk"}));
   EXPECT_TRUE(tookDamage) << "the report's damage taken is filled";
+}
+
+// Many seeded fights, as fisherman and as pirate, from a whole hull and from
+// a battered one: each side's "damage taken" adds up to the health it lost,
+// the opening shot and a sinking shot included.
+TEST_F(WorldFights, EachSidesDamageTakenAddsUpToTheHealthItLost) {
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "at-sea"}}).value("ok", false));
+  const json fresh = state().at("vehicles").at(0);
+  struct Seen {
+    int openingHits = 0;  // the first shot hit the player's boat
+    int playerSunk = 0;
+    int opponentSunk = 0;
+  } seen;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const bool pirate = seed % 2 == 0;
+    json boat = fresh;
+    const std::int64_t start = seed % 3 == 0 ? 9 : fresh.at("maxHealth").get<std::int64_t>();
+    boat["health"] = start;
+    if (seed % 4 == 1) boat["weapons"][0]["code"] = "cannon-mk2";  // to sink the opponent now and then
+    control({{"cmd", "set"}, {"pointer", "/vehicles/0"}, {"value", boat}});
+    control({{"cmd", "set"}, {"pointer", "/profession"}, {"value", pirate ? "PIRATE" : "FISHERMAN"}});
+    const std::string key = sailIntoFight(seed);
+    ASSERT_FALSE(key.empty());
+    const json log = json::parse(call("M16", key)).at("log");
+    const std::string own = pirate ? "P" : "F";
+    std::map<std::string, std::int64_t> taken;
+    std::map<std::string, std::int64_t> done;
+    for (const json& round : log.at("rounds")) {
+      taken[round.at("actor")] += round.at("damageTaken").get<std::int64_t>();
+      done[round.at("actor")] += round.at("damageDone").get<std::int64_t>();
+    }
+    const std::string other = pirate ? "F" : "P";
+    const json& ownEnd = log.at(pirate ? "pirateAtEnd" : "fishermanAtEnd");
+    const json& otherEnd = log.at(pirate ? "fishermanAtEnd" : "pirateAtEnd");
+    EXPECT_EQ(taken[own], start - ownEnd.at("vehicleHealth").get<std::int64_t>());
+    // The opponent's hull is not told; afloat, it lost every point the player's shots did.
+    if (otherEnd.at("isSunken") == true) {
+      EXPECT_GT(taken[other], 0);
+      EXPECT_LE(taken[other], done[own]);
+    } else {
+      EXPECT_EQ(taken[other], done[own]);
+    }
+    const json& opening = log.at("rounds").at(0);
+    if (opening.at("actor") == other && opening.at("damageDone").get<std::int64_t>() > 0) ++seen.openingHits;
+    if (ownEnd.at("isSunken") == true) ++seen.playerSunk;
+    if (otherEnd.at("isSunken") == true) ++seen.opponentSunk;
+    call("M96", key);
+  }
+  EXPECT_GT(seen.openingHits, 0);
+  EXPECT_GT(seen.playerSunk, 0);
+  EXPECT_GT(seen.opponentSunk, 0);
+}
+
+// A boat whose crew was killed is repaired in its home port and fires again
+// in its next fight.
+TEST_F(WorldFights, ARepairedBoatFightsWithAFullCrew) {
+  ASSERT_TRUE(control({{"cmd", "scenario"}, {"name", "at-sea"}}).value("ok", false));
+  control({{"cmd", "set"}, {"pointer", "/vehicles/0/health"}, {"value", 30}});
+  control({{"cmd", "set"}, {"pointer", "/vehicles/0/crewCount"}, {"value", 0}});
+  ASSERT_EQ(call("M73", "V1"), "OK");
+  advance(1000);
+  ASSERT_EQ(boat("V1").at("health"), boat("V1").at("maxHealth"));
+  EXPECT_EQ(boat("V1").at("crewCount"), 6);
+  const std::string key = sailIntoFight(5);
+  ASSERT_FALSE(key.empty());
+  const json entry = json::parse(call("M16", key));
+  bool fired = false;
+  for (const json& round : entry.at("log").at("rounds")) {
+    if (round.at("actor") == "F") fired = fired || round.at("fired") == true;
+  }
+  EXPECT_TRUE(fired) << entry.dump();
 }
 
 class SeaBranches : public WorldFights {

@@ -387,6 +387,48 @@ TEST_F(WorldRules, RepairsAreFreeInACityAndPaidAnywhere) {
   EXPECT_EQ(after.at("market").at("fees"), market.at("fees"));
 }
 
+// Hands lost in fights come back with a repair: a free one (in a city) signs
+// them on when the hull is whole again, and may be had for missing hands
+// alone; a paid one (anywhere at anchor) signs them on at once.
+TEST_F(WorldRules, ARepairBringsTheCrewBackToFullStrength) {
+  goToSea();
+  set("/balanceSat", 1000000);
+  struct Case {
+    const char* what;
+    const char* place;
+    int health;
+    int crew;
+    const char* symbol;
+    const char* answer;
+    std::int64_t repairSeconds;
+    int crewAfter;
+  };
+  const Case cases[] = {
+      {"free, the hull and the hands", "AL", 40, 0, "M73", "OK", 180, 6},
+      {"paid, the hull and the hands", "Y", 40, 2, "M75", "OK", 0, 6},
+      {"free, the hands alone", "AL", 100, 1, "M73", "OK", 0, 6},
+      {"paid, the hands alone", "Y", 100, 1, "M75", "The boat is not damaged.", 0, 1},
+      {"free, outside a city", "Y", 100, 1, "M73", "Free repairs are only done in a city.", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set("/vehicles/0/anchoredAt", c.place);
+    set("/vehicles/0/health", c.health);
+    set("/vehicles/0/crewCount", c.crew);
+    const bool freeRepair = std::string(c.symbol) == "M73";
+    EXPECT_EQ(json::parse(call("M61", "V1")).at(freeRepair ? "canRepair" : "canPayForRepair"),
+              std::string(c.answer) == "OK");
+    EXPECT_EQ(call(c.symbol, "V1"), c.answer);
+    if (c.repairSeconds > 0) {
+      advance(c.repairSeconds - 3);
+      EXPECT_EQ(boat("V1").at("crewCount"), c.crew) << "the hands come with the last point of the hull";
+      advance(3);
+      EXPECT_EQ(boat("V1").at("health"), 100);
+    }
+    EXPECT_EQ(boat("V1").at("crewCount"), c.crewAfter);
+  }
+}
+
 TEST_F(WorldRules, ProfessionAndAutoRoutes) {
   goToSea();
   EXPECT_EQ(call("M80", "FISHERMAN"), "You are already a fisherman.");

@@ -112,7 +112,11 @@ const MarketOrder& checkAcceptBuy(const GameState& state, std::int64_t id) {
   }
   if (o.mine) throw Refusal("You cannot take your own order.");
   requireHeld(state, o.location, o.assetCode, o.quantity);
-  if (o.price < ledger::kNetworkFee) ledger::requireFunds(state, ledger::kNetworkFee - o.price);
+  if (o.price < ledger::kNetworkFee) {
+    throw Refusal("This offer pays only " + std::to_string(o.price) + " satoshi, less than the " +
+                  std::to_string(ledger::kNetworkFee) +
+                  "-satoshi network fee, so selling into it would cost you coins.");
+  }
   return o;
 }
 

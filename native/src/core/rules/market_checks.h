@@ -46,8 +46,8 @@ const MarketOrder& checkCancelBuy(const GameState& state, std::int64_t id);
 // M52: a listing, draw or stock order of someone else, paid for and room
 // for it at its market.
 const MarketOrder& checkAcceptSell(const GameState& state, std::int64_t id);
-// M53: a bid or faucet of someone else, the units held at its market, and
-// the fee covered when the price is below it.
+// M53: a bid or faucet of someone else, the units held at its market, and a
+// price that covers the network fee (a sale never costs the seller coins).
 const MarketOrder& checkAcceptBuy(const GameState& state, std::int64_t id);
 
 // The room check of units arriving at a market location: "Not enough space

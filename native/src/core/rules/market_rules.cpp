@@ -183,15 +183,10 @@ std::string confirmAcceptBuy(Change& ch, const PendingMarket& p) {
   s.removeItem(*s.findLocation(o.location), o.assetCode, o.quantity);
   marketsim::returnGoods(s, o.assetCode, o.quantity);
   Settlement paid = settlementOf(o, MarketEvent::BoughtBid);
-  std::string hash;
-  if (o.price >= ledger::kNetworkFee) {
-    paid.coins = o.price - ledger::kNetworkFee;
-  } else {
-    hash = ledger::debit(s, "MARKET-FEE", ledger::kNetworkFee - o.price, ch.now).hash;
-  }
+  paid.coins = o.price - ledger::kNetworkFee;  // the checks keep it from going below 0
   s.market.fees += ledger::kNetworkFee;
   removeOrder(s, o.id);
-  if (hash.empty()) hash = ledger::newHash(s, "sale", ch.now);
+  const std::string hash = ledger::newHash(s, "sale", ch.now);
   paid.txHash = hash;
   marketsim::queueSettlement(s, paid, ch.now, marketsim::settlementDelay(ch.context.rng));
   ++ch.events.newInventoryEvents;

@@ -85,10 +85,13 @@ Refused equipPlaceRefused(const GameState& state, const VehicleState& boat) {
 
 namespace {
 
-Refused repairRefused(const GameState& state, const VehicleState& boat, bool inCityOnly) {
+// Missing hands alone call for a free repair, never for a paid one.
+Refused repairRefused(const GameState& state, const VehicleState& boat, bool freeRepair) {
   if (underWay(boat) || inFight(state, boat)) return "The boat is at sea.";
-  if (inCityOnly && !anchoredInCity(boat)) return "Free repairs are only done in a city.";
-  if (boat.health >= boat.maxHealth) return "The boat is not damaged.";
+  if (freeRepair && !anchoredInCity(boat)) return "Free repairs are only done in a city.";
+  const bool hullWhole = boat.health >= boat.maxHealth;
+  const bool crewWhole = boat.crewCount >= w::kStartingCrew;
+  if (hullWhole && (crewWhole || !freeRepair)) return "The boat is not damaged.";
   if (repairing(boat)) return "A repair is already running.";
   return std::nullopt;
 }

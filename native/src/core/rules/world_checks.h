@@ -36,6 +36,9 @@ bool inFight(const GameState& state, const VehicleState& boat);
 
 Refused embarkRefused(const GameState& state, const VehicleState& boat);
 Refused equipPlaceRefused(const GameState& state, const VehicleState& boat);
+// Every repair brings the crew back to full strength: a free one (in a city)
+// when the hull is whole again, and may be had for missing hands alone; a
+// paid one (anywhere at anchor) at once, priced by the hull alone.
 Refused freeRepairRefused(const GameState& state, const VehicleState& boat);
 Refused paidRepairRefused(const GameState& state, const VehicleState& boat);
 // "All boats must be at anchor and out of fights." while a boat is under way

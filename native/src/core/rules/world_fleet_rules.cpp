@@ -130,6 +130,7 @@ std::string repair(const std::string& code, bool paid) {
     wallet::payMarket(ch.next, 0, total);
     ++ch.events.newPaymentEvents;
     boat.health = boat.maxHealth;
+    boat.crewCount = w::kStartingCrew;  // new hands sign on with the yard's work
     return std::string("OK");
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "core/model/catalogue.h"
@@ -69,35 +70,59 @@ Fighter opponentFighter(const GameState& state, std::mt19937_64& rng) {
   return f;
 }
 
-FightRound shoot(Fighter& shooter, Fighter& target, std::size_t shot, std::mt19937_64& rng) {
-  FightRound r;
+// One shot of the log, with the hull the target lost to it: the damage done,
+// or what the hull still had when the shot sinks it.
+struct Shot {
+  FightRound round;
+  std::int64_t hullLost = 0;
+};
+
+Shot shoot(Fighter& shooter, Fighter& target, std::size_t shot, std::mt19937_64& rng) {
+  Shot out;
+  FightRound& r = out.round;
   r.actor = shooter.side;
   const Gun& gun = shooter.guns[shot % shooter.guns.size()];
   r.ammoType = gun.ammo;
   if (shooter.sunk || shooter.crew <= 0) {
     r.fired = false;
-    return r;
+    return out;
   }
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   const bool hit = unit(rng) < gun.accuracy;
   r.critical = hit && unit(rng) < gun.critical;
-  if (!hit) return r;
+  if (!hit) return out;
   const bool piercing = gun.ammo == AmmoType::ArmorPiercing;
   const double factor = (piercing ? 1.5 : 0.75) * (r.critical ? 2.0 : 1.0);
   r.damageDone = std::max<std::int64_t>(1, static_cast<std::int64_t>(static_cast<double>(gun.attack) * factor));
   r.damageToCrew = piercing ? 1 : gun.attack / 5 + (r.critical ? 1 : 0);
+  const std::int64_t before = target.health;
   target.health = std::max<std::int64_t>(0, target.health - r.damageDone);
   target.crew = std::max<std::int64_t>(0, target.crew - r.damageToCrew);
   target.sunk = target.health == 0;
   shooter.damageDealt += r.damageDone;
-  return r;
+  out.hullLost = before - target.health;
+  return out;
 }
 
-// The damage each shooter's boat took from the other's answering shot.
-void takeReturnFire(std::vector<FightRound>& rounds) {
-  for (std::size_t i = 0; i + 1 < rounds.size(); ++i) {
-    const FightRound& answer = rounds[i + 1];
-    if (answer.fired && answer.actor != rounds[i].actor) rounds[i].damageTaken = answer.damageDone;
+// The row of `side`'s shot that books a hit it took from shot `hit`: its
+// latest shot before the hit (the shot the hit answers), or its first shot
+// when the hit came before it fired at all (the opening shot).
+std::optional<std::size_t> bookingRow(const std::vector<FightRound>& rounds, std::size_t hit, Side side) {
+  for (std::size_t i = hit; i-- > 0;) {
+    if (rounds[i].actor == side) return i;
+  }
+  for (std::size_t i = hit + 1; i < rounds.size(); ++i) {
+    if (rounds[i].actor == side) return i;
+  }
+  return std::nullopt;
+}
+
+// Books every hull point lost into the target's own rows, so that a side's
+// damage taken adds up to the health it lost over the fight.
+void takeReturnFire(std::vector<FightRound>& rounds, const std::vector<std::int64_t>& hullLost) {
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    if (hullLost[i] <= 0) continue;
+    if (const auto row = bookingRow(rounds, i, otherSide(rounds[i].actor))) rounds[*row].damageTaken += hullLost[i];
   }
 }
 
@@ -153,14 +178,17 @@ FightRecord resolve(const GameState& state, const VehicleState& boat, const std:
   const bool playerFirst = std::uniform_int_distribution(0, 1)(rng) == 0;
   fight.whoFiredFirst = playerFirst ? player.side : opponent.side;
   const int rounds = std::uniform_int_distribution(2, 8)(rng);
+  std::vector<std::int64_t> hullLost;
   for (int i = 0; i < rounds; ++i) {
     const bool playerShoots = (i % 2 == 0) == playerFirst;
     Fighter& shooter = playerShoots ? player : opponent;
     Fighter& target = playerShoots ? opponent : player;
-    fight.rounds.push_back(shoot(shooter, target, static_cast<std::size_t>(i / 2), rng));
+    Shot shot = shoot(shooter, target, static_cast<std::size_t>(i / 2), rng);
+    fight.rounds.push_back(shot.round);
+    hullLost.push_back(shot.hullLost);
     if ((player.sunk || opponent.sunk) && i >= 1) break;
   }
-  takeReturnFire(fight.rounds);
+  takeReturnFire(fight.rounds, hullLost);
   const bool playerWins =
       opponent.sunk ||
       (!player.sunk && (player.health > opponent.health ||

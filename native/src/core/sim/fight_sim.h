@@ -17,7 +17,8 @@ std::string fightKey(std::int64_t id);
 // Resolves a fight of the player's boat `boat` against a simulated boat of the
 // other profession, at map step `step`. Every draw comes from `seed`, so the
 // same journey always meets the same fight. 2 to 8 rounds; each side's total
-// damage stays far below 10000; opponent names never equal the player's boat
+// damage stays far below 10000; a side's damage taken, over its own rows,
+// adds up to the health it lost; opponent names never equal the player's boat
 // labels or user name.
 FightRecord resolve(const GameState& state, const VehicleState& boat, const std::string& userName,
                     const std::string& key, std::int64_t time, std::int64_t step, std::uint64_t seed);

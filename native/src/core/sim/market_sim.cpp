@@ -18,6 +18,8 @@ constexpr std::int64_t kStartingGoods = 400;                // units of each tra
 constexpr std::int64_t kStartingStocks = 1'000'000;
 constexpr std::size_t kMaxTraderOrders = 8;  // per market location
 constexpr const char* kCommonFish[] = {"salmon", "trout", "perch", "carp"};
+// The smallest faucet leaves its seller as much as the network fee takes.
+constexpr std::int64_t kSmallFaucetPrice = 2 * ledger::kNetworkFee;
 
 std::int64_t between(std::mt19937_64& rng, std::int64_t low, std::int64_t high) {
   return std::uniform_int_distribution<std::int64_t>(low, high)(rng);
@@ -156,7 +158,23 @@ void placeBookOrder(GameState& state, MarketOrder o, std::int64_t now) {
   placeOrder(state, std::move(o), now);
 }
 
+template <typename Keep>
+std::vector<std::int64_t> orderIds(const GameState& state, Keep&& keep) {
+  std::vector<std::int64_t> out;
+  for (const auto& o : state.orders) {
+    if (keep(o)) out.push_back(o.id);
+  }
+  return out;
+}
+
+// One or two faucets at each market, each paying more than the network fee
+// its seller pays; one that does not (kept from an older game) goes back to
+// the book, since nobody could sell into it.
 void keepFaucets(GameState& state, std::mt19937_64& rng, const std::string& location, std::int64_t now) {
+  const auto unpaying = orderIds(state, [&](const MarketOrder& o) {
+    return o.type == OrderType::Faucet && !o.mine && o.location == location && o.price < ledger::kNetworkFee;
+  });
+  for (std::int64_t id : unpaying) withdrawToBook(state, id);
   if (countAt(state, location, true) > 0) return;
   const std::int64_t count = between(rng, 1, 2);
   for (std::int64_t i = 0; i < count; ++i) {
@@ -165,7 +183,7 @@ void keepFaucets(GameState& state, std::mt19937_64& rng, const std::string& loca
     o.location = location;
     o.assetCode = kCommonFish[between(rng, 0, std::size(kCommonFish) - 1)];
     o.quantity = between(rng, 5, 10);
-    o.price = chance(rng, 8) ? 300 : between(rng, 6, 16) * 500;
+    o.price = chance(rng, 8) ? kSmallFaucetPrice : between(rng, 6, 16) * 500;
     placeBookOrder(state, std::move(o), now);
   }
 }
@@ -180,15 +198,6 @@ void traderPlaces(GameState& state, std::mt19937_64& rng, const std::string& loc
   o.quantity = between(rng, 1, 5);
   o.price = o.quantity * (ledger::kMinOrderPrice + between(rng, 0, 20) * 100 * def->tier);
   placeBookOrder(state, std::move(o), now);
-}
-
-template <typename Keep>
-std::vector<std::int64_t> orderIds(const GameState& state, Keep&& keep) {
-  std::vector<std::int64_t> out;
-  for (const auto& o : state.orders) {
-    if (keep(o)) out.push_back(o.id);
-  }
-  return out;
 }
 
 std::int64_t pick(std::mt19937_64& rng, const std::vector<std::int64_t>& ids) {

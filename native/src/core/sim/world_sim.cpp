@@ -95,6 +95,7 @@ void advanceRepair(GameState& state, VehicleState& boat, std::int64_t now) {
   boat.health = std::min(boat.maxHealth, boat.repairFromHealth + std::max<std::int64_t>(healed, 0));
   if (boat.health >= boat.maxHealth) {
     boat.repairStartedAt = 0;
+    boat.crewCount = world::kStartingCrew;  // new hands sign on as the repair ends
     state.worldDirty = true;
   }
 }
