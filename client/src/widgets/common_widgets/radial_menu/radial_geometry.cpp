@@ -93,6 +93,23 @@ void keepWithin(Layout& layout, const QRectF& area) {
   layout.fan = fanWithin(layout.anchor + QPointF(half, half), layout.radius, area);
 }
 
+// Moves the inventory's menu, its card's copy with it, as little as needed
+// for the arc its items go out along to stand inside `area`.
+void moveArcInto(Layout& layout, const QRectF& area) {
+  const double half = itemBox / 2;
+  const QPointF middle = layout.anchor + QPointF(half, half);
+  static constexpr int steps = 64;
+  QRectF reach;
+  for (int i = 0; i <= steps; ++i) {
+    const double angle = layout.fan.start + layout.fan.sweep * i / steps;
+    const QPointF out = middle + QPointF(layout.radius * std::cos(angle), layout.radius * std::sin(angle));
+    reach |= QRectF(out - QPointF(half, half), QSizeF(itemBox, itemBox));
+  }
+  const QPointF shift = shiftInto(reach, area);
+  layout.anchor += shift;
+  layout.centre.translate(shift);
+}
+
 }  // namespace
 
 Layout layoutFor(Variant variant, const QRectF& reference, const QSizeF& bounds, const QRectF& area) {
@@ -125,6 +142,7 @@ Layout layoutFor(Variant variant, const QRectF& reference, const QSizeF& bounds,
       layout.anchor = {x + w / 3.8, y + h - 85};
       layout.radius = layout.fan.quarter ? w / 2 + 80 : w / 2 + 40;
       layout.centre = reference;
+      if (area.isValid()) moveArcInto(layout, area);
       break;
   }
   return layout;

@@ -59,10 +59,12 @@ struct Layout {
 // `reference` is the tapped card's box in the overlay's coordinates; for
 // the sea-map menu its top-left is the centre point (size ignored).
 //
-// `area`, when given, is the part of the overlay a facility card's menu
-// keeps its items in (what the player sees of the card's list): the ring
-// moves inside it, as little as needed, when the card stands partly out of
-// view, and becomes a fan near its edges (`fanWithin`).
+// `area`, when given, is the part of the overlay the menu keeps its items
+// in. A facility card's menu (its area: what the player sees of the card's
+// list) moves inside it, as little as needed, when the card stands partly
+// out of view, and becomes a fan near its edges (`fanWithin`). The
+// inventory's menu keeps its fan and moves, with its card's copy, as little
+// as needed for the fan to stand inside.
 Layout layoutFor(Variant variant, const QRectF& reference, const QSizeF& bounds, const QRectF& area = {});
 
 // The sea-map menu's centre point in a screen of `screen` size.

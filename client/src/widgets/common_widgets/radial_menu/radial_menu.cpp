@@ -108,6 +108,7 @@ RadialMenuDetail* RadialMenuTrigger::openOver(QWidget* area, Opening opening, Mo
       break;
     case Variant::Inventory:
       config.childCopy = area->grab();
+      config.area = QRectF(area->window()->rect());
       break;
     case Variant::Game:
       config.infoCell = &infoWidgetProvider;

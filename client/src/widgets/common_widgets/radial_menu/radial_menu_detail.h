@@ -73,9 +73,9 @@ class RadialMenuDetail : public QWidget {
     QRectF reference;
     // The size the inventory fan is chosen in.
     QSizeF bounds;
-    // Where a facility card's menu keeps its items, in the window's
-    // coordinates: as high as the player sees the card's list and as wide as
-    // the window. Not valid: anywhere.
+    // Where the menu keeps its items, in the window's coordinates: for a
+    // facility card as high as the player sees the card's list and as wide
+    // as the window, for an inventory item the window. Not valid: anywhere.
     QRectF area;
     // The caller's opening time; the variant's when absent.
     std::optional<std::chrono::milliseconds> duration;
