@@ -60,13 +60,13 @@ struct Host {
   WorldControl* (*show)(QWidget* window);
 };
 
-WorldControl* inDialog(QWidget* window) {
+WorldControl* showInDialog(QWidget* window) {
   globalStateContainer().write(selectedControlMenuProvider, 1);
   showControlCenterDialog(window);
   return topRoute() ? topRoute()->findChild<WorldControl*>(QStringLiteral("worldControl")) : nullptr;
 }
 
-WorldControl* onPage(QWidget* window) {
+WorldControl* showOnPage(QWidget* window) {
   FacilityActions::updateWorldData();
   auto* page = new ControlCenter(window);
   page->setGeometry(window->rect());
@@ -160,8 +160,8 @@ TEST_P(FacilityMenuFans, EveryItemOfEveryCardStaysInsideTheWindow) {
   }
 }
 
-const Host dialogHost{"dialog", inDialog};
-const Host pageHost{"page", onPage};
+const Host dialogHost{"dialog", showInDialog};
+const Host pageHost{"page", showOnPage};
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, FacilityMenuFans,
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 // edge downward.
 TEST_F(FacilityMenuFans, TheFanOpensAwayFromTheListsEdge) {
   window()->resize(1100, 650);
-  WorldControl* page = inDialog(window());
+  WorldControl* page = showInDialog(window());
   ASSERT_NE(page, nullptr);
   settle();
   ControlItem* column = page->column(1);
