@@ -11,7 +11,9 @@
 #include "models/providers/game_data_provider.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/inventory_data_provider.h"
+#include "widgets/common_widgets/radial_menu/radial_geometry.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
+#include "widgets/common_widgets/radial_menu/radial_menu_detail.h"
 #include "widgets/kit/modal_route.h"
 #include "widgets/kit/quantity_editor.h"
 #include "widgets/kit/sticky_section_list.h"
@@ -380,6 +382,48 @@ TEST_F(InventoryPageTest, TheAutoReleaseToggleAsksTheOptionsAgain) {
   for (const RadialMenuItem& entry : menuOf("salmon")->items())
     if (entry.name == "autoRelease") icon = entry.imagePath;
   EXPECT_EQ(icon, QStringLiteral("assets/icons/auto-release-active.png"));
+}
+
+// An item's menu stays inside the window wherever its card stands, also a
+// card partly scrolled out of view at the list's top or bottom: the menu
+// then moves, with the card's copy, just inside the window.
+TEST_F(InventoryPageTest, AnItemsMenuStaysInsideTheWindowWhereverTheListIsScrolled) {
+  setAnswer("M30", options(true).dump());
+  Json items = Json::array();
+  for (int i = 0; i < 90; ++i) items.push_back(item("salmon-" + std::to_string(i), 2, 1));
+  for (const QSize size : {QSize(1100, 650), QSize(1920, 1080)}) {
+    window()->resize(size);
+    Inventory* page = show(inventory("AL", "Alderon", 10, 120, items));
+    QScrollBar* bar = page->list()->list()->verticalScrollBar();
+    const QWidget* viewport = page->list()->list()->viewport();
+    const QRect seen(viewport->mapTo(window(), QPoint(0, 0)), viewport->size());
+    ASSERT_GT(bar->maximum(), 0);
+    int partly = 0;
+    for (const int at : {0, bar->maximum() / 2 + 37, bar->maximum()}) {
+      bar->setValue(at);
+      settle();
+      for (RadialMenu* card : page->findChildren<RadialMenu*>()) {
+        const QRect box(card->mapTo(window(), QPoint(0, 0)), card->size());
+        if (!card->isVisible() || !box.intersects(seen)) continue;
+        if (!seen.contains(box)) ++partly;
+        card->openMenu();
+        RadialMenuDetail* menu = card->openDetail();
+        ASSERT_NE(menu, nullptr);
+        menu->setProgress(1.0);
+        const double half = RadialGeometry::itemBox / 2;
+        for (int i = 0; i < menu->count(); ++i) {
+          const QRectF out(menu->mapTo(window(), menu->itemCentre(i)) - QPointF(half, half),
+                           QSizeF(2 * half, 2 * half));
+          EXPECT_TRUE(QRectF(window()->rect()).contains(out))
+              << size.width() << " wide, scrolled to " << at << ": the card at " << box.y() << ", item " << i;
+        }
+        navigatorKey().currentNavigator()->top()->close();
+        settle();
+      }
+    }
+    EXPECT_GT(partly, 0) << "cards partly out of view were tried";
+    delete page;
+  }
 }
 
 }  // namespace

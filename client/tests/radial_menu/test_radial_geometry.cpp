@@ -126,7 +126,7 @@ TEST(RadialGeometry, TheSeaMapMenuOpensMidHeightLeftOfTheMiddleWithoutADarkenedS
   EXPECT_LT(map.duration, card.duration);
 }
 
-// An inventory card of 100 x 100 in a list of 1000 x 600, near its edges.
+// A card near the edges of where its menu opens.
 struct FanCase {
   const char* name;
   QPointF topLeft;
@@ -137,6 +137,26 @@ struct FanCase {
 };
 void PrintTo(const FanCase& c, std::ostream* out) { *out << c.name; }
 
+// Where three items of `fan` go, in menu order.
+void expectThreeInOrder(const Layout& fan, const FanCase& c) {
+  EXPECT_EQ(directionOf(fan, 0, 3), c.first);
+  EXPECT_EQ(directionOf(fan, 1, 3), c.middle);
+  EXPECT_EQ(directionOf(fan, 2, 3), c.last);
+}
+
+// Fully out, the item went away from each of `edges` or along it.
+void expectAwayFrom(const std::vector<std::string>& edges, QPointF start, QPointF out, const std::string& what) {
+  for (const std::string& edge : edges) {
+    // How far the item went away from that edge (below zero: towards it).
+    const double away = edge == "left"    ? out.x() - start.x()
+                        : edge == "right" ? start.x() - out.x()
+                        : edge == "top"   ? out.y() - start.y()
+                                          : start.y() - out.y();
+    EXPECT_GE(away, -1e-6) << edge << " edge, " << what;
+  }
+}
+
+// An inventory card of 100 x 100 in a list of 1000 x 600, near its edges.
 class InventoryFans : public ::testing::TestWithParam<FanCase> {
  protected:
   static constexpr QSizeF bounds{1000, 600};
@@ -146,9 +166,7 @@ class InventoryFans : public ::testing::TestWithParam<FanCase> {
 TEST_P(InventoryFans, OpenAwayFromTheEdgesInOrderAndComeOutOfTheCard) {
   const FanCase& c = GetParam();
   const Layout fan = layout();
-  EXPECT_EQ(directionOf(fan, 0, 3), c.first);
-  EXPECT_EQ(directionOf(fan, 1, 3), c.middle);
-  EXPECT_EQ(directionOf(fan, 2, 3), c.last);
+  expectThreeInOrder(fan, c);
   const QRectF card(c.topLeft, QSizeF(100, 100));
   EXPECT_EQ(fan.centre, card) << "the card's copy stands where the card is";
   for (int count = 1; count <= 3; ++count) {
@@ -156,14 +174,7 @@ TEST_P(InventoryFans, OpenAwayFromTheEdgesInOrderAndComeOutOfTheCard) {
       const QPointF start = itemCentre(fan, i, count, 0);
       const QPointF out = itemCentre(fan, i, count, 1);
       EXPECT_TRUE(card.contains(start)) << count << " items, item " << i;
-      for (const std::string& edge : c.edges) {
-        // How far the item went away from that edge (below zero: towards it).
-        const double away = edge == "left"    ? out.x() - start.x()
-                            : edge == "right" ? start.x() - out.x()
-                            : edge == "top"   ? out.y() - start.y()
-                                              : start.y() - out.y();
-        EXPECT_GE(away, -1e-6) << edge << " edge, item " << i << " of " << count;
-      }
+      expectAwayFrom(c.edges, start, out, std::to_string(count) + " items, item " + std::to_string(i));
     }
     expectApart(fan, count, std::to_string(count) + " items");
   }
@@ -187,6 +198,56 @@ INSTANTIATE_TEST_SUITE_P(
                       FanCase{"LeftNearTheBottom", {10, 520}, {"left", "bottom"}, "up", "other", "right"},
                       FanCase{"Middle", {400, 300}, {}, "up", "other", "other"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A facility card of 250 x 130 whose list shows from 100 to 550 in a window
+// 1100 wide: the menu keeps its items there, a fan away from the edges it
+// meets, moved inside when the card stands partly out of view.
+class FacilityFans : public ::testing::TestWithParam<FanCase> {
+ protected:
+  static constexpr QRectF area{0, 100, 1100, 450};
+  Layout layout() const {
+    return layoutFor(Variant::Control, QRectF(GetParam().topLeft, QSizeF(250, 130)), QSizeF(1100, 650), area);
+  }
+};
+
+TEST_P(FacilityFans, OpenAwayFromTheEdgesAndKeepEveryItemInside) {
+  const FanCase& c = GetParam();
+  const Layout fan = layout();
+  expectThreeInOrder(fan, c);
+  const double half = itemBox / 2;
+  for (int count = 1; count <= 5; ++count) {
+    for (int i = 0; i < count; ++i) {
+      const QPointF start = itemCentre(fan, i, count, 0);
+      const QPointF out = itemCentre(fan, i, count, 1);
+      const std::string what = std::to_string(count) + " items, item " + std::to_string(i);
+      EXPECT_TRUE(area.contains(QRectF(out - QPointF(half, half), QSizeF(itemBox, itemBox)))) << what;
+      EXPECT_TRUE(insideCircle(start, fan.centre)) << what << " comes out of the disc";
+      expectAwayFrom(c.edges, start, out, what);
+    }
+    if (!fan.fan.quarter || count <= 3) expectApart(fan, count, std::to_string(count) + " items");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheListsView, FacilityFans,
+                         ::testing::Values(FanCase{"Middle", {400, 240}, {}, "up", "other", "other"},
+                                           FanCase{"Bottom", {400, 420}, {"bottom"}, "left", "up", "right"},
+                                           FanCase{"Top", {400, 100}, {"top"}, "right", "down", "left"},
+                                           FanCase{"PartlyBelow", {400, 500}, {"bottom"}, "left", "up", "right"},
+                                           FanCase{"PartlyAbove", {400, 20}, {"top"}, "right", "down", "left"},
+                                           FanCase{"WindowsLeftEdge", {0, 240}, {"left"}, "up", "right", "down"},
+                                           FanCase{"WindowsRightEdge", {850, 240}, {"right"}, "down", "left", "up"},
+                                           FanCase{"LeftBottom", {0, 420}, {"left", "bottom"}, "up", "other", "right"},
+                                           FanCase{"RightTop", {850, 100}, {"right", "top"}, "down", "other", "left"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RadialGeometry, AFacilityMenuMovedIntoViewKeepsItsDiscOnTheRing) {
+  const QRectF area(0, 100, 1100, 450);
+  const Layout moved = layoutFor(Variant::Control, QRectF(400, 500, 250, 130), QSizeF(1100, 650), area);
+  const Layout seen = layoutFor(Variant::Control, QRectF(400, 300, 250, 130), QSizeF(1100, 650), {});
+  EXPECT_LT(moved.centre.bottom(), 500 + 130 + 30) << "moved up into view";
+  EXPECT_EQ(moved.centre.center() - moved.anchor, seen.centre.center() - seen.anchor) << "the same ring round the disc";
+  EXPECT_EQ(moved.radius, seen.radius);
+}
 
 TEST(RadialGeometry, AFullInventoryRingTakesSixItemsApart) {
   const Layout ring = layoutFor(Variant::Inventory, QRectF(400, 300, 100, 100), QSizeF(1000, 600));

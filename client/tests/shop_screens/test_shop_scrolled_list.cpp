@@ -1,7 +1,11 @@
 // The shop's list scrolled down, at 1100 x 650: the headers pinned on both
-// levels, taps that reach the card under the pointer while the catalogue
-// is redrawn, and purchases that leave the list where it stood.
+// levels and leaving where the cart ends their section, taps that reach the
+// card under the pointer while the catalogue is redrawn, and purchases that
+// leave the list where it stood.
+#include <QMap>
 #include <QScrollBar>
+
+#include <limits>
 
 #include "helper/theme.h"
 #include "shop_screens/shop_fixture.h"
@@ -86,6 +90,47 @@ TEST_F(ShopScrolledTest, TheSectionAndTheItemTypeBeingReadStayPinned) {
   EXPECT_EQ(row(QStringLiteral("shopGrid_AMMO")), nullptr);
   // The collapsed type's header stands where its pinned copy stood.
   EXPECT_EQ(row(QStringLiteral("shopGroup_AMMO"))->y() - bar()->value(), StickyHeader::rowHeight);
+}
+
+// The cart ends the "Shop" section: as it arrives at the top it pushes the
+// pinned "Shop" and "Resource" up and away, so at no place, down to the
+// list's end, does a pinned header cover its totals or its button, and no
+// pinned header stays over rows past the end of its section.
+TEST_F(ShopScrolledTest, NoPinnedHeaderCoversTheCartOrOutlivesItsSection) {
+  openScrolled();
+  QWidget* divider = row(QStringLiteral("shopDivider"));
+  QWidget* summary = row(QStringLiteral("shopSummary"));
+  ASSERT_NE(divider, nullptr);
+  ASSERT_NE(summary, nullptr);
+  // Where each section or item type that may be pinned here ends.
+  const QMap<QString, int> ends{{QStringLiteral("Shop"), divider->y()},
+                                {QStringLiteral("Resource"), divider->y()},
+                                {QStringLiteral("Ore items"), row(QStringLiteral("shopSection_NEW-TOKEN"))->y()}};
+  QList<int> positions;
+  for (int at = divider->y() - 3 * StickyHeader::rowHeight; at <= summary->geometry().bottom() + 40; at += 5)
+    positions << at;
+  positions << bar()->maximum();
+  for (const int at : positions) {
+    bar()->setValue(at);
+    drainCellReactions();
+    const int top = bar()->value();
+    for (const StickyHeader* copy : {sections()->pinned(), sections()->pinnedGroup()}) {
+      if (!copy) continue;
+      for (const char* name : {"shopOrderTotalLabel", "shopNetworkFeeLabel", "shopAmountToPayLabel", "shopCheckout"}) {
+        auto* part = summary->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(part, nullptr) << name;
+        const QRect seen(part->mapTo(sections()->viewport(), QPoint(0, 0)), part->size());
+        EXPECT_FALSE(copy->geometry().intersects(seen))
+            << title(copy).toStdString() << " over " << name << " at " << top;
+      }
+      EXPECT_LE(copy->geometry().bottom() + 1, ends.value(copy->title(), std::numeric_limits<int>::max()) - top)
+          << title(copy).toStdString() << " pinned past its end at " << top;
+    }
+  }
+  // At the list's end the section read is pinned alone.
+  EXPECT_EQ(bar()->value(), bar()->maximum());
+  EXPECT_EQ(title(sections()->pinned()), QStringLiteral("Ore items"));
+  EXPECT_EQ(sections()->pinnedGroup(), nullptr);
 }
 
 TEST_F(ShopScrolledTest, ATapWhoseButtonMeetsARedrawAddsTheCardUnderThePointerAndTheListStays) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "helper/app_fonts.h"
@@ -134,6 +135,8 @@ void StickySectionList::runWaitingBuild() {
 
 void StickySectionList::clear() {
   m_headers.clear();
+  m_ends.clear();
+  m_ending.clear();
   while (QLayoutItem* item = m_rows->takeAt(0)) {
     if (QWidget* widget = item->widget()) {
       widget->hide();
@@ -148,6 +151,7 @@ void StickySectionList::clear() {
 StickyHeader* StickySectionList::addHeader(const QString& title, std::function<void()> onTap,
                                            const QString& objectName) {
   auto* header = new StickyHeader(title, std::move(onTap), objectName, m_content);
+  m_ending.clear();
   m_rows->addWidget(header);
   m_headers.emplace_back(header);
   return header;
@@ -156,6 +160,7 @@ StickyHeader* StickySectionList::addHeader(const QString& title, std::function<v
 StickyHeader* StickySectionList::addGroupHeader(const QString& title, std::function<void()> onTap,
                                                 const QString& objectName, int indent) {
   auto* header = new StickyHeader(title, std::move(onTap), objectName, m_content, StickyHeader::Level::Group, indent);
+  m_ending.clear();
   m_rows->addWidget(header);
   m_headers.emplace_back(header);
   return header;
@@ -164,6 +169,23 @@ StickyHeader* StickySectionList::addGroupHeader(const QString& title, std::funct
 void StickySectionList::addRow(QWidget* row) {
   row->setParent(m_content);
   m_rows->addWidget(row);
+  for (const StickyHeader* header : m_ending) m_ends.insert(header, row);
+  m_ending.clear();
+}
+
+void StickySectionList::endSection() {
+  m_ending.clear();
+  // The last section header and the group headers after it.
+  for (auto header = m_headers.rbegin(); header != m_headers.rend(); ++header) {
+    if (!*header) continue;
+    m_ending.push_back(header->data());
+    if ((*header)->level() == StickyHeader::Level::Section) break;
+  }
+}
+
+int StickySectionList::endOf(const StickyHeader* header) const {
+  const QPointer<QWidget> row = m_ends.value(header);
+  return row && !row->isHidden() ? row->y() : std::numeric_limits<int>::max();
 }
 
 // Qt shows the rows added to a shown widget and sizes the content a few
@@ -268,8 +290,9 @@ void StickySectionList::materializeInView(int top) {
 void StickySectionList::placePinned() {
   const int top = verticalScrollBar()->value();
   materializeInView(top);
-  // The section read: the last section header above the top; the group
-  // read: the last group header of that section under the section's copy.
+  // The section read: the last section header above the top, unless its
+  // section has ended above it; the group read: the last group header of
+  // that section under the section's copy, unless its group has ended there.
   const auto live = [](const QPointer<StickyHeader>& header) { return header && !header->isHidden(); };
   const StickyHeader* section = nullptr;
   size_t next = 0;
@@ -280,25 +303,31 @@ void StickySectionList::placePinned() {
     section = header;
   }
   const StickyHeader* nextSection = next < m_headers.size() ? m_headers[next].data() : nullptr;
+  const int noEnd = std::numeric_limits<int>::max();
+  const int sectionEnd = section ? std::min(nextSection ? nextSection->y() : noEnd, endOf(section)) : noEnd;
+  if (sectionEnd <= top) section = nullptr;
   const int sectionHeight = section ? StickyHeader::rowHeight : 0;
   const StickyHeader* group = nullptr;
   const StickyHeader* nextGroup = nullptr;
-  for (size_t i = 0; i < next; ++i) {
+  for (size_t i = 0; section && i < next; ++i) {
     const QPointer<StickyHeader>& header = m_headers[i];
     if (!live(header)) continue;
     if (header->level() == StickyHeader::Level::Section) {
       group = nullptr;
+      nextGroup = nullptr;
     } else if (header->y() < top + sectionHeight) {
       group = header;
     } else if (!nextGroup) {
       nextGroup = header;
     }
   }
-  // The next section's header pushes both copies up, the next group's the group's copy.
+  const int groupEnd = group ? std::min({nextGroup ? nextGroup->y() : noEnd, endOf(group), sectionEnd}) : noEnd;
+  if (groupEnd <= top + sectionHeight) group = nullptr;
+  // The end of the section pushes both copies up, the end of the group the group's copy.
   const int stack = sectionHeight + (group ? StickyHeader::rowHeight : 0);
-  const int lift = nextSection ? std::min(0, nextSection->y() - top - stack) : 0;
+  const int lift = section && sectionEnd != noEnd ? std::min(0, sectionEnd - top - stack) : 0;
   int groupY = sectionHeight + lift;
-  if (group && nextGroup) groupY = std::min(groupY, nextGroup->y() - top - StickyHeader::rowHeight);
+  if (group && groupEnd != noEnd) groupY = std::min(groupY, groupEnd - top - StickyHeader::rowHeight);
   pin(m_pinnedGroup, group, groupY);
   pin(m_pinned, section, lift);
   m_pinnedFrom = section;

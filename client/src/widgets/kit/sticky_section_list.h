@@ -5,8 +5,11 @@
 // section, group headers. While a section scrolls under the top edge, a copy
 // of its header stays pinned there, and a copy of the header of the group
 // being read stays pinned just below it; the next header pushes the pinned
-// ones up as it arrives. Taps on a pinned copy do what taps on its header
-// do. The scrollbar is always shown, 12 px thick and 14 under the pointer.
+// ones up as it arrives. A section may end before the next header
+// (`endSection`): the rows after its end, such as the shop's cart, push the
+// copies up in the same way and lie under none. Taps on a pinned copy do
+// what taps on its header do. The scrollbar is always shown, 12 px thick
+// and 14 under the pointer.
 //
 // The rows are built by the page through `rebuild`, which keeps the reader's
 // place: the same row stands at the same height on the screen afterwards
@@ -14,6 +17,7 @@
 // in view). A rebuild asked for while a mouse button is held over the list
 // waits for the release, so a tap ends on the card it began on.
 
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -78,6 +82,10 @@ class StickySectionList : public QScrollArea {
   StickyHeader* addGroupHeader(const QString& title, std::function<void()> onTap, const QString& objectName,
                                int indent);
   void addRow(QWidget* row);
+  // Ends the section (and its group) being built: the rows added next, up
+  // to the next header, stand on their own. No pinned copy covers them; the
+  // first of them pushes the copies up as it arrives, as a next header does.
+  void endSection();
 
   // The section header and the group header pinned at the top now, or null.
   StickyHeader* pinned() const { return m_pinned->isVisible() ? m_pinned : nullptr; }
@@ -108,10 +116,17 @@ class StickySectionList : public QScrollArea {
   void materializeInView(int top);
   void placePinned();
   void pin(StickyHeader* copy, const StickyHeader* header, int y);
+  // Where the section or group of `header` ends early (the top of the
+  // first row after `endSection`), or INT_MAX.
+  int endOf(const StickyHeader* header) const;
 
   QWidget* m_content;
   QVBoxLayout* m_rows;
   std::vector<QPointer<StickyHeader>> m_headers;
+  // The first row after an `endSection`, by the headers it ends.
+  QHash<const StickyHeader*, QPointer<QWidget>> m_ends;
+  // The headers the next row ends, after an `endSection`.
+  std::vector<const StickyHeader*> m_ending;
   StickyHeader* m_pinned;
   StickyHeader* m_pinnedGroup;
   QPointer<const StickyHeader> m_pinnedFrom;

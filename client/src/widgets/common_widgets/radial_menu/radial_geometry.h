@@ -38,6 +38,13 @@ double itemAngle(const Fan& fan, int index, int count);
 // it: a quarter fan in a corner, a half fan along an edge, else a full ring.
 Fan inventoryFan(const QRectF& item, const QSizeF& bounds);
 
+// The arc of items that stand `radius` px around `centre` and keeps every
+// item's box inside `area`: a full ring where it fits, a half fan opening
+// away from the one edge a ring would cross, a quarter fan opening away from
+// the corner of two. Where the area is too short (or too narrow) for a ring
+// either way, the fan opens to the side with more room.
+Fan fanWithin(QPointF centre, double radius, const QRectF& area);
+
 // One opening, resolved: where the items start, how far they go, where the
 // centre (the disc, or the inventory's copy of its card) stands.
 struct Layout {
@@ -51,7 +58,14 @@ struct Layout {
 
 // `reference` is the tapped card's box in the overlay's coordinates; for
 // the sea-map menu its top-left is the centre point (size ignored).
-Layout layoutFor(Variant variant, const QRectF& reference, const QSizeF& bounds);
+//
+// `area`, when given, is the part of the overlay the menu keeps its items
+// in. A facility card's menu (its area: what the player sees of the card's
+// list) moves inside it, as little as needed, when the card stands partly
+// out of view, and becomes a fan near its edges (`fanWithin`). The
+// inventory's menu keeps its fan and moves, with its card's copy, as little
+// as needed for the fan to stand inside.
+Layout layoutFor(Variant variant, const QRectF& reference, const QSizeF& bounds, const QRectF& area = {});
 
 // The sea-map menu's centre point in a screen of `screen` size.
 QPointF gameCentre(const QSizeF& screen);

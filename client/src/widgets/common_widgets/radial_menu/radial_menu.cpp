@@ -1,5 +1,6 @@
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 
+#include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -66,6 +67,27 @@ Completion RadialMenuTrigger::openMenu() {
   return route ? route->completion() : Completion::done();
 }
 
+namespace {
+
+// What the player sees of the list `card` lies in: as high as the viewport
+// of every scrolling list around it, clipped by the window, and as wide as
+// the window (a menu may spread over the neighbouring columns, not past the
+// list's visible top or bottom).
+QRectF visibleSpan(const QWidget* card) {
+  const QWidget* window = card->window();
+  QRect seen = window->rect();
+  for (const QWidget* around = card->parentWidget(); around && around != window; around = around->parentWidget()) {
+    if (const auto* list = qobject_cast<const QAbstractScrollArea*>(around)) {
+      const QWidget* viewport = list->viewport();
+      seen &= QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+    }
+  }
+  return {0.0, static_cast<double>(seen.top()), static_cast<double>(window->width()),
+          static_cast<double>(seen.height())};
+}
+
+}  // namespace
+
 RadialMenuDetail* RadialMenuTrigger::openOver(QWidget* area, Opening opening, ModalRoute** route) {
   *route = nullptr;
   if (!area || !area->window()) return nullptr;
@@ -79,12 +101,14 @@ RadialMenuDetail* RadialMenuTrigger::openOver(QWidget* area, Opening opening, Mo
   switch (opening.variant) {
     case Variant::Control:
       config.infoCell = &controlInfoWidgetProvider;
+      config.area = visibleSpan(area);
       break;
     case Variant::Vehicle:
       config.infoCell = &vehicleInfoWidgetProvider;
       break;
     case Variant::Inventory:
       config.childCopy = area->grab();
+      config.area = QRectF(area->window()->rect());
       break;
     case Variant::Game:
       config.infoCell = &infoWidgetProvider;

@@ -98,7 +98,7 @@ RadialMenuDetail::RadialMenuDetail(std::vector<RadialMenuItem> items, Config con
   setObjectName(QStringLiteral("radialMenu"));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  m_layout = RadialGeometry::layoutFor(m_config.variant, m_config.reference, m_config.bounds);
+  m_layout = RadialGeometry::layoutFor(m_config.variant, m_config.reference, m_config.bounds, m_config.area);
   if (m_config.duration) m_layout.duration = *m_config.duration;
   m_icons.reserve(m_items.size());
   for (const RadialMenuItem& item : m_items) m_icons.push_back(iconOf(item));

@@ -73,6 +73,10 @@ class RadialMenuDetail : public QWidget {
     QRectF reference;
     // The size the inventory fan is chosen in.
     QSizeF bounds;
+    // Where the menu keeps its items, in the window's coordinates: for a
+    // facility card as high as the player sees the card's list and as wide
+    // as the window, for an inventory item the window. Not valid: anywhere.
+    QRectF area;
     // The caller's opening time; the variant's when absent.
     std::optional<std::chrono::milliseconds> duration;
     // The scrim is drawn in this colour at the variant's opacity.

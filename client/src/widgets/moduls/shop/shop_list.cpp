@@ -201,6 +201,8 @@ void ShopList::addShopSection(const Shared<ShopContent>& shop) {
     const auto offers = getMonetaryItems(shop, m_cart->get(), hidden, key);
     if (offers && !offers->isEmpty()) addGrid(*offers, QStringLiteral("shopGrid_") + key, true);
   }
+  // The cart closes the section: no pinned header covers it.
+  m_list->endSection();
   auto* divider = new QFrame;
   divider->setObjectName(QStringLiteral("shopDivider"));
   divider->setFixedHeight(1);
