@@ -249,6 +249,32 @@ TEST(RadialGeometry, AFacilityMenuMovedIntoViewKeepsItsDiscOnTheRing) {
   EXPECT_EQ(moved.radius, seen.radius);
 }
 
+// A boat card of 260 x 200 in the boat grid's view (from 100 to 550 in a
+// window 1100 wide): its wider ring stays inside too, at the grid's top and
+// bottom, partly scrolled out and at the window's sides, for the longest menu.
+class BoatFans : public ::testing::TestWithParam<QPointF> {};
+
+TEST_P(BoatFans, KeepEveryItemInsideWhatThePlayerSees) {
+  const QRectF area(0, 100, 1100, 450);
+  const Layout fan = layoutFor(Variant::Vehicle, QRectF(GetParam(), QSizeF(260, 200)), QSizeF(1100, 650), area);
+  const double half = itemBox / 2;
+  for (int count = 1; count <= 8; ++count) {
+    for (int i = 0; i < count; ++i) {
+      const QPointF out = itemCentre(fan, i, count, 1);
+      EXPECT_TRUE(area.contains(QRectF(out - QPointF(half, half), QSizeF(itemBox, itemBox))))
+          << count << " items, item " << i << " at " << out.x() << "," << out.y();
+      EXPECT_TRUE(insideCircle(itemCentre(fan, i, count, 0), fan.centre)) << count << " items, item " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheGridsView, BoatFans,
+                         ::testing::Values(QPointF(400, 100), QPointF(400, 350), QPointF(400, 480), QPointF(400, 20),
+                                           QPointF(0, 250), QPointF(840, 250), QPointF(840, 350)),
+                         [](const auto& info) {
+                           return "At" + std::to_string(int(info.param.x())) + "x" + std::to_string(int(info.param.y()));
+                         });
+
 TEST(RadialGeometry, AFullInventoryRingTakesSixItemsApart) {
   const Layout ring = layoutFor(Variant::Inventory, QRectF(400, 300, 100, 100), QSizeF(1000, 600));
   expectApart(ring, 6, "six items");

@@ -80,7 +80,7 @@ QPointF shiftInto(const QRectF& box, const QRectF& area) {
           along(box.top(), box.bottom(), area.top(), area.bottom())};
 }
 
-// Moves a facility card's menu inside `area`, as little as needed for an
+// Moves a facility or boat card's menu inside `area`, as little as needed for an
 // item beside the ring's middle and the disc to stand in it, and fans it
 // away from the edges a ring would cross.
 void keepWithin(Layout& layout, const QRectF& area) {
@@ -129,6 +129,7 @@ Layout layoutFor(Variant variant, const QRectF& reference, const QSizeF& bounds,
       layout.anchor = {x + w / 3.5, y + h - 95};
       layout.radius = 150;
       layout.centre = QRectF(x + w - 200, y + h - 155, 200, 200);
+      if (area.isValid()) keepWithin(layout, area);
       break;
     case Variant::Game:
       layout.anchor = {x - 40, y + 40};

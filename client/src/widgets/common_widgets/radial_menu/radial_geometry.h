@@ -60,8 +60,8 @@ struct Layout {
 // the sea-map menu its top-left is the centre point (size ignored).
 //
 // `area`, when given, is the part of the overlay the menu keeps its items
-// in. A facility card's menu (its area: what the player sees of the card's
-// list) moves inside it, as little as needed, when the card stands partly
+// in. A facility or boat card's menu (its area: what the player sees of the
+// card's list) moves inside it, as little as needed, when the card stands partly
 // out of view, and becomes a fan near its edges (`fanWithin`). The
 // inventory's menu keeps its fan and moves, with its card's copy, as little
 // as needed for the fan to stand inside.

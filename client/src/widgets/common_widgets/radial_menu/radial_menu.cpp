@@ -105,6 +105,7 @@ RadialMenuDetail* RadialMenuTrigger::openOver(QWidget* area, Opening opening, Mo
       break;
     case Variant::Vehicle:
       config.infoCell = &vehicleInfoWidgetProvider;
+      config.area = visibleSpan(area);
       break;
     case Variant::Inventory:
       config.childCopy = area->grab();

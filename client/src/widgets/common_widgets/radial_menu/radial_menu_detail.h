@@ -74,8 +74,8 @@ class RadialMenuDetail : public QWidget {
     // The size the inventory fan is chosen in.
     QSizeF bounds;
     // Where the menu keeps its items, in the window's coordinates: for a
-    // facility card as high as the player sees the card's list and as wide
-    // as the window, for an inventory item the window. Not valid: anywhere.
+    // facility or boat card as high as the player sees the card's list and
+    // as wide as the window, for an inventory item the window. Not valid: anywhere.
     QRectF area;
     // The caller's opening time; the variant's when absent.
     std::optional<std::chrono::milliseconds> duration;
