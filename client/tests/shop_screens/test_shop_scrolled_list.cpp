@@ -1,7 +1,9 @@
 // The shop's list scrolled down, at 1100 x 650: the headers pinned on both
 // levels, taps that reach the card under the pointer while the catalogue
 // is redrawn, and purchases that leave the list where it stood.
+#include <QPointer>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "helper/theme.h"
 #include "shop_screens/shop_fixture.h"
@@ -97,12 +99,17 @@ TEST_F(ShopScrolledTest, ATapWhoseButtonMeetsARedrawAddsTheCardUnderThePointerAn
   ASSERT_NE(card, nullptr);
   const QString code = card->objectName().mid(QStringLiteral("shopItem_").size());
   inject("M24", envelope(cart({code.toStdString()}, 25000)));
+  const QPointer<ShopListItem> pressed = card;
+  QWindow* const window = card->window()->windowHandle();
+  const QPoint atRelease = WindowMouse::inWindow(card, point);
   WindowMouse::press(card, point);
   // The catalogue is drawn again while the button is down.
   globalStateContainer().read(shopDataProvider).replace(globalStateContainer().value(shopDataProvider));
   drainCellReactions();
+  if (!pressed) QTest::mouseRelease(window, Qt::LeftButton, {}, atRelease);  // no button left down for later tests
+  ASSERT_NE(pressed, nullptr) << "the redraw waits for the release of the pressed card";
   EXPECT_EQ(bar()->value(), position);
-  WindowMouse::release(card, point);
+  WindowMouse::release(pressed, point);
   drainCellReactions();
   EXPECT_EQ(callsOf("M24"), (QList<QStringList>{{code, "1"}}));
   ASSERT_TRUE(waitUntil([&] { return !sections()->rebuildWaiting(); }));
