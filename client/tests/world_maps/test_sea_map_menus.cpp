@@ -440,6 +440,28 @@ TEST_F(SeaMapMenus, ARefusalShowsTheErrorDialogAndLeavesTheMapAsItWas) {
   EXPECT_TRUE(waitUntil([&] { return object("AL_factory") != nullptr; }));
 }
 
+// On the map a paid repair needs the free repair's flag too: with the pay
+// flag alone its icon shows active, but the item only ends the menu, and no
+// price is asked.
+TEST_F(SeaMapMenus, APaidRepairWithoutTheRepairFlagOnlyEndsTheMenu) {
+  inject("M61", json{{"canEquip", true},
+                     {"canOpenInventory", true},
+                     {"canEmbark", false},
+                     {"canRepair", false},
+                     {"canPayForRepair", true},
+                     {"embarkableRoutes", json::array()}}
+                    .dump());
+  RadialMenuDetail* menu = openMenuOf("FE_anchor");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(icon(*menu, "boatMenuRepair"), "CanRepair-non-active.png");
+  EXPECT_EQ(icon(*menu, "boatMenuPayRepair"), "CanPayForRepair.png");
+  tapItem(menu, "boatMenuPayRepair");
+  ASSERT_TRUE(waitUntil([&] { return menuEnded("FE_anchor") || !callArgs("M74").empty(); }));
+  EXPECT_TRUE(callArgs("M74").empty()) << "no price asked";
+  EXPECT_EQ(top(), nullptr);
+  EXPECT_TRUE(callArgs("M75").empty());
+}
+
 // A second map menu never opens over the first: the second object takes
 // taps again, and the first menu's items still work.
 TEST_F(SeaMapMenus, ASecondMenuIsRefusedWhileOneIsOpen) {
