@@ -23,7 +23,7 @@
 #include "support/wait_until.h"
 #include "widgets/kit/navigator.h"
 
-class InventoryFakeTest : public FakeLibraryTest {
+class InventoryFakeTest : public WithShellWindow<FakeLibraryTest> {
  protected:
   using Json = nlohmann::json;
 
@@ -32,19 +32,16 @@ class InventoryFakeTest : public FakeLibraryTest {
     globalStateContainer().clear();
     resetDialogHooks();
     m_hooks.install();
-    m_window = std::make_unique<QWidget>();
-    m_navigator = openShellWindow(*m_window);
+    openWindow();
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     QCoreApplication::processEvents();
     globalStateContainer().clear();
     m_hooks.uninstall();
   }
 
-  QWidget* window() const { return m_window.get(); }
   ModalRoute* top() const { return m_navigator->top(); }
-  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
   HookRecorder& hooks() { return m_hooks; }
 
   static StateContainer& cells() { return globalStateContainer(); }
@@ -87,6 +84,4 @@ class InventoryFakeTest : public FakeLibraryTest {
 
  private:
   HookRecorder m_hooks;
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

@@ -34,19 +34,18 @@ namespace {
 
 using Json = nlohmann::json;
 
-class InventoryBranchesTest : public StandInTest {
+class InventoryBranchesTest : public WithShellWindow<StandInTest> {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
     globalStateContainer().clear();
     resetDialogHooks();
     installShellHooks();
-    m_window = std::make_unique<QWidget>();
-    openShellWindow(*m_window);
+    openWindow();
     m_scenario = playScenario("inventory-branches");
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     drainCellReactions();
     globalStateContainer().clear();
     resetDialogHooks();
@@ -114,7 +113,6 @@ class InventoryBranchesTest : public StandInTest {
   }
   static std::optional<QString> lastError() { return globalStateContainer().value(errorProvider).errorDescription; }
 
-  std::unique_ptr<QWidget> m_window;
   Json m_scenario;
 };
 

@@ -26,7 +26,7 @@
 #include "widgets/kit/modal_route.h"
 #include "widgets/kit/navigator.h"
 
-class MarketTest : public StandInTest {
+class MarketTest : public WithShellWindow<StandInTest> {
  protected:
   using Json = nlohmann::json;
 
@@ -38,12 +38,11 @@ class MarketTest : public StandInTest {
     resetDialogHooks();
     installShellHooks();
     m_prefs = std::make_unique<PreferencesSandbox>();
-    m_window = std::make_unique<QWidget>();
-    m_navigator = openShellWindow(*m_window);
+    openWindow();
     playScenario(nullptr);
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     drainCellReactions();
     m_prefs.reset();
     globalStateContainer().clear();
@@ -87,10 +86,7 @@ class MarketTest : public StandInTest {
     return label ? label->text() : QStringLiteral("<none>");
   }
   ModalRoute* top() const { return m_navigator->top(); }
-  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
   static std::optional<QString> lastError() { return globalStateContainer().value(errorProvider).errorDescription; }
 
   std::unique_ptr<PreferencesSandbox> m_prefs;
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

@@ -41,7 +41,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SeaMapMenus : public StandInTest {
+class SeaMapMenus : public WithShellWindow<StandInTest> {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
@@ -52,8 +52,7 @@ class SeaMapMenus : public StandInTest {
     control({{"cmd", "clock"}, {"mode", "manual"}});
     const json loaded = control({{"cmd", "scenario"}, {"name", "sea-branches"}});
     ASSERT_TRUE(loaded.value("ok", false)) << loaded.dump();
-    m_window = std::make_unique<QWidget>();
-    m_navigator = openShellWindow(*m_window);
+    openWindow();
     new ErrorDialog(m_window.get());
     m_map = new SeaMap(m_window.get(), spritecore::ManualTicker::factory(&m_ticker));
     m_map->setGeometry(m_window->rect());
@@ -64,7 +63,7 @@ class SeaMapMenus : public StandInTest {
     control({{"cmd", "calls"}, {"clear", true}});
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     QCoreApplication::processEvents();
     resetDialogHooks();
     globalStateContainer().clear();
@@ -155,8 +154,6 @@ class SeaMapMenus : public StandInTest {
     return label ? label->text() : QStringLiteral("<none>");
   }
 
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
   SeaMap* m_map = nullptr;
   spritecore::ManualTicker* m_ticker = nullptr;
 };
