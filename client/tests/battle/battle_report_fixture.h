@@ -40,7 +40,6 @@ class BattleReportTest : public WithShellWindow<StandInTest> {
   // Opens the report of a battle made by hand.
   Completion openReport(const BattleData& battle);
 
-  ModalRoute* top() const { return m_navigator->top(); }
   template <typename T>
   T* inTop(const char* name) const {
     return top() ? top()->findChild<T*>(QString::fromLatin1(name)) : nullptr;

@@ -41,7 +41,6 @@ class BoatsTest : public WithShellWindow<FakeLibraryTest> {
     globalStateContainer().clear();
   }
 
-  ModalRoute* top() const { return m_navigator->top(); }
 
   static StateContainer& cells() { return globalStateContainer(); }
   static std::optional<QString> lastError() { return cells().value(errorProvider).errorDescription; }

@@ -22,7 +22,6 @@ class FacilityTest : public WithShellWindow<StandInTest> {
   void SetUp() override;
   void TearDown() override;
 
-  ModalRoute* top() const { return m_navigator->top(); }
 
   // `symbol` answers `answer` the next `times` calls: the facility screens
   // read the world and the options again and again, so an answer stands for

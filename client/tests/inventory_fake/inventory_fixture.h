@@ -41,7 +41,6 @@ class InventoryFakeTest : public WithShellWindow<FakeLibraryTest> {
     m_hooks.uninstall();
   }
 
-  ModalRoute* top() const { return m_navigator->top(); }
   HookRecorder& hooks() { return m_hooks; }
 
   static StateContainer& cells() { return globalStateContainer(); }

@@ -85,7 +85,6 @@ class MarketTest : public WithShellWindow<StandInTest> {
     auto* label = find<QLabel>(name);
     return label ? label->text() : QStringLiteral("<none>");
   }
-  ModalRoute* top() const { return m_navigator->top(); }
   static std::optional<QString> lastError() { return globalStateContainer().value(errorProvider).errorDescription; }
 
   std::unique_ptr<PreferencesSandbox> m_prefs;

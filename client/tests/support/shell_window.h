@@ -71,6 +71,8 @@ class WithShellWindow : public Base {
 
   QWidget* window() const { return m_window.get(); }
   Navigator* navigator() const { return m_navigator; }
+  // The route on top of the window's navigator, or null when none is open.
+  ModalRoute* top() const { return m_navigator->top(); }
   int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
 
   std::unique_ptr<QWidget> m_window;
@@ -82,8 +84,6 @@ class ShellWindowTest : public WithShellWindow<::testing::Test> {
  protected:
   void SetUp() override { openWindow(); }
   void TearDown() override { closeWindow(); }
-
-  ModalRoute* top() const { return m_navigator->top(); }
 
   template <typename T>
   T* find(const QString& name) const {

@@ -74,7 +74,6 @@ class SeaMapMenus : public WithShellWindow<StandInTest> {
   void frames(std::chrono::milliseconds span) {
     for (auto done = 0ms; done < span; done += 50ms) m_ticker->advance(50ms);
   }
-  ModalRoute* top() const { return m_navigator->top(); }
 
   // The object drawn with the decoration id `id`.
   std::shared_ptr<SeaMapObject> object(const QString& id) const {
