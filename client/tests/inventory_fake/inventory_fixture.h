@@ -47,12 +47,6 @@ class InventoryFakeTest : public WithShellWindow<FakeLibraryTest> {
   static std::optional<QString> lastError() { return cells().value(errorProvider).errorDescription; }
   static void settle() { drainCellReactions(); }
 
-  template <class W = QWidget>
-  W* find(const QString& name) const {
-    return m_window->findChild<W*>(name);
-  }
-  void click(const QString& name) const { clickNamed(*m_window, name); }
-
   static Json item(const std::string& code, int quantity, int tier, const std::string& type = "FISH",
                    double volume = 0.5, const std::string& description = "A fish. #VOL# #tier#") {
     Json j{{"ID", 1},

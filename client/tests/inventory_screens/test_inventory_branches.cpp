@@ -52,11 +52,6 @@ class InventoryBranchesTest : public WithShellWindow<StandInTest> {
     StandInTest::TearDown();
   }
 
-  template <class W = QWidget>
-  W* find(const QString& name) const {
-    return m_window->findChild<W*>(name);
-  }
-  void click(const QString& name) const { clickNamed(*m_window, name); }
   // Loads the store `location` from the library and shows the inventory page.
   Inventory* showInventory(const QString& location) {
     FetchDataApi().getInventoryData(location);

@@ -76,11 +76,6 @@ class MarketTest : public WithShellWindow<StandInTest> {
                 {"totalCostOfListing", total}};
   }
 
-  template <class W = QWidget>
-  W* find(const QString& name) const {
-    return m_window->findChild<W*>(name);
-  }
-  void click(const QString& name) const { clickNamed(*m_window, name); }
   QString text(const QString& name) const {
     auto* label = find<QLabel>(name);
     return label ? label->text() : QStringLiteral("<none>");

@@ -74,6 +74,13 @@ class WithShellWindow : public Base {
   // The route on top of the window's navigator, or null when none is open.
   ModalRoute* top() const { return m_navigator->top(); }
   int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
+  // The widget named `name` in the window, or null.
+  template <class W = QWidget>
+  W* find(const QString& name) const {
+    return m_window->findChild<W*>(name);
+  }
+  // Clicks the widget named `name` in the window and lets the cells react.
+  void click(const QString& name) const { clickNamed(*m_window, name); }
 
   std::unique_ptr<QWidget> m_window;
   Navigator* m_navigator = nullptr;
@@ -85,10 +92,6 @@ class ShellWindowTest : public WithShellWindow<::testing::Test> {
   void SetUp() override { openWindow(); }
   void TearDown() override { closeWindow(); }
 
-  template <typename T>
-  T* find(const QString& name) const {
-    return m_window->findChild<T*>(name);
-  }
   // Clicks `name` inside the top route.
   template <typename T = QWidget>
   void clickInTop(const QString& name) const {
