@@ -25,6 +25,7 @@
 #include "models/providers/map_state_cells.h"
 #include "models/providers/page_location_cells.h"
 #include "spritecore/manual_ticker.h"
+#include "support/manual_frames.h"
 #include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
@@ -71,9 +72,7 @@ class SeaMapMenus : public WithShellWindow<StandInTest> {
     StandInTest::TearDown();
   }
 
-  void frames(std::chrono::milliseconds span) {
-    for (auto done = 0ms; done < span; done += 50ms) m_ticker->advance(50ms);
-  }
+  void frames(std::chrono::milliseconds span) { runFrames(*m_ticker, span); }
 
   // The object drawn with the decoration id `id`.
   std::shared_ptr<SeaMapObject> object(const QString& id) const {
