@@ -18,6 +18,7 @@
 #include "helper/dialog_hooks.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/global_state.h"
+#include "support/envelope.h"
 #include "support/hook_recorder.h"
 #include "support/shell_window.h"
 #include "support/wait_until.h"
@@ -70,9 +71,6 @@ class InventoryFakeTest : public WithShellWindow<FakeLibraryTest> {
     return Json{{"isDroppable", all},   {"isListable", all},         {"isBidable", all},
                 {"IsRecycleable", all}, {"isAutoReleaseSet", false}, {"isMeldable", all},
                 {"isEquipable", all},   {"isAutoReleasable", all},   {"melds", Json::array()}};
-  }
-  static std::string envelope(const std::string& error, const std::string& content = "") {
-    return Json{{"errorId", error.empty() ? 0 : 1}, {"errorDescription", error}, {"Content", content}}.dump();
   }
 
  private:

@@ -18,6 +18,7 @@
 #include "models/providers/error_provider.h"
 #include "models/providers/global_state.h"
 #include "shell_hooks.h"
+#include "support/envelope.h"
 #include "support/routes.h"
 #include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
@@ -50,9 +51,6 @@ class MarketTest : public WithShellWindow<StandInTest> {
     StandInTest::TearDown();
   }
 
-  static std::string envelope(const std::string& error, const std::string& content = "") {
-    return Json{{"errorId", error.empty() ? 0 : 3}, {"errorDescription", error}, {"Content", content}}.dump();
-  }
   static Json order(qint64 id, const char* type, qint64 date, qint64 quantity, qint64 price, bool own = false) {
     return Json{{"ID", id},
                 {"type", type},

@@ -98,7 +98,7 @@ TEST_F(ShopScrolledTest, ATapWhoseButtonMeetsARedrawAddsTheCardUnderThePointerAn
   const auto [card, point] = cardInView(QStringLiteral("shopGrid_AMMO"));
   ASSERT_NE(card, nullptr);
   const QString code = card->objectName().mid(QStringLiteral("shopItem_").size());
-  inject("M24", envelope(cart({code.toStdString()}, 25000)));
+  inject("M24", envelope("", cart({code.toStdString()}, 25000).dump()));
   const QPointer<ShopListItem> pressed = card;
   QWindow* const window = card->window()->windowHandle();
   const QPoint atRelease = WindowMouse::inWindow(card, point);
