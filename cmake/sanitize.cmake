@@ -10,5 +10,11 @@ option(BCR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 if(BCR_SANITIZE)
   set(_bcr_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   add_compile_options(${_bcr_sanitizers} -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The instrumentation hides from GCC's flow analysis which fields a
+    # constructor has set, so it warns of values that are initialised (Qt's
+    # strings in our static cells, for one) and -Werror would stop the build.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
   add_link_options(${_bcr_sanitizers})
 endif()
