@@ -11,7 +11,19 @@ bash scripts/install-deps.sh
 build="${BCR_TEST_BUILD_DIR:-$root/build-test}"
 jobs="${BCR_JOBS:-$(nproc)}"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBCR_WERROR=ON >/dev/null
+# BCR_SANITIZE=ON: everything built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (give it a build folder of its own), the
+# benchmarks left out; a finding stops the test program, so its test fails.
+sanitize="${BCR_SANITIZE:-OFF}"
+options=(-DBCR_SANITIZE="$sanitize")
+if [ "$sanitize" = ON ]; then
+  options+=(-DBCR_BUILD_BENCH=OFF)
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:detect_leaks=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/testing/lsan.supp:print_suppressions=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBCR_WERROR=ON "${options[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 data="$(mktemp -d -t brinecrest-test-XXXXXX)"

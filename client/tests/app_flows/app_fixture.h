@@ -74,9 +74,7 @@ class AppTest : public StandInTest {
     drainCellReactions();
   }
 
-  ModalRoute* top() const {
-    return navigatorKey().currentNavigator() ? navigatorKey().currentNavigator()->top() : nullptr;
-  }
+  ModalRoute* top() const { return topRoute(); }
   template <typename T>
   T* inTop(const char* name) const {
     return top() ? top()->findChild<T*>(QString::fromLatin1(name)) : nullptr;

@@ -16,6 +16,7 @@
 #include "models/backend/a_loop.h"
 #include "models/providers/game_data_provider.h"
 #include "native_sound.h"
+#include "support/manual_frames.h"
 #include "support/wait_until.h"
 #include "widgets/common_widgets/battle_aftermath_actions.h"
 #include "widgets/game/sea_map/battle/battle_replay.h"
@@ -74,7 +75,7 @@ void BattleReplayTest::open() {
 }
 
 void BattleReplayTest::frames(std::chrono::milliseconds span) {
-  for (auto done = 0ms; done < span; done += 50ms) m_ticker->advance(50ms);
+  runFrames(*m_ticker, span);
   drainCellReactions();  // the sounds are played at the next event-loop step
 }
 

@@ -24,11 +24,10 @@ void BattleReportTest::SetUp() {
   StandInTest::SetUp();
   globalStateContainer().clear();
   m_sandbox = std::make_unique<Sandbox>();
-  m_window = std::make_unique<QWidget>();
   QSize size(1100, 650);
   const QStringList asked = qEnvironmentVariable("BCR_SHOTS_SIZE").split(QLatin1Char('x'));
   if (asked.size() == 2) size = QSize(asked[0].toInt(), asked[1].toInt());
-  m_navigator = openShellWindow(*m_window);
+  openWindow();
   m_window->resize(size);
   resetDialogHooks();
   dialogHooks().showBattleAftermathDialog = [this](const BattleData& battle) { return openReport(battle); };
@@ -40,7 +39,7 @@ void BattleReportTest::SetUp() {
 }
 
 void BattleReportTest::TearDown() {
-  m_window.reset();
+  closeWindow();
   resetDialogHooks();
   m_sandbox.reset();
   globalStateContainer().clear();

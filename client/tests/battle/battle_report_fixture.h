@@ -12,6 +12,7 @@
 #include "helper/completion.h"
 #include "models/providers/global_state.h"
 #include "support/routes.h"
+#include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
 #include "widgets/kit/navigator.h"
 
@@ -20,7 +21,7 @@ struct BattleData;
 // The stand-in library at sea with a captain logged in, a 1100 x 650 window
 // (or $BCR_SHOTS_SIZE, e.g. "1920x1080") holding the root navigator, and the fight reports of the loop answers
 // opened in that window (every other dialog of a loop answer stays shut).
-class BattleReportTest : public StandInTest {
+class BattleReportTest : public WithShellWindow<StandInTest> {
  protected:
   BattleReportTest();
   ~BattleReportTest() override;
@@ -39,9 +40,6 @@ class BattleReportTest : public StandInTest {
   // Opens the report of a battle made by hand.
   Completion openReport(const BattleData& battle);
 
-  QWidget* window() const { return m_window.get(); }
-  ModalRoute* top() const { return m_navigator->top(); }
-  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
   template <typename T>
   T* inTop(const char* name) const {
     return top() ? top()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -54,6 +52,4 @@ class BattleReportTest : public StandInTest {
  private:
   struct Sandbox;
   std::unique_ptr<Sandbox> m_sandbox;
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

@@ -25,7 +25,7 @@
 #include "support/wait_until.h"
 #include "widgets/kit/navigator.h"
 
-class BoatsTest : public FakeLibraryTest {
+class BoatsTest : public WithShellWindow<FakeLibraryTest> {
  protected:
   using Json = nlohmann::json;
 
@@ -33,19 +33,14 @@ class BoatsTest : public FakeLibraryTest {
     FakeLibraryTest::SetUp();
     globalStateContainer().clear();
     resetDialogHooks();
-    m_window = std::make_unique<QWidget>();
-    m_navigator = openShellWindow(*m_window);
+    openWindow();
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     QCoreApplication::processEvents();
     globalStateContainer().clear();
   }
 
-  QWidget* window() const { return m_window.get(); }
-  Navigator* navigator() const { return m_navigator; }
-  ModalRoute* top() const { return m_navigator->top(); }
-  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
 
   static StateContainer& cells() { return globalStateContainer(); }
   static std::optional<QString> lastError() { return cells().value(errorProvider).errorDescription; }
@@ -92,8 +87,4 @@ class BoatsTest : public FakeLibraryTest {
     return Json{{"canEquip", equip},   {"canOpenInventory", inventory}, {"canEmbark", embark},
                 {"canRepair", repair}, {"canPayForRepair", payRepair},  {"embarkableRoutes", routes}};
   }
-
- private:
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

@@ -2,18 +2,16 @@
 
 #include "models/providers/global_state.h"
 #include "helper/dialog_hooks.h"
-#include "support/shell_window.h"
 
 void FacilityTest::SetUp() {
   StandInTest::SetUp();
   globalStateContainer().clear();
   resetDialogHooks();
-  m_window = std::make_unique<QWidget>();
-  m_navigator = openShellWindow(*m_window);
+  openWindow();
 }
 
 void FacilityTest::TearDown() {
-  m_window.reset();
+  closeWindow();
   control({{"cmd", "calls"}, {"clear", true}});
   StandInTest::TearDown();
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
 #include "widgets/kit/navigator.h"
@@ -16,15 +17,11 @@
 // The stand-in library in a fresh folder and a 1100 x 650 window with the
 // root navigator, for the facility screens and dialogs. Answers the tests
 // need are injected into the library by symbol.
-class FacilityTest : public StandInTest {
+class FacilityTest : public WithShellWindow<StandInTest> {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  QWidget* window() const { return m_window.get(); }
-  Navigator* navigator() const { return m_navigator; }
-  ModalRoute* top() const { return m_navigator->top(); }
-  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
 
   // `symbol` answers `answer` the next `times` calls: the facility screens
   // read the world and the options again and again, so an answer stands for
@@ -43,8 +40,4 @@ class FacilityTest : public StandInTest {
   // Clicks the widget named `name` inside the top route.
   void clickInTop(const QString& name) const;
   static void settle();
-
- private:
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

@@ -18,12 +18,13 @@
 #include "helper/dialog_hooks.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/global_state.h"
+#include "support/envelope.h"
 #include "support/hook_recorder.h"
 #include "support/shell_window.h"
 #include "support/wait_until.h"
 #include "widgets/kit/navigator.h"
 
-class InventoryFakeTest : public FakeLibraryTest {
+class InventoryFakeTest : public WithShellWindow<FakeLibraryTest> {
  protected:
   using Json = nlohmann::json;
 
@@ -32,30 +33,20 @@ class InventoryFakeTest : public FakeLibraryTest {
     globalStateContainer().clear();
     resetDialogHooks();
     m_hooks.install();
-    m_window = std::make_unique<QWidget>();
-    m_navigator = openShellWindow(*m_window);
+    openWindow();
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     QCoreApplication::processEvents();
     globalStateContainer().clear();
     m_hooks.uninstall();
   }
 
-  QWidget* window() const { return m_window.get(); }
-  ModalRoute* top() const { return m_navigator->top(); }
-  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
   HookRecorder& hooks() { return m_hooks; }
 
   static StateContainer& cells() { return globalStateContainer(); }
   static std::optional<QString> lastError() { return cells().value(errorProvider).errorDescription; }
   static void settle() { drainCellReactions(); }
-
-  template <class W = QWidget>
-  W* find(const QString& name) const {
-    return m_window->findChild<W*>(name);
-  }
-  void click(const QString& name) const { clickNamed(*m_window, name); }
 
   static Json item(const std::string& code, int quantity, int tier, const std::string& type = "FISH",
                    double volume = 0.5, const std::string& description = "A fish. #VOL# #tier#") {
@@ -81,12 +72,7 @@ class InventoryFakeTest : public FakeLibraryTest {
                 {"IsRecycleable", all}, {"isAutoReleaseSet", false}, {"isMeldable", all},
                 {"isEquipable", all},   {"isAutoReleasable", all},   {"melds", Json::array()}};
   }
-  static std::string envelope(const std::string& error, const std::string& content = "") {
-    return Json{{"errorId", error.empty() ? 0 : 1}, {"errorDescription", error}, {"Content", content}}.dump();
-  }
 
  private:
   HookRecorder m_hooks;
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

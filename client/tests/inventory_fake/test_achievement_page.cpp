@@ -6,6 +6,7 @@
 #include "models/providers/achievement_data_provider.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/meld_data_provider.h"
+#include "support/lazy_info_bar.h"
 #include "widgets/kit/fitted_text.h"
 #include "widgets/kit/picture_tile.h"
 #include "widgets/kit/sticky_section_list.h"
@@ -13,6 +14,7 @@
 #include "widgets/moduls/achievement/achievement_info_bar.h"
 #include "widgets/moduls/achievement/achievement_list.h"
 #include "app_layout.h"
+#include "widgets/moduls/inventory/inventory_info_bar.h"
 #include "widgets/pages/achievement.h"
 #include "widgets/pages/page_frame.h"
 
@@ -203,6 +205,59 @@ TEST_F(AchievementPageTest, TheIngredientTableKeepsItsHeadingsAndQuantitiesAtThe
   EXPECT_TRUE(seven.front().contains(QChar(0x2026))) << "too long for the side column: " << seven.front().toStdString();
   EXPECT_TRUE(seven.front().endsWith(QLatin1Char('7'))) << seven.front().toStdString();
   EXPECT_NE(seven, eight);
+}
+
+// The bar makes only the cards in view, the others as they scroll into
+// view; a pin or an unpin keeps them, a reload of the achievements makes the
+// cards in view again from the new data.
+TEST_F(AchievementPageTest, TheInfoBarMakesOnlyTheCardsInView) {
+  const auto code = [](int i) { return "a" + std::to_string(i); };
+  const auto load = [&](const std::string& label) {
+    Json list = Json::array();
+    for (int i = 0; i <= 40; ++i) list.push_back(achievement(i + 1, code(i), label, false));
+    cells().read(achievementDataProvider).fillAchievement(achievementDataFromJson(QString::fromStdString(list.dump())));
+  };
+  load("Before");
+  auto* bar = new AchievementInfoBar(window());
+  bar->setGeometry(0, 0, 300, 650);
+  bar->show();
+  LazyInfoBar checked;
+  checked.bar = bar;
+  checked.pin = [&](int i) { cells().read(infoAchItemsProvider).addItemCode(QString::fromStdString(code(i)), false); };
+  checked.unpin = [&](int i) {
+    cells().read(infoAchItemsProvider).removeItemCode(QString::fromStdString(code(i)), false);
+  };
+  checked.cardName = [&](int i) { return QStringLiteral("achievementInfoCard_") + QString::fromStdString(code(i)); };
+  checked.reload = [&] { load("After"); };
+  expectOnlyTheCardsInViewAreMade(checked);
+  auto* label = find<FittedText>("achievementInfoCard_a20Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("After"));
+}
+
+// The label and the description of every information card of the inventory
+// and the achievements page are justified.
+TEST_F(AchievementPageTest, TheInformationCardsTextsAreJustified) {
+  show(Json::array({achievement(1, "gold", "Gold medal", true)}),
+       Json::array({meld("gold", 1, 0, false, false,
+                         Json::array({{{"label", "Salmon"}, {"availableQuantity", 1}, {"requiredQuantity", 3}}}))}));
+  auto* achievements = new AchievementInfoBar(window());
+  achievements->setGeometry(0, 0, 300, 650);
+  achievements->show();
+  auto* inventory = new InventoryInfoBar(window());
+  inventory->setGeometry(300, 0, 300, 650);
+  inventory->show();
+  cells().read(infoAchItemsProvider).addItemCode("gold", false);
+  cells().read(infoAchItemsProvider).addItemCode("gold", true);
+  cells().read(infoInvItemsProvider).addItemCode("salmon", {"salmon", "Salmon", "fishes/salmon.png", "A fish."});
+  settle();
+  for (const char* name :
+       {"achievementInfoCard_goldLabel", "achievementInfoCard_goldDescription", "meldInfoCard_goldLabel",
+        "meldInfoCard_goldDescription", "inventoryInfoLabel_salmon", "inventoryInfoDescription_salmon"}) {
+    FittedText* text = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (text = find<FittedText>(QString::fromLatin1(name))) != nullptr; })) << name;
+    EXPECT_EQ(text->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify) << name;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/inventory_data_provider.h"
 #include "widgets/common_widgets/radial_menu/radial_geometry.h"
+#include "support/lazy_info_bar.h"
 #include "widgets/common_widgets/radial_menu/radial_menu.h"
 #include "widgets/common_widgets/radial_menu/radial_menu_detail.h"
 #include "widgets/kit/modal_route.h"
@@ -266,32 +267,17 @@ TEST_F(InventoryPageTest, TheInfoBarMakesOnlyTheCardsInView) {
   auto* bar = new InventoryInfoBar(window());
   bar->setGeometry(0, 0, 300, 650);
   bar->show();
-  const auto pin = [](int i) {
-    const QString code = QStringLiteral("item-%1").arg(i);
-    cells().read(infoInvItemsProvider).addItemCode(code, {code, "Label " + code, "fishes/salmon.png", "A fish."});
+  const auto code = [](int i) { return QStringLiteral("item-%1").arg(i); };
+  LazyInfoBar checked;
+  checked.bar = bar;
+  checked.pin = [&](int i) {
+    cells()
+        .read(infoInvItemsProvider)
+        .addItemCode(code(i), {code(i), "Label " + code(i), "fishes/salmon.png", "A fish."});
   };
-  for (int i = 0; i < 40; ++i) pin(i);
-  settle();
-  EXPECT_EQ(bar->cardCount(), 40);
-  QScrollBar* scroll = bar->area()->verticalScrollBar();
-  // the newest comes into view; the way down is not made
-  ASSERT_TRUE(waitUntil([&] { return scroll->maximum() > 0 && scroll->value() == scroll->maximum(); }));
-  ASSERT_TRUE(waitUntil([&] { return find("inventoryInfoCard_item-39") != nullptr; }));
-  EXPECT_LE(bar->madeCount(), 12) << "a 650 px column shows three cards, at the top and at the end";
-  EXPECT_EQ(find("inventoryInfoCard_item-20"), nullptr);
-  scroll->setValue(scroll->maximum() / 2);
-  settle();
-  QPointer<QWidget> middle = find("inventoryInfoCard_item-20");
-  ASSERT_NE(middle, nullptr);
-  QPointer<QWidget> newest = find("inventoryInfoCard_item-39");
-  const int made = bar->madeCount();
-  pin(40);
-  cells().read(infoInvItemsProvider).removeItemCode("item-0");
-  settle();
-  EXPECT_EQ(bar->cardCount(), 40);
-  EXPECT_NE(middle, nullptr) << "a card made stays made";
-  EXPECT_NE(newest, nullptr);
-  EXPECT_LE(bar->madeCount(), made + 5);
+  checked.unpin = [&](int i) { cells().read(infoInvItemsProvider).removeItemCode(code(i)); };
+  checked.cardName = [&](int i) { return "inventoryInfoCard_" + code(i); };
+  expectOnlyTheCardsInViewAreMade(checked);
 }
 
 TEST_F(InventoryPageTest, ARefusedRecycleShowsTheAnswerAndPlaysNothing) {

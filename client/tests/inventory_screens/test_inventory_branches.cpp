@@ -34,30 +34,24 @@ namespace {
 
 using Json = nlohmann::json;
 
-class InventoryBranchesTest : public StandInTest {
+class InventoryBranchesTest : public WithShellWindow<StandInTest> {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
     globalStateContainer().clear();
     resetDialogHooks();
     installShellHooks();
-    m_window = std::make_unique<QWidget>();
-    openShellWindow(*m_window);
+    openWindow();
     m_scenario = playScenario("inventory-branches");
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     drainCellReactions();
     globalStateContainer().clear();
     resetDialogHooks();
     StandInTest::TearDown();
   }
 
-  template <class W = QWidget>
-  W* find(const QString& name) const {
-    return m_window->findChild<W*>(name);
-  }
-  void click(const QString& name) const { clickNamed(*m_window, name); }
   // Loads the store `location` from the library and shows the inventory page.
   Inventory* showInventory(const QString& location) {
     FetchDataApi().getInventoryData(location);
@@ -114,7 +108,6 @@ class InventoryBranchesTest : public StandInTest {
   }
   static std::optional<QString> lastError() { return globalStateContainer().value(errorProvider).errorDescription; }
 
-  std::unique_ptr<QWidget> m_window;
   Json m_scenario;
 };
 

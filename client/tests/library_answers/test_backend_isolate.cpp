@@ -13,6 +13,7 @@
 #include "models/providers/event_count_provider.h"
 #include "models/providers/error_provider.h"
 #include "models/providers/game_data_provider.h"
+#include "support/envelope.h"
 #include "support/refused_threads.h"
 #include "support/wait_until.h"
 
@@ -20,10 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
-
-std::string envelope(const Json& content) {
-  return Json{{"errorId", 0}, {"errorDescription", ""}, {"Content", content.dump()}}.dump();
-}
 
 class BackendIsolateTest : public LoopAnswerTest {
  protected:
@@ -45,12 +42,12 @@ class BackendIsolateTest : public LoopAnswerTest {
 
 TEST_F(BackendIsolateTest, AppliesAnswersOnTheUiThreadFromItsOwnThread) {
   cells().write(chatHiddenProvider, true);
-  queueAnswer(
-      "M15",
-      envelope(
-          {{"playerUsername", "p1"},
-           {"chat", {{{"user", "ann"}, {"msg", "hi"}, {"time", 0}}, {{"user", "bob"}, {"msg", "yo"}, {"time", 60}}}}}));
-  setAnswer("M15", envelope({{"playerUsername", "p2"}}));
+  queueAnswer("M15", envelope("", Json{{"playerUsername", "p1"},
+                                       {"chat",
+                                        {{{"user", "ann"}, {"msg", "hi"}, {"time", 0}},
+                                         {{"user", "bob"}, {"msg", "yo"}, {"time", 60}}}}}
+                                      .dump()));
+  setAnswer("M15", envelope("", Json{{"playerUsername", "p2"}}.dump()));
   start();
   ASSERT_TRUE(waitUntil([&] { return user() == "p2"; }));
   const auto& messages = cells().value(chatMessageProvider);
@@ -81,7 +78,7 @@ TEST_F(BackendIsolateTest, FailedPollsAreDroppedAndAnErrorEnvelopeWithContentCou
 
 TEST_F(BackendIsolateTest, AFailedFirstLoadIsTriedAgainOnTheNextAnswer) {
   setAnswer("M11", "not json");
-  setAnswer("M15", envelope({{"playerUsername", "p"}}));
+  setAnswer("M15", envelope("", Json{{"playerUsername", "p"}}.dump()));
   start();
   ASSERT_TRUE(waitUntil([&] { return calls("M11").size() >= 2; }));
   EXPECT_FALSE(cells().value(allDataLoadedProvider));
@@ -91,14 +88,14 @@ TEST_F(BackendIsolateTest, AFailedFirstLoadIsTriedAgainOnTheNextAnswer) {
 
 TEST_F(BackendIsolateTest, TheFirstPollComesAtOnceNotAfterAPeriod) {
   BackendIsolate::instance().resetForTesting(std::chrono::hours(1));
-  setAnswer("M15", envelope({{"playerUsername", "at once"}}));
+  setAnswer("M15", envelope("", Json{{"playerUsername", "at once"}}.dump()));
   start();
   ASSERT_TRUE(waitUntil([&] { return user() == "at once"; }));
   EXPECT_EQ(calls("M15").size(), 1u);
 }
 
 TEST_F(BackendIsolateTest, AWorkerThatCannotStartEndsTheStartAsAFailure) {
-  setAnswer("M15", envelope({}));
+  setAnswer("M15", envelope("", Json().dump()));
   drainCellReactions();  // a worker stopped before leaves the count once its end is handled
   const int threadsBefore = WorkerThreads::liveCount();
   QFuture<bool> started;
@@ -115,7 +112,7 @@ TEST_F(BackendIsolateTest, AWorkerThatCannotStartEndsTheStartAsAFailure) {
 }
 
 TEST_F(BackendIsolateTest, StopsItsThread) {
-  setAnswer("M15", envelope({}));
+  setAnswer("M15", envelope("", Json().dump()));
   start();
   EXPECT_TRUE(BackendIsolate::instance().isRunning());
   BackendIsolate::instance().stop();
@@ -126,7 +123,7 @@ TEST_F(BackendIsolateTest, StopsItsThread) {
 }
 
 TEST_F(BackendIsolateTest, EveryWorkerIsStoppedAtExit) {
-  setAnswer("M15", envelope({}));
+  setAnswer("M15", envelope("", Json().dump()));
   start();
   ASSERT_GE(WorkerThreads::liveCount(), 1);
   WorkerThreads::stopAll();

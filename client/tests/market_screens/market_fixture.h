@@ -18,6 +18,7 @@
 #include "models/providers/error_provider.h"
 #include "models/providers/global_state.h"
 #include "shell_hooks.h"
+#include "support/envelope.h"
 #include "support/routes.h"
 #include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
@@ -26,7 +27,7 @@
 #include "widgets/kit/modal_route.h"
 #include "widgets/kit/navigator.h"
 
-class MarketTest : public StandInTest {
+class MarketTest : public WithShellWindow<StandInTest> {
  protected:
   using Json = nlohmann::json;
 
@@ -38,12 +39,11 @@ class MarketTest : public StandInTest {
     resetDialogHooks();
     installShellHooks();
     m_prefs = std::make_unique<PreferencesSandbox>();
-    m_window = std::make_unique<QWidget>();
-    m_navigator = openShellWindow(*m_window);
+    openWindow();
     playScenario(nullptr);
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     drainCellReactions();
     m_prefs.reset();
     globalStateContainer().clear();
@@ -51,9 +51,6 @@ class MarketTest : public StandInTest {
     StandInTest::TearDown();
   }
 
-  static std::string envelope(const std::string& error, const std::string& content = "") {
-    return Json{{"errorId", error.empty() ? 0 : 3}, {"errorDescription", error}, {"Content", content}}.dump();
-  }
   static Json order(qint64 id, const char* type, qint64 date, qint64 quantity, qint64 price, bool own = false) {
     return Json{{"ID", id},
                 {"type", type},
@@ -77,20 +74,11 @@ class MarketTest : public StandInTest {
                 {"totalCostOfListing", total}};
   }
 
-  template <class W = QWidget>
-  W* find(const QString& name) const {
-    return m_window->findChild<W*>(name);
-  }
-  void click(const QString& name) const { clickNamed(*m_window, name); }
   QString text(const QString& name) const {
     auto* label = find<QLabel>(name);
     return label ? label->text() : QStringLiteral("<none>");
   }
-  ModalRoute* top() const { return m_navigator->top(); }
-  int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
   static std::optional<QString> lastError() { return globalStateContainer().value(errorProvider).errorDescription; }
 
   std::unique_ptr<PreferencesSandbox> m_prefs;
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

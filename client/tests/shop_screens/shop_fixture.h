@@ -13,6 +13,7 @@
 #include "app_flows/app_fixture.h"
 #include "models/providers/page_location_cells.h"
 #include "models/providers/shop_data_provider.h"
+#include "support/envelope.h"
 #include "widgets/kit/sticky_section_list.h"
 #include "widgets/moduls/shop/shop_cells.h"
 #include "widgets/moduls/shop/shop_list.h"
@@ -53,9 +54,6 @@ class ShopTest : public AppTest {
                 {"AmountToPay", total + (codes.empty() ? 0 : 220)},
                 {"Items", items}};
   }
-  static std::string envelope(const Json& content, const std::string& error = "") {
-    return Json{{"errorId", error.empty() ? 0 : 3}, {"errorDescription", error}, {"Content", content.dump()}}.dump();
-  }
   // A draw or stock record with `orders` open orders.
   static Json draw(const std::string& code, int orders) {
     Json items = Json::array();
@@ -74,7 +72,7 @@ class ShopTest : public AppTest {
   // Logs in, sets the library's shop answers and opens the shop page.
   void openShop(const Json& shop = catalogue(), const Json& order = cart({})) {
     inject("M21", shop.dump(), 1);
-    inject("M23", envelope(order), 1);
+    inject("M23", envelope("", order.dump()), 1);
     TopBarActions::tapPage(ActiveMenu::shop);
     ASSERT_TRUE(waitUntil([&] { return list() != nullptr; }));
     drainCellReactions();

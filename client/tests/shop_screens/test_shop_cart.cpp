@@ -10,7 +10,7 @@ TEST_F(ShopTest, ATapTogglesTheItemsLineAndTheTotalsFollow) {
   loginFirstRun();
   openShop();
   EXPECT_EQ(card("hull-1")->look().fill, QColor(Qt::white));
-  inject("M24", envelope(cart({"hull-1"}, 25000)));
+  inject("M24", envelope("", cart({"hull-1"}, 25000).dump()));
   clickNamed("shopItem_hull-1");
   EXPECT_EQ(callsOf("M24"), (QList<QStringList>{{"hull-1", "1"}}));
   ASSERT_NE(card("hull-1"), nullptr);
@@ -20,14 +20,14 @@ TEST_F(ShopTest, ATapTogglesTheItemsLineAndTheTotalsFollow) {
   EXPECT_EQ(label("shopAmountToPay"), QStringLiteral("25,220 Sat"));
   EXPECT_EQ(label("shopOrderTotalLabel"), appString("shop_order_total"));
 
-  inject("M25", envelope(cart({})));
+  inject("M25", envelope("", cart({}).dump()));
   clickNamed("shopItem_hull-1");
   EXPECT_EQ(callsOf("M25"), (QList<QStringList>{{"hull-1"}}));
   EXPECT_EQ(card("hull-1")->look().fill, QColor(Qt::white));
   EXPECT_EQ(label("shopOrderTotal"), QStringLiteral("0 Sat"));
 
   // With the amounts in coins the totals follow.
-  inject("M24", envelope(cart({"hull-1"}, 25000)));
+  inject("M24", envelope("", cart({"hull-1"}, 25000).dump()));
   clickNamed("shopItem_hull-1");
   globalStateContainer().read(sharedPrefsProvider).setShowSatoshi(false);
   drainCellReactions();
@@ -37,7 +37,7 @@ TEST_F(ShopTest, ATapTogglesTheItemsLineAndTheTotalsFollow) {
 TEST_F(ShopTest, ARefusedAddIsShownAndLeavesTheCart) {
   loginFirstRun();
   openShop();
-  inject("M24", envelope(Json(""), "Not enough coins"));
+  inject("M24", envelope("Not enough coins", Json("").dump()));
   clickNamed("shopItem_plank-1");
   ASSERT_TRUE(waitUntil([&] { return topIs("errorDialogRoute"); }));
   EXPECT_EQ(inTop<QLabel>("errorDialogMessage")->text(), QStringLiteral("Not enough coins"));
@@ -76,8 +76,8 @@ TEST_F(ShopTest, NoInTheOrderDialogLeavesEverythingAsItWas) {
 TEST_F(ShopTest, APaidOrderPlaysTheSoundThanksAndReloadsTheCatalogueAfterTheMessage) {
   loginFirstRun();
   openShop(catalogue(), cart({"hull-1"}, 25000));
-  inject("M26", envelope(Json("paid")));
-  inject("M23", envelope(cart({})));
+  inject("M26", envelope("", Json("paid").dump()));
+  inject("M23", envelope("", cart({}).dump()));
   clickNamed("shopCheckout");
   ASSERT_TRUE(waitUntil([&] { return topIs("orderDialogRoute"); }));
   const qsizetype loads = callsOf("M21").size();
@@ -96,8 +96,8 @@ TEST_F(ShopTest, APaidOrderPlaysTheSoundThanksAndReloadsTheCatalogueAfterTheMess
 TEST_F(ShopTest, ARefusedOrderStillPlaysTheSoundThenShowsTheRefusalAndTheOrderAfterIt) {
   loginFirstRun();
   openShop(catalogue(), cart({"hull-1", "plank-1"}, 50000));
-  inject("M26", envelope(Json(""), "Not enough coins to pay"));
-  inject("M23", envelope(cart({"plank-1"}, 25000)));
+  inject("M26", envelope("Not enough coins to pay", Json("").dump()));
+  inject("M23", envelope("", cart({"plank-1"}, 25000).dump()));
   const qsizetype loads = callsOf("M21").size();
   clickNamed("shopCheckout");
   ASSERT_TRUE(waitUntil([&] { return topIs("orderDialogRoute"); }));

@@ -130,7 +130,7 @@ TEST_F(ShopTest, UnavailableAmmoStaysTappableButUnavailableEquipmentDoesNot) {
   EXPECT_DOUBLE_EQ(ammo->look().opacity, 0.6);
   EXPECT_DOUBLE_EQ(equipment->look().opacity, 1.0);
 
-  inject("M24", envelope(cart({"shell-1"}, 25000)));
+  inject("M24", envelope("", cart({"shell-1"}, 25000).dump()));
   clickNamed("shopItem_hull-1");
   clickNamed("shopItem_boat");
   EXPECT_TRUE(callsOf("M24").isEmpty());

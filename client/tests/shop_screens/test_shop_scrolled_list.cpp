@@ -3,7 +3,9 @@
 // card under the pointer while the catalogue is redrawn, and purchases that
 // leave the list where it stood.
 #include <QMap>
+#include <QPointer>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <limits>
 
@@ -141,13 +143,18 @@ TEST_F(ShopScrolledTest, ATapWhoseButtonMeetsARedrawAddsTheCardUnderThePointerAn
   const auto [card, point] = cardInView(QStringLiteral("shopGrid_AMMO"));
   ASSERT_NE(card, nullptr);
   const QString code = card->objectName().mid(QStringLiteral("shopItem_").size());
-  inject("M24", envelope(cart({code.toStdString()}, 25000)));
+  inject("M24", envelope("", cart({code.toStdString()}, 25000).dump()));
+  const QPointer<ShopListItem> pressed = card;
+  QWindow* const window = card->window()->windowHandle();
+  const QPoint atRelease = WindowMouse::inWindow(card, point);
   WindowMouse::press(card, point);
   // The catalogue is drawn again while the button is down.
   globalStateContainer().read(shopDataProvider).replace(globalStateContainer().value(shopDataProvider));
   drainCellReactions();
+  if (!pressed) QTest::mouseRelease(window, Qt::LeftButton, {}, atRelease);  // no button left down for later tests
+  ASSERT_NE(pressed, nullptr) << "the redraw waits for the release of the pressed card";
   EXPECT_EQ(bar()->value(), position);
-  WindowMouse::release(card, point);
+  WindowMouse::release(pressed, point);
   drainCellReactions();
   EXPECT_EQ(callsOf("M24"), (QList<QStringList>{{code, "1"}}));
   ASSERT_TRUE(waitUntil([&] { return !sections()->rebuildWaiting(); }));

@@ -54,25 +54,44 @@ inline void clickNamed(const QWidget& root, const QString& name) {
   drainCellReactions();
 }
 
-// A main window of 1100 x 650 with the root navigator attached, for tests
-// that open and click through real dialogs.
-class ShellWindowTest : public ::testing::Test {
+// A main window of 1100 x 650 with the root navigator attached, over the
+// fixture `Base` (the stand-in's, the scripted fake's, or none): the
+// fixture opens it where its set-up needs it and closes it in its tear-down.
+template <class Base>
+class WithShellWindow : public Base {
  protected:
-  void SetUp() override {
+  void openWindow() {
     m_window = std::make_unique<QWidget>();
     m_navigator = openShellWindow(*m_window);
   }
-  void TearDown() override { m_window.reset(); }
+  void closeWindow() {
+    m_window.reset();
+    m_navigator = nullptr;
+  }
 
   QWidget* window() const { return m_window.get(); }
   Navigator* navigator() const { return m_navigator; }
+  // The route on top of the window's navigator, or null when none is open.
   ModalRoute* top() const { return m_navigator->top(); }
   int routeCount() const { return static_cast<int>(m_navigator->routes().size()); }
-
-  template <typename T>
-  T* find(const QString& name) const {
-    return m_window->findChild<T*>(name);
+  // The widget named `name` in the window, or null.
+  template <class W = QWidget>
+  W* find(const QString& name) const {
+    return m_window->findChild<W*>(name);
   }
+  // Clicks the widget named `name` in the window and lets the cells react.
+  void click(const QString& name) const { clickNamed(*m_window, name); }
+
+  std::unique_ptr<QWidget> m_window;
+  Navigator* m_navigator = nullptr;
+};
+
+// The window alone, for tests that open and click through real dialogs.
+class ShellWindowTest : public WithShellWindow<::testing::Test> {
+ protected:
+  void SetUp() override { openWindow(); }
+  void TearDown() override { closeWindow(); }
+
   // Clicks `name` inside the top route.
   template <typename T = QWidget>
   void clickInTop(const QString& name) const {
@@ -91,8 +110,4 @@ class ShellWindowTest : public ::testing::Test {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top();
     QTest::keyClick(target, Qt::Key_Escape);
   }
-
- private:
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
 };

@@ -10,11 +10,15 @@
 #include "models/backend/a_loop.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/wallet_data_provider.h"
+#include "support/lazy_info_bar.h"
+#include "support/shell_window.h"
 #include "wallet_screens/qr_decoder.h"
+#include "widgets/kit/fitted_text.h"
 #include "widgets/kit/pattern_filter_validator.h"
 #include "widgets/kit/qr_code_view.h"
 #include "widgets/moduls/wallet/wallet_actions.h"
 #include "widgets/moduls/wallet/wallet_cells.h"
+#include "widgets/moduls/wallet/wallet_info_bar.h"
 
 namespace {
 
@@ -193,6 +197,49 @@ TEST(InfoWalletItems, PinsEachTransactionOnceAndUnpinsOnlyItsOwn) {
   std::vector<qint64> left;
   for (const InfoWalletItem& entry : *pins.state()) left.push_back(entry.id);
   EXPECT_EQ(left, (std::vector<qint64>{7, 9}));
+}
+
+// The information bar makes only the cards in view, the others as they
+// scroll into view; a pin or an unpin keeps them, a new wallet view makes
+// the cards in view again from the new data.
+class WalletInfoBarCards : public ShellWindowTest {
+ protected:
+  void SetUp() override {
+    cells().clear();
+    ShellWindowTest::SetUp();
+  }
+  void TearDown() override {
+    ShellWindowTest::TearDown();
+    drainCellReactions();
+    cells().clear();
+  }
+};
+
+TEST_F(WalletInfoBarCards, TheBarMakesOnlyTheCardsInView) {
+  const auto load = [](const char* type) {
+    QString list;
+    for (int id = 1; id <= 41; ++id) {
+      list += QStringLiteral(R"(%1{"ID":%2,"TxHash":"h%2","TxType":"%3","Value":1,"TxDate":1700000000})")
+                  .arg(id == 1 ? QString() : QStringLiteral(","))
+                  .arg(id)
+                  .arg(QLatin1String(type));
+    }
+    cells().read(walletDataProvider).fillWalletData(walletDataFromJson(R"({"Transactions":[)" + list + "]}"));
+  };
+  load("SEND");
+  auto* bar = new WalletInfoBar(window());
+  bar->setGeometry(0, 0, 300, 650);
+  bar->show();
+  LazyInfoBar checked;
+  checked.bar = bar;
+  checked.pin = [](int i) { cells().read(infoWalletItemsProvider).addItemCode(i + 1); };
+  checked.unpin = [](int i) { cells().read(infoWalletItemsProvider).removeItemCode(i + 1); };
+  checked.cardName = [](int i) { return QStringLiteral("walletInfoCard_%1").arg(i + 1); };
+  checked.reload = [&] { load("RECEIVE"); };
+  expectOnlyTheCardsInViewAreMade(checked);
+  auto* type = find<FittedText>("walletInfoType_21");
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->text(), QStringLiteral("RECEIVE"));
 }
 
 }  // namespace

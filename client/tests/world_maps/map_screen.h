@@ -21,6 +21,7 @@
 #include "mapforge/widgets/mapforge_tiled_widget.h"
 #include "models/providers/global_state.h"
 #include "spritecore/manual_ticker.h"
+#include "support/manual_frames.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
 
@@ -49,10 +50,7 @@ class MapScreen : public StandInTest {
     frames(250ms);
   }
   // Runs the game frame by frame for `span`.
-  void frames(std::chrono::milliseconds span) {
-    using namespace std::chrono_literals;
-    for (auto done = 0ms; done < span; done += 50ms) m_ticker->advance(50ms);
-  }
+  void frames(std::chrono::milliseconds span) { runFrames(*m_ticker, span); }
   QStringList ids() const {
     QStringList out;
     for (const auto& decoration : m_screen->controller().allDecorations()) {

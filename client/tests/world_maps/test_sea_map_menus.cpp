@@ -25,6 +25,7 @@
 #include "models/providers/map_state_cells.h"
 #include "models/providers/page_location_cells.h"
 #include "spritecore/manual_ticker.h"
+#include "support/manual_frames.h"
 #include "support/shell_window.h"
 #include "support/stand_in_fixture.h"
 #include "support/wait_until.h"
@@ -41,7 +42,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SeaMapMenus : public StandInTest {
+class SeaMapMenus : public WithShellWindow<StandInTest> {
  protected:
   void SetUp() override {
     StandInTest::SetUp();
@@ -52,8 +53,7 @@ class SeaMapMenus : public StandInTest {
     control({{"cmd", "clock"}, {"mode", "manual"}});
     const json loaded = control({{"cmd", "scenario"}, {"name", "sea-branches"}});
     ASSERT_TRUE(loaded.value("ok", false)) << loaded.dump();
-    m_window = std::make_unique<QWidget>();
-    m_navigator = openShellWindow(*m_window);
+    openWindow();
     new ErrorDialog(m_window.get());
     m_map = new SeaMap(m_window.get(), spritecore::ManualTicker::factory(&m_ticker));
     m_map->setGeometry(m_window->rect());
@@ -64,7 +64,7 @@ class SeaMapMenus : public StandInTest {
     control({{"cmd", "calls"}, {"clear", true}});
   }
   void TearDown() override {
-    m_window.reset();
+    closeWindow();
     QCoreApplication::processEvents();
     resetDialogHooks();
     globalStateContainer().clear();
@@ -72,10 +72,7 @@ class SeaMapMenus : public StandInTest {
     StandInTest::TearDown();
   }
 
-  void frames(std::chrono::milliseconds span) {
-    for (auto done = 0ms; done < span; done += 50ms) m_ticker->advance(50ms);
-  }
-  ModalRoute* top() const { return m_navigator->top(); }
+  void frames(std::chrono::milliseconds span) { runFrames(*m_ticker, span); }
 
   // The object drawn with the decoration id `id`.
   std::shared_ptr<SeaMapObject> object(const QString& id) const {
@@ -155,8 +152,6 @@ class SeaMapMenus : public StandInTest {
     return label ? label->text() : QStringLiteral("<none>");
   }
 
-  std::unique_ptr<QWidget> m_window;
-  Navigator* m_navigator = nullptr;
   SeaMap* m_map = nullptr;
   spritecore::ManualTicker* m_ticker = nullptr;
 };
@@ -438,6 +433,28 @@ TEST_F(SeaMapMenus, ARefusalShowsTheErrorDialogAndLeavesTheMapAsItWas) {
   // end of one tick, the new ones come with the next): the factory is there
   // once it has settled.
   EXPECT_TRUE(waitUntil([&] { return object("AL_factory") != nullptr; }));
+}
+
+// On the map a paid repair needs the free repair's flag too: with the pay
+// flag alone its icon shows active, but the item only ends the menu, and no
+// price is asked.
+TEST_F(SeaMapMenus, APaidRepairWithoutTheRepairFlagOnlyEndsTheMenu) {
+  inject("M61", json{{"canEquip", true},
+                     {"canOpenInventory", true},
+                     {"canEmbark", false},
+                     {"canRepair", false},
+                     {"canPayForRepair", true},
+                     {"embarkableRoutes", json::array()}}
+                    .dump());
+  RadialMenuDetail* menu = openMenuOf("FE_anchor");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(icon(*menu, "boatMenuRepair"), "CanRepair-non-active.png");
+  EXPECT_EQ(icon(*menu, "boatMenuPayRepair"), "CanPayForRepair.png");
+  tapItem(menu, "boatMenuPayRepair");
+  ASSERT_TRUE(waitUntil([&] { return menuEnded("FE_anchor") || !callArgs("M74").empty(); }));
+  EXPECT_TRUE(callArgs("M74").empty()) << "no price asked";
+  EXPECT_EQ(top(), nullptr);
+  EXPECT_TRUE(callArgs("M75").empty());
 }
 
 // A second map menu never opens over the first: the second object takes

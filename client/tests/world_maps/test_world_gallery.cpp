@@ -17,6 +17,7 @@
 #include "models/providers/fight_log_provider.h"
 #include "models/providers/world_loop_provider.h"
 #include "models/providers/news_feed_provider.h"
+#include "support/manual_frames.h"
 #include "support/record_of.h"
 #include "support/shell_window.h"
 #include "mapforge/widgets/loading_view.h"
@@ -95,7 +96,7 @@ class WorldGallery : public StandInTest, public ::testing::WithParamInterface<Si
     map.resize(GetParam().width, GetParam().height);
     map.show();
     ASSERT_TRUE(waitUntil([&] { return !map.mapWidget()->loading(); }));
-    for (int i = 0; i < 20; ++i) ticker->advance(50ms);
+    runFrames(*ticker, 1000ms);
     // The loading view fades out and hides itself at the end of the fade.
     ASSERT_TRUE(waitUntil([&] { return map.mapWidget()->loadingView()->isHidden(); }));
     const QImage shot = map.grab().toImage();

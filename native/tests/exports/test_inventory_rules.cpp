@@ -114,7 +114,8 @@ TEST_F(InventoryRules, ItemsKeepTheirKindsTiersAndPictures) {
   EXPECT_EQ(held("AL", "golden-carp"), 1);
   const std::vector<std::string> order = {"ID",       "Code", "Label",   "Description", "Image",
                                           "Quantity", "Tier", "XpValue", "Type",        "Volume"};
-  for (const auto& item : nlohmann::ordered_json::parse(call("M28", "AL")).at("Items")) {
+  const auto written = nlohmann::ordered_json::parse(call("M28", "AL"));
+  for (const auto& item : written.at("Items")) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : item.items()) keys.push_back(key);
     EXPECT_EQ(keys, order);

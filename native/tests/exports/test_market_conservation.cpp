@@ -73,7 +73,8 @@ class MarketConservation : public StandInTest {
     control({{"cmd", "market"}, {"traders", false}, {"offers", false}});
     const std::int64_t now = control({{"cmd", "clock"}}).at("now");
     std::int64_t last = now;
-    for (const json& s : state().at("market").at("settlements"))
+    const json pending = state();
+    for (const json& s : pending.at("market").at("settlements"))
       last = std::max(last, s.at("dueAt").get<std::int64_t>());
     control({{"cmd", "clock"}, {"advance", last - now + 1}});
     return state();

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <sodium.h>
 
 #include <chrono>
 #include <csignal>
@@ -43,10 +44,19 @@ TEST_F(ResourcesAndSound, PathsOutsideTheResourceRootAnswerNothing) {
 
 TEST_F(ResourcesAndSound, ResourcesWorkWithoutASessionAndDecodeAsBase64) {
   const std::string text = call("M91", "strings/app_strings.json");
-  if (text.empty()) GTEST_SKIP() << "the resource table is not filled in this build";
+  ASSERT_FALSE(text.empty()) << "the resource table is built into the library";
   EXPECT_EQ(text.size() % 4, 0u);
   EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
             std::string::npos);
+  std::string decoded(text.size(), '\0');
+  std::size_t length = 0;
+  ASSERT_EQ(sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), text.data(),
+                              text.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL),
+            0);
+  decoded.resize(length);
+  const json strings = json::parse(decoded, nullptr, false);
+  ASSERT_TRUE(strings.is_array() && !strings.empty()) << decoded.substr(0, 80);
+  EXPECT_TRUE(strings.at(0).contains("area") && strings.at(0).contains("message")) << strings.at(0).dump();
   EXPECT_EQ(call("M91", "strings/app_strings.json"), text) << "the same text every time";
 }
 

@@ -336,7 +336,8 @@ TEST_F(ShopRules, WhatWasBoughtAndCaughtAtTheLakeReachesTheHomePort) {
   ASSERT_TRUE(listings.is_array());
   EXPECT_TRUE(std::any_of(listings.begin(), listings.end(), [](const json& o) { return o.at("canCancel") == true; }))
       << "the lake listing trades at the home port";
-  for (const json& order : state().at("orders")) {
+  const json after = state();
+  for (const json& order : after.at("orders")) {
     if (order.at("mine") == true) {
       EXPECT_EQ(order.at("location"), "CU");
     }

@@ -335,7 +335,8 @@ TEST_F(WorldRules, WithoutItsCityStoreABoatIsFittedWithNothing) {
   control({{"cmd", "event"}, {"kind", "inventory"}, {"location", "AL"}, {"code", "cannon-mk2"}, {"quantity", 1}});
   ASSERT_EQ(lib().call("M71", "V1", "weapon", "1", "cannon-mk2"), "OK");
   json stores = json::array();
-  for (const json& store : state().at("inventories")) {
+  const json fitted = state();
+  for (const json& store : fitted.at("inventories")) {
     if (store.at("code") != "AL") stores.push_back(store);
   }
   set("/inventories", stores);
