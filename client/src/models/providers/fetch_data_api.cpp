@@ -1,5 +1,8 @@
 #include "models/providers/fetch_data_api.h"
 
+#include <memory>
+#include <vector>
+
 #include "api/backend.h"
 #include "models/providers/achievement_data_provider.h"
 #include "models/providers/autorelease_data_provider.h"
@@ -60,6 +63,12 @@ void FetchDataApi::getMarketItems(const QString& code, const QString& location) 
     return;
   }
   cells().read(marketItemsProvider).fillMarketData(marketItemsFromJson(answer));
+}
+
+SharedList<MarketItems> FetchDataApi::readMarketItems(const QString& code, const QString& location) {
+  const QString answer = facade().Market.mGetMarketItemsView(location, code);
+  if (answer == QLatin1String("null")) return std::make_shared<const std::vector<MarketItems>>();
+  return marketItemsFromJson(answer);
 }
 
 void FetchDataApi::getStockItems() { loadShopMarketItems(stockItemsProvider, facade().Market.mGetStockItemsView()); }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "models/backend/market_items.h"
 #include "models/providers/global_state.h"
 
 class FetchDataApi {
@@ -21,6 +22,9 @@ class FetchDataApi {
   void getWalletData();
   // "null" (no open orders) makes the holder's list empty.
   void getMarketItems(const QString& code, const QString& location);
+  // The open orders of `code` at `location` as they are now, holder left
+  // alone ("null": an empty list).
+  SharedList<MarketItems> readMarketItems(const QString& code, const QString& location);
   // "" (nothing on offer) makes the holder's record empty.
   void getStockItems();
   void getSilverLotteryItems();

@@ -3,14 +3,13 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "api/backend.h"
 #include "helper/guard.h"
 #include "models/backend/market_items.h"
+#include "models/providers/fetch_data_api.h"
 #include "models/providers/global_state.h"
 #include "models/providers/info_bar_holders.h"
 #include "models/providers/market_data_provider.h"
@@ -22,12 +21,7 @@ namespace {
 // The open orders of `code` at `location` now ("null": none); nothing when
 // the answer cannot be read.
 std::optional<SharedList<MarketItems>> openOrders(const QString& code, const QString& location) {
-  return attempt("open orders", [&] {
-    const QString answer = Backend::backendFacade().Market.mGetMarketItemsView(location, code);
-    if (answer == QLatin1String("null"))
-      return SharedList<MarketItems>(std::make_shared<const std::vector<MarketItems>>());
-    return marketItemsFromJson(answer);
-  });
+  return attempt("open orders", [&] { return FetchDataApi().readMarketItems(code, location); });
 }
 
 QSet<qint64> idsOf(const SharedList<MarketItems>& orders) {
