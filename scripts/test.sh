@@ -18,7 +18,11 @@ sanitize="${BCR_SANITIZE:-OFF}"
 options=(-DBCR_SANITIZE="$sanitize")
 if [ "$sanitize" = ON ]; then
   options+=(-DBCR_BUILD_BENCH=OFF)
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:detect_leaks=1}"
+  # intercept_tls_get_addr=0: GCC 12's leak checker otherwise follows a stale
+  # dynamic-TLS entry when a test program exits under ctest and its tracer
+  # crashes ("Tracer caught signal 11"); static TLS and the stacks are still
+  # scanned.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:detect_leaks=1:intercept_tls_get_addr=0}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/testing/lsan.supp:print_suppressions=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 fi
